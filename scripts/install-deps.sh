@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs every Debian package that Arbrix needs to build, run and test.
+# Idempotent: packages already present are not fetched again.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  g++ cmake make pkg-config
+  # windows and form files
+  qt6-base-dev qt6-tools-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
+  # core libraries
+  libicu-dev libsqlite3-dev sqlite3 libmariadb-dev libhpdf-dev
+  # MySQL dialect tests: a throwaway MariaDB server
+  mariadb-server mariadb-client
+  # reading PDFs back in tests, a display for the desktop program
+  libpoppler-cpp-dev poppler-utils xvfb xauth x11-utils imagemagick
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev time
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "Installation des paquets manquants : ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq "${missing[@]}" >&2

@@ -1,0 +1,18 @@
+#ifndef ARBRIX_UTIL_OX_STRUTL_H_
+#define ARBRIX_UTIL_OX_STRUTL_H_
+
+#include <string>
+#include <string_view>
+
+namespace arbrix {
+
+// Normal form of a name or a place, the key of every comparison of them:
+// full Unicode upper-casing (ß gives SS), transliteration to ASCII
+// ("Any-Latin; Latin-ASCII"), then only A-Z and 0-9 kept.
+// Pure and thread-safe; invalid UTF-8 is read as U+FFFD, which has no form.
+// The empty text gives the empty text.
+std::string normaliser(std::string_view texte);
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_UTIL_OX_STRUTL_H_
