@@ -1,0 +1,54 @@
+#ifndef ARBRIX_APP_PREPARATION_IMPORT_H_
+#define ARBRIX_APP_PREPARATION_IMPORT_H_
+
+#include <string>
+#include <string_view>
+
+#include "storage/sql.h"
+
+namespace arbrix {
+
+// The rules of the import screen that come before the import itself, shared
+// by the window and arbrix-cli. None of them shows anything: they give the
+// texts to show.
+
+inline constexpr std::string_view kDescriptionParDefaut = "Veuillez décrire ce fichier";
+inline constexpr std::string_view kMsgExtension = "Ce fichier n'a pas l'extention .ged !!!";
+inline constexpr std::string_view kMsgSansFichier =
+    "Commencez par choisir un fichier GEDCOM à importer !";
+inline constexpr std::string_view kMsgSansDescription = "Commencez par introduire une Description !";
+
+// True when the text after the last "." of the path, lower-cased, is "ged"
+// (so .GED and .Ged are accepted; a path without "." is refused).
+bool extension_ged(std::string_view chemin);
+
+// False when the description is empty or still kDescriptionParDefaut.
+bool description_valide(std::string_view description);
+
+// The checks of "start the import", in the screen's order: no file chosen
+// (empty path) gives kMsgSansFichier, then a refused description gives
+// kMsgSansDescription. Empty when both pass.
+std::string verifier_demande_import(std::string_view fichier, std::string_view description);
+
+// The folder of a file: the path up to its last separator (excluded), the
+// separator being "\" when the path holds one and "/" otherwise. Empty when
+// the path has no separator.
+std::string dossier_du_fichier(std::string_view chemin);
+
+// Remembers the folder of a chosen file with trace_s_repertoire, only when it
+// differs from the remembered one (trace_d_repertoire). Returns the folder.
+std::string retenir_dossier(Sql& connexion, std::string_view chemin_fichier);
+
+// The local date and time as YYYY-MM-DD HH:MM:SS (nineteen characters).
+std::string horodatage_local();
+
+// Creates the dataset row of a new import: takes nouvel_id_bdd, and writes
+// the row with sauver_new_db(id, description, horodatage_local(), active),
+// where active is true when the store has no dataset yet (infos_bdd count 0)
+// or when `rendre_active` is true. Returns the new identifier (0 when the
+// store could not give one; then nothing was written).
+Id creer_jeu_import(Sql& connexion, const std::string& description, bool rendre_active);
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_APP_PREPARATION_IMPORT_H_
