@@ -1,0 +1,317 @@
+#include "import/gedcom_date.h"
+
+#include <array>
+#include <atomic>
+#include <ctime>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+namespace arbrix {
+
+namespace {
+
+std::atomic<int> annee_fixee{0};
+
+bool est_chiffre(char c) { return c >= '0' && c <= '9'; }
+
+bool que_des_chiffres(std::string_view mot) {
+  if (mot.empty()) return false;
+  for (char c : mot) {
+    if (!est_chiffre(c)) return false;
+  }
+  return true;
+}
+
+// Value of a run of ASCII digits, saturated far above any year or day.
+long long valeur_chiffres(std::string_view chiffres) {
+  constexpr long long plafond = 1'000'000'000'000LL;
+  long long v = 0;
+  for (char c : chiffres) {
+    v = v * 10 + (c - '0');
+    if (v > plafond) return plafond;
+  }
+  return v;
+}
+
+bool est_blanc(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view sans_blancs(std::string_view s) {
+  while (!s.empty() && est_blanc(s.front())) s.remove_prefix(1);
+  while (!s.empty() && est_blanc(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Splits at every single blank: two blanks in a row give an empty word, and
+// the empty text gives one empty word.
+std::vector<std::string_view> mots(std::string_view s) {
+  std::vector<std::string_view> resultat;
+  size_t debut = 0;
+  while (true) {
+    size_t blanc = s.find(' ', debut);
+    if (blanc == std::string_view::npos) {
+      resultat.push_back(s.substr(debut));
+      return resultat;
+    }
+    resultat.push_back(s.substr(debut, blanc - debut));
+    debut = blanc + 1;
+  }
+}
+
+std::string joindre(const std::vector<std::string_view>& liste) {
+  std::string s;
+  for (size_t i = 0; i < liste.size(); ++i) {
+    if (i > 0) s += ' ';
+    s += liste[i];
+  }
+  return s;
+}
+
+std::string remplacer_tout(std::string s, std::string_view quoi, std::string_view par) {
+  size_t pos = 0;
+  while ((pos = s.find(quoi, pos)) != std::string::npos) {
+    s.replace(pos, quoi.size(), par);
+    pos += par.size();
+  }
+  return s;
+}
+
+// Next UTF-8 character of `s` from `pos` as a code point; a byte that does
+// not start a well-formed sequence counts as one character of its own.
+char32_t caractere_suivant(std::string_view s, size_t& pos) {
+  auto octet = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+  unsigned char c0 = octet(pos);
+  size_t suite = c0 >= 0xC2 && c0 <= 0xDF ? 1 : c0 >= 0xE0 && c0 <= 0xEF ? 2 : c0 >= 0xF0 && c0 <= 0xF4 ? 3 : 0;
+  if (suite == 0 || pos + suite >= s.size()) {
+    pos += 1;
+    return c0;
+  }
+  char32_t cp = c0 & (0x3F >> suite);
+  for (size_t i = 1; i <= suite; ++i) {
+    if ((octet(pos + i) & 0xC0) != 0x80) {
+      pos += 1;
+      return c0;
+    }
+    cp = (cp << 6) | (octet(pos + i) & 0x3F);
+  }
+  pos += suite + 1;
+  return cp;
+}
+
+// Upper case of the letters a month key can hold: ASCII and the Latin-1
+// letters (é gives É, û gives Û).
+char32_t majuscule(char32_t c) {
+  if (c >= 'a' && c <= 'z') return c - 0x20;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+  return c;
+}
+
+void ajouter_utf8(std::u32string_view cps, std::string& out) {
+  for (char32_t c : cps) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+}
+
+bool annee_bissextile(long long a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
+
+bool date_existe(long long annee, long long mois, long long jour) {
+  static constexpr std::array<int, 12> jours{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (mois < 1 || mois > 12 || jour < 1) return false;
+  long long max = jours[mois - 1] + (mois == 2 && annee_bissextile(annee) ? 1 : 0);
+  return jour <= max;
+}
+
+std::string padde(std::string_view texte, size_t largeur) {
+  std::string s(texte);
+  if (s.size() < largeur) s.insert(0, largeur - s.size(), '0');
+  return s.substr(s.size() - largeur);
+}
+
+std::pair<std::string, std::string> par_recherche_annee(std::string_view texte) {
+  std::string annee = avec_annee(texte);
+  std::string d = annee.empty() ? std::string() : format_dt(annee, "0", "0");
+  return {d, std::string(texte)};
+}
+
+}  // namespace
+
+int annee_courante() {
+  int fixee = annee_fixee.load();
+  if (fixee != 0) return fixee;
+  std::time_t maintenant = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&maintenant, &local);
+  return local.tm_year + 1900;
+}
+
+void fixer_annee_courante(int annee) { annee_fixee.store(annee); }
+
+std::string format_dt(std::string_view annee, std::string_view mois, std::string_view jour) {
+  return padde(annee, 4) + padde(mois, 2) + padde(jour, 2);
+}
+
+std::string format_dt(long annee, long mois, long jour) {
+  return format_dt(std::to_string(annee), std::to_string(mois), std::to_string(jour));
+}
+
+std::string mois2num(std::string_view mot) {
+  std::u32string cle;
+  size_t pos = 0;
+  while (pos < mot.size() && cle.size() < 3) cle += majuscule(caractere_suivant(mot, pos));
+  std::string texte;
+  ajouter_utf8(cle, texte);
+
+  struct Mois {
+    std::string_view cle;
+    const char* numero;
+  };
+  static constexpr Mois table[] = {
+      {"JAN", "1"},  {"FEB", "2"},  {"FEV", "2"},      {"F\u00C9V", "2"}, {"MAR", "3"},
+      {"APR", "4"},  {"AVR", "4"},  {"MAY", "5"},      {"MAI", "5"},      {"JUN", "6"},
+      {"JUL", "7"},  {"AUG", "8"},  {"AOU", "8"},      {"AO\u00DB", "8"}, {"SEP", "9"},
+      {"OCT", "10"}, {"NOV", "11"}, {"DEC", "12"},     {"D\u00C9C", "12"},
+  };
+  for (const Mois& m : table) {
+    if (m.cle == texte) return m.numero;
+  }
+  return {};
+}
+
+std::string avec_annee(std::string_view texte) {
+  std::vector<std::string_view> series;
+  for (size_t i = 0; i < texte.size();) {
+    if (!est_chiffre(texte[i])) {
+      ++i;
+      continue;
+    }
+    size_t debut = i;
+    while (i < texte.size() && est_chiffre(texte[i])) ++i;
+    series.push_back(texte.substr(debut, i - debut));
+  }
+  auto unique_candidat = [&](size_t longueur, long long minimum) -> std::optional<std::string> {
+    std::vector<std::string_view> candidats;
+    for (std::string_view s : series) {
+      if (s.size() == longueur && valeur_chiffres(s) >= minimum) candidats.push_back(s);
+    }
+    if (candidats.empty()) return std::nullopt;
+    return candidats.size() == 1 ? std::string(candidats.front()) : std::string();
+  };
+  if (auto a = unique_candidat(4, 0)) return *a;
+  if (auto a = unique_candidat(3, 0)) return *a;
+  if (auto a = unique_candidat(2, 32)) return *a;
+  return {};
+}
+
+std::pair<std::string, std::string> eval_date(std::string_view texte) {
+  std::vector<std::string_view> m = mots(texte);
+  std::string_view jour = "0", mois, annee;
+  switch (m.size()) {
+    case 1:
+      if (!que_des_chiffres(m[0])) return par_recherche_annee(texte);
+      if (valeur_chiffres(m[0]) > annee_courante()) return {std::string(), std::string(texte)};
+      return {format_dt(m[0], "0", "0"), std::string()};
+    case 2:
+      mois = m[0];
+      annee = m[1];
+      if (!que_des_chiffres(annee)) return par_recherche_annee(texte);
+      break;
+    case 3:
+      jour = m[0];
+      mois = m[1];
+      annee = m[2];
+      if (!que_des_chiffres(jour) || !que_des_chiffres(annee)) return par_recherche_annee(texte);
+      break;
+    default:
+      return par_recherche_annee(texte);
+  }
+
+  std::string numero = mois2num(mois);
+  if (numero.empty()) return {format_dt(annee, "0", "0"), std::string(texte)};
+  long long j = valeur_chiffres(jour);
+  if (j > 0 && !date_existe(valeur_chiffres(annee), std::stoll(numero), j)) {
+    return {format_dt(annee, "0", "0"), std::string(texte)};
+  }
+  return {format_dt(annee, numero, jour), std::string()};
+}
+
+InfosDate date(std::string_view valeur) {
+  std::string v(sans_blancs(valeur));
+  InfosDate r{"X", "X", "", "", "", ""};
+  std::vector<std::string_view> w = mots(v);
+  std::vector<std::string_view> w2;
+  auto premier = [&](std::string_view mot) { return !w.empty() && w.front() == mot; };
+  auto retirer_premier = [&] { w.erase(w.begin()); };
+
+  if (premier("CAL")) {
+    r.q = "C";
+    retirer_premier();
+  } else if (premier("EST")) {
+    r.q = "E";
+    retirer_premier();
+  }
+
+  bool entre = false;
+  if (premier("FROM")) {
+    if (v.find(" TO ") != std::string::npos) {
+      v = remplacer_tout(remplacer_tout(v, "FROM", "BET"), "TO", "AND");
+      entre = true;
+    } else {
+      r.t = "D";
+      retirer_premier();
+    }
+  }
+
+  if (entre || premier("BET")) {
+    r.t = "E";
+    size_t p = v.find(" AND ");
+    std::string_view vue(v);
+    std::string_view debut = vue.size() > 4 ? vue.substr(4) : std::string_view();
+    if (p != std::string::npos) {
+      debut = p > 4 ? vue.substr(4, p - 4) : std::string_view();
+      w2 = mots(sans_blancs(vue.substr(p + 5)));
+    }
+    w = mots(debut);
+  }
+
+  if (premier("ABT")) {
+    r.t = "R";
+    retirer_premier();
+  } else if (premier("BEF")) {
+    r.t = "V";
+    retirer_premier();
+  } else if (premier("AFT")) {
+    r.t = "P";
+    retirer_premier();
+  }
+
+  if (premier("TO")) {
+    r.t = "J";
+    retirer_premier();
+    w2 = std::move(w);
+    w.clear();
+  }
+
+  std::string v1 = joindre(w);
+  std::string v2 = joindre(w2);
+  if (!v1.empty()) std::tie(r.d, r.c) = eval_date(v1);
+  if (!v2.empty()) std::tie(r.d2, r.c2) = eval_date(v2);
+  return r;
+}
+
+}  // namespace arbrix
