@@ -1,0 +1,56 @@
+#include "app/demarrage.h"
+
+#include <filesystem>
+
+#include "app/config.h"
+
+namespace arbrix {
+
+bool configuration_presente() {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(chemin_config(), ec);
+}
+
+Demarrage demarrer(std::ostream& console) {
+  Demarrage d;
+  d.chemin = chemin_config();
+  d.ini = IniFile::lire(d.chemin);
+  const VerifConfig verif = verifier_config(d.ini, console);
+  switch (verif.etat) {
+    case VerifConfig::Etat::SansDatabase:
+      d.etat = Demarrage::Etat::SansDatabase;
+      d.titre = verif.titre;
+      d.texte = verif.texte;
+      return d;
+    case VerifConfig::Etat::TypeInconnu:
+      d.etat = Demarrage::Etat::TypeInconnu;
+      return d;
+    case VerifConfig::Etat::Ok:
+      break;
+  }
+  d.dialecte = verif.dialecte;
+  d.prm = params_connexion(d.ini, d.dialecte);
+  d.version = assurer_version(d.ini, d.chemin, &d.erreur_ecriture);
+  return d;
+}
+
+bool mettre_a_jour_0914(Demarrage& d, Sql& connexion, std::ostream& console) {
+  if (!connexion.connecte()) return false;
+  const std::string version = d.ini.valeur("Version", "version").value_or(d.version);
+  if (!version_avant_0914(version)) return false;
+  try {
+    connexion.maj_0914();
+  } catch (const ErreurSql& e) {
+    console << e.what() << "\n";
+    return false;
+  }
+  const std::string erreur = noter_version_0914(d.ini, d.chemin);
+  if (!erreur.empty()) {
+    console << erreur << "\n";
+    return false;
+  }
+  d.version = "0.914";
+  return true;
+}
+
+}  // namespace arbrix

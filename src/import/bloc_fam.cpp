@@ -1,0 +1,56 @@
+#include "import/bloc_fam.h"
+
+#include "import/identifiants.h"
+
+namespace arbrix {
+
+namespace {
+
+void trt_niveau_1(std::string_view tag, std::string_view valeur, Gedcom& gedcom, BlocF& bloc) {
+  bloc.bloc_marr = false;
+  bloc.bloc_sep = false;
+  if (tag == "HUSB") {
+    if (auto id = id_pointeur(valeur, gedcom)) bloc.id_mari = *id;
+  } else if (tag == "WIFE") {
+    if (auto id = id_pointeur(valeur, gedcom)) bloc.id_fem = *id;
+  } else if (tag == "CHIL") {
+    if (auto id = id_pointeur(valeur, gedcom)) bloc.enfants.push_back(*id);
+  } else if (tag == "MARR") {
+    bloc.bloc_marr = true;
+  } else if (tag == "DIV" || tag == "_SEPR") {
+    bloc.bloc_sep = true;
+  }
+}
+
+void trt_niveau_2(std::string_view tag, std::string_view valeur, BlocF& bloc) {
+  if (bloc.bloc_marr) {
+    if (tag == "DATE") bloc.date_marr = date(valeur);
+    if (tag == "PLAC") bloc.lieu_marr = valeur;
+  } else if (bloc.bloc_sep) {
+    if (tag == "DATE") bloc.date_sep = date(valeur);
+  }
+}
+
+}  // namespace
+
+void trt_bloc_F(char niveau, std::string_view tag, std::string_view valeur, Gedcom& gedcom,
+                BlocF& bloc) {
+  if (niveau == '1') {
+    trt_niveau_1(tag, valeur, gedcom, bloc);
+  } else if (niveau == '2') {
+    trt_niveau_2(tag, valeur, bloc);
+  }
+}
+
+void clore_bloc_F(EcritureImport& ecriture, Id id_union, BlocF& bloc) {
+  const IdOpt lieu = lieu_evenement(ecriture, bloc.lieu_marr);
+  ecriture.sql.sauver_union(ecriture.id_db, id_union, bloc.id_mari, bloc.id_fem, bloc.date_marr,
+                            lieu, bloc.date_sep);
+  int numero = 0;
+  for (Id enfant : bloc.enfants) {
+    ecriture.sql.sauver_union_enfant(ecriture.id_db, id_union, enfant, ++numero, "");
+  }
+  bloc = BlocF{};
+}
+
+}  // namespace arbrix

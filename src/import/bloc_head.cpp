@@ -1,0 +1,53 @@
+#include "import/bloc_head.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace arbrix {
+
+namespace {
+
+bool egal_sans_casse(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+    return std::toupper(x) == std::toupper(y);
+  });
+}
+
+void suivre_char(std::string_view valeur, Gedcom& gedcom) {
+  if (gedcom.codage_fixe) return;
+  if (valeur == "UTF-8") {
+    gedcom.utf8 = true;
+    gedcom.ansel = false;
+  } else if (egal_sans_casse(valeur, "ANSEL")) {
+    gedcom.ansel = true;
+    gedcom.utf8 = false;
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> trt_bloc_HEAD(char niveau, std::string_view tag,
+                                         std::string_view valeur, Gedcom& gedcom, BlocH& bloc) {
+  if (niveau == '1') {
+    bloc.dans_gedc = tag == "GEDC";
+    if (tag == "CHAR") suivre_char(valeur, gedcom);
+  } else if (niveau == '2' && bloc.dans_gedc && tag == "VERS") {
+    if (valeur != "5.5" && valeur != "5.5.1") return std::string(valeur);
+  }
+  return std::nullopt;
+}
+
+std::string ligne_mise_en_garde(std::string_view version) {
+  std::string texte = "MISE EN GARDE !\nCe fichier GEDCOM est une version ";
+  texte += version;
+  texte +=
+      "\nOr, ce programme a été conçu pour une version 5.5 ou 5.5.1 !\n"
+      "Il se peut donc que tout ne fonctionne pas correctement...";
+  return texte;
+}
+
+std::string texte_mise_en_garde(std::string_view version) {
+  return "\n" + ligne_mise_en_garde(version) + "\n\n<Valider> pour poursuivre >";
+}
+
+}  // namespace arbrix

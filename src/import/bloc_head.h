@@ -1,0 +1,39 @@
+#ifndef ARBRIX_IMPORT_BLOC_HEAD_H_
+#define ARBRIX_IMPORT_BLOC_HEAD_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "import/gedcom.h"
+
+namespace arbrix {
+
+// The header being read.
+struct BlocH {
+  bool dans_gedc = false;  // a GEDC structure is open
+};
+
+// Handles one line of the header after its level-0 line.
+// - A level-1 line opens the GEDC structure when its tag is GEDC, closes it
+//   otherwise.
+// - A level-1 CHAR line: the value "UTF-8" (exactly) switches the next lines
+//   to UTF-8; "ANSEL" (any case) switches them to ANSEL; other values change
+//   nothing. When a byte-order mark fixed the encoding, CHAR changes nothing.
+// - A level-2 VERS line inside GEDC whose value is neither "5.5" nor "5.5.1"
+//   gives that value back: the caller warns (texte_mise_en_garde). Otherwise
+//   nothing is given back.
+std::optional<std::string> trt_bloc_HEAD(char niveau, std::string_view tag,
+                                         std::string_view valeur, Gedcom& gedcom, BlocH& bloc);
+
+// The console warning for a GEDCOM version other than 5.5 and 5.5.1, ending
+// with the prompt "<Valider> pour poursuivre >" (no line break after it).
+std::string texte_mise_en_garde(std::string_view version);
+
+// The same warning as a progress line for a window: without the blank lines
+// around it and without the prompt.
+std::string ligne_mise_en_garde(std::string_view version);
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_IMPORT_BLOC_HEAD_H_

@@ -1,0 +1,57 @@
+#ifndef ARBRIX_IMPORT_GEDCOM_LINES_H_
+#define ARBRIX_IMPORT_GEDCOM_LINES_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace arbrix {
+
+// A GEDCOM file read whole into memory, ready to be cut into lines.
+struct ContenuGedcom {
+  // The file's bytes without byte-order mark; a UTF-16 file is already
+  // turned into UTF-8 here.
+  std::string octets;
+  // A byte-order mark (UTF-8 or UTF-16) fixes UTF-8 for the whole file.
+  bool utf8_impose = false;
+};
+
+// Reads the whole file `chemin`. Returns false, with a French reason in
+// `erreur`, when the file cannot be opened or read.
+bool lire_gedcom(const std::string& chemin, ContenuGedcom& contenu, std::string& erreur);
+
+// Handles the start of the bytes of a file: a UTF-8 byte-order mark is dropped
+// and fixes UTF-8; UTF-16 with a byte-order mark (little or big endian), or
+// without one when the file starts with "0" as a 16-bit character, is decoded
+// to UTF-8 (invalid units give U+FFFD) and fixes UTF-8. Other bytes are kept.
+ContenuGedcom preparer_contenu(std::string octets);
+
+// Number of lines of the bytes: a line ends at CR, LF or CR LF; a last line
+// without end counts when it is not empty.
+long compter_lignes(std::string_view octets);
+
+// Cuts bytes into lines, in order, with the same rule as compter_lignes. The
+// lines are views into the bytes, without their end.
+class LecteurLignes {
+ public:
+  explicit LecteurLignes(std::string_view octets) : octets_(octets) {}
+  // Gives the next line; false at the end.
+  bool suivante(std::string_view& ligne);
+
+ private:
+  std::string_view octets_;
+  std::size_t pos_ = 0;
+};
+
+enum class Codage { Cp1252, Utf8, Ansel };
+
+// Decodes the bytes of one line into UTF-8 in `sortie` (replaced). A byte or
+// sequence invalid in the encoding gives U+FFFD.
+void decoder_ligne(std::string_view octets, Codage codage, std::string& sortie);
+
+// The text without white space (blank, tab, CR, LF, VT, FF) at both ends.
+std::string_view rogner(std::string_view texte);
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_IMPORT_GEDCOM_LINES_H_

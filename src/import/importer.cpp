@@ -1,0 +1,269 @@
+#include "import/importer.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "import/bloc_fam.h"
+#include "import/bloc_head.h"
+#include "import/bloc_indi.h"
+#include "import/gedcom.h"
+#include "import/gedcom_lines.h"
+#include "import/gedcom_split.h"
+#include "import/identifiants.h"
+#include "import/places.h"
+
+namespace arbrix {
+
+namespace {
+
+constexpr long kPasProgression = 53;
+
+struct Arret {
+  std::string raison;
+};
+
+std::string duree_hms(std::chrono::steady_clock::duration duree) {
+  const long secondes = static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(duree).count());
+  char texte[32];
+  std::snprintf(texte, sizeof texte, "%ld:%02ld:%02ld", secondes / 3600, (secondes / 60) % 60,
+                secondes % 60);
+  return texte;
+}
+
+void envoyer(ProgressSink* sink, TicketPurpose type, std::string texte) {
+  if (sink == nullptr) return;
+  Ticket ticket;
+  ticket.ticket_type = type;
+  ticket.ticket_value = std::move(texte);
+  sink->envoyer(ticket);
+}
+
+// One run of the import over the lines of a file, on an open connection.
+class Importation {
+ public:
+  Importation(Sql& sql, Id id_db, ProgressSink* sink, bool utf8_impose, long nbr_enreg)
+      : ecriture_(sql, id_db), sink_(sink), nbr_enreg_(nbr_enreg) {
+    gedcom_.utf8 = utf8_impose;
+    gedcom_.codage_fixe = utf8_impose;
+  }
+
+  // Handles line num_l; an early stop gives its reason.
+  std::optional<Arret> traiter(long num_l, std::string_view octets);
+  // Warns when the file ended inside a person or family record (no TRLR).
+  void terminer();
+
+  const Gedcom& etat() const { return gedcom_; }
+
+ private:
+  Codage codage() const {
+    if (gedcom_.utf8) return Codage::Utf8;
+    return gedcom_.ansel ? Codage::Ansel : Codage::Cp1252;
+  }
+  void stocker(long num_l, std::string_view octets);
+  void signaler_progression(long num_l);
+  std::optional<Arret> niveau_0(std::string_view tag);
+  void clore_bloc();
+  std::optional<Arret> ouvrir_bloc(std::string_view tag);
+  void ouvrir_enregistrement(Bloc bloc, std::string_view tag);
+  void niveau_1_a_9(const LigneGedcom& ligne);
+  void avertir_version(const std::string& version);
+
+  Gedcom gedcom_;
+  EcritureImport ecriture_;
+  ProgressSink* sink_;
+  long nbr_enreg_;
+  std::string texte_;  // the current line, decoded and trimmed
+  Id id_courant_ = 0;
+  BlocH bloc_h_;
+  BlocI bloc_i_;
+  BlocF bloc_f_;
+};
+
+std::optional<Arret> Importation::traiter(long num_l, std::string_view octets) {
+  gedcom_.num_l = num_l;
+  stocker(num_l, octets);
+  signaler_progression(num_l);
+  const LigneGedcom ligne = decouper_ligne(texte_);
+  switch (ligne.forme) {
+    case LigneGedcom::Forme::Illisible:
+      *gedcom_.console << "\nAttention : ligne " << num_l << " illisible, ignorée.\n";
+      return std::nullopt;
+    case LigneGedcom::Forme::Profonde:
+      return std::nullopt;
+    case LigneGedcom::Forme::Lisible:
+      break;
+  }
+  if (ligne.niveau == '0') return niveau_0(ligne.tag);
+  niveau_1_a_9(ligne);
+  return std::nullopt;
+}
+
+void Importation::stocker(long num_l, std::string_view octets) {
+  decoder_ligne(octets, codage(), texte_);
+  const std::string_view rogne = rogner(texte_);
+  if (rogne.size() != texte_.size()) texte_ = std::string(rogne);
+  ecriture_.sql.sauver_gedcom(ecriture_.id_db, num_l, texte_);
+}
+
+void Importation::signaler_progression(long num_l) {
+  if (num_l % kPasProgression != 0) return;
+  ecriture_.sql.valider_import();
+  envoyer(sink_, TicketPurpose::UPDATE_PROGRESS_TEXT,
+          "Importation en cours - ligne " + std::to_string(num_l) + "/" +
+              std::to_string(nbr_enreg_));
+}
+
+std::optional<Arret> Importation::niveau_0(std::string_view tag) {
+  clore_bloc();
+  return ouvrir_bloc(tag);
+}
+
+void Importation::clore_bloc() {
+  if (gedcom_.bloc_en_cours == Bloc::I) {
+    clore_bloc_I(ecriture_, id_courant_, bloc_i_);
+    ++gedcom_.nbr_bloc_I;
+  } else if (gedcom_.bloc_en_cours == Bloc::F) {
+    clore_bloc_F(ecriture_, id_courant_, bloc_f_);
+    ++gedcom_.nbr_bloc_F;
+  }
+  gedcom_.bloc_en_cours = Bloc::Aucun;
+}
+
+std::optional<Arret> Importation::ouvrir_bloc(std::string_view tag) {
+  if (tag == "HEAD") {
+    gedcom_.bloc_en_cours = Bloc::H;
+    bloc_h_ = BlocH{};
+  } else if (tag == "@SUB1@") {
+    gedcom_.bloc_en_cours = Bloc::SUB1;
+  } else if (tag == "@U1@") {
+    gedcom_.bloc_en_cours = Bloc::U1;
+  } else if (tag == "_TODO") {
+    gedcom_.bloc_en_cours = Bloc::TODO;
+  } else if (tag == "TRLR") {
+    gedcom_.bloc_en_cours = Bloc::Aucun;
+  } else if (tag.size() > 1 && tag[0] == '@' && (tag[1] == 'F' || tag[1] == 'I')) {
+    ouvrir_enregistrement(tag[1] == 'F' ? Bloc::F : Bloc::I, tag);
+  } else if (tag.size() > 1 && tag[0] == '@' && std::string_view("NORS").find(tag[1]) != std::string_view::npos) {
+    constexpr Bloc kBlocs[] = {Bloc::N, Bloc::O, Bloc::R, Bloc::S};
+    gedcom_.bloc_en_cours = kBlocs[std::string_view("NORS").find(tag[1])];
+  } else if (!tag.empty() && tag[0] == '@') {
+    *gedcom_.console << "\n\nATTENTION : tag " << tag << " non pris en charge !\n\n";
+    return Arret{"tag " + std::string(tag) + " non pris en charge !"};
+  } else {
+    *gedcom_.console << "\n\nATTENTION : tag GEDCOM non pris en charge ! --> " << tag << "\n\n";
+    return Arret{"tag GEDCOM non pris en charge ! --> " + std::string(tag)};
+  }
+  return std::nullopt;
+}
+
+void Importation::ouvrir_enregistrement(Bloc bloc, std::string_view tag) {
+  const std::optional<Id> id = id_rec0(tag);
+  if (!id) {
+    avertir_identifiant(gedcom_, tag, "enregistrement");
+    gedcom_.bloc_en_cours = Bloc::Ignore;
+    return;
+  }
+  id_courant_ = *id;
+  gedcom_.bloc_en_cours = bloc;
+  if (bloc == Bloc::I) bloc_i_ = BlocI{};
+  if (bloc == Bloc::F) bloc_f_ = BlocF{};
+}
+
+void Importation::niveau_1_a_9(const LigneGedcom& ligne) {
+  switch (gedcom_.bloc_en_cours) {
+    case Bloc::H:
+      if (auto version = trt_bloc_HEAD(ligne.niveau, ligne.tag, ligne.valeur, gedcom_, bloc_h_)) {
+        avertir_version(*version);
+      }
+      return;
+    case Bloc::I:
+      trt_bloc_I(ligne.niveau, ligne.tag, ligne.valeur, gedcom_, bloc_i_);
+      return;
+    case Bloc::F:
+      trt_bloc_F(ligne.niveau, ligne.tag, ligne.valeur, gedcom_, bloc_f_);
+      return;
+    case Bloc::Aucun:
+      *gedcom_.console << "\n\nAttention : traitement de ce type de bloc non pris en charge ! --> "
+                       << nom_bloc(Bloc::Aucun) << "\n";
+      return;
+    default:
+      return;
+  }
+}
+
+void Importation::avertir_version(const std::string& version) {
+  envoyer(sink_, TicketPurpose::UPDATE_PROGRESS_TEXT, ligne_mise_en_garde(version));
+  *gedcom_.console << texte_mise_en_garde(version) << std::flush;
+  if (isatty(STDIN_FILENO)) {
+    std::string reponse;
+    std::getline(std::cin, reponse);
+  } else {
+    *gedcom_.console << "\n";
+  }
+}
+
+void Importation::terminer() {
+  if (gedcom_.bloc_en_cours != Bloc::I && gedcom_.bloc_en_cours != Bloc::F) return;
+  *gedcom_.console << "\nAttention : le fichier se termine sans TRLR ; son dernier "
+                   << "enregistrement n'est pas écrit.\n";
+}
+
+ResultatImport arret(ProgressSink* sink, long ligne, std::string raison) {
+  ResultatImport resultat;
+  resultat.ligne_arret = ligne;
+  resultat.raison = std::move(raison);
+  envoyer(sink, TicketPurpose::IMPORT_FINISHED,
+          "Importation interrompue à la ligne " + std::to_string(ligne) + " : " + resultat.raison);
+  return resultat;
+}
+
+}  // namespace
+
+ResultatImport importer(const ParamsConnexion& prm, Id id_db, const std::string& chemin,
+                        ProgressSink* sink) {
+  const auto debut = std::chrono::steady_clock::now();
+  ContenuGedcom contenu;
+  std::string erreur;
+  if (!lire_gedcom(chemin, contenu, erreur)) {
+    std::cout << "\n\nATTENTION : " << erreur << "\n\n";
+    return arret(sink, 0, erreur);
+  }
+  const long nbr_enreg = compter_lignes(contenu.octets);
+
+  std::unique_ptr<Sql> sql = creer_sql(prm.dialecte);
+  const std::string ouverture = sql->db_init(prm);
+  if (ouverture != "ok") {
+    std::cout << "\n\nATTENTION : " << ouverture << "\n\n";
+    return arret(sink, 0, ouverture);
+  }
+  sql->mode_import(true);
+
+  Importation importation(*sql, id_db, sink, contenu.utf8_impose, nbr_enreg);
+  LecteurLignes lecteur(contenu.octets);
+  std::string_view ligne;
+  long num_l = 0;
+  std::optional<Arret> stop;
+  while (!stop && lecteur.suivante(ligne)) stop = importation.traiter(++num_l, ligne);
+  if (!stop) importation.terminer();
+
+  sql->valider_import();
+  sql->mode_import(false);
+  sql->db_close();
+  std::cout << std::flush;
+  if (stop) return arret(sink, num_l, stop->raison);
+
+  ResultatImport resultat;
+  resultat.statut = "ok";
+  resultat.nbr_bloc_I = importation.etat().nbr_bloc_I;
+  resultat.nbr_bloc_F = importation.etat().nbr_bloc_F;
+  resultat.duree = duree_hms(std::chrono::steady_clock::now() - debut);
+  envoyer(sink, TicketPurpose::IMPORT_FINISHED, "");
+  return resultat;
+}
+
+}  // namespace arbrix
