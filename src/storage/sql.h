@@ -39,6 +39,14 @@ struct InfosBdd {
   int idx = 0;
 };
 
+// One dataset as liste_bdd gives it.
+struct JeuDonnees {
+  Id id_db = 0;
+  std::string description;
+  std::string date;  // dthr_creation, YYYY-MM-DD HH:MM:SS
+  bool operator==(const JeuDonnees&) const = default;
+};
+
 // id_parents: (father, mother), each absent when NULL.
 struct Parents {
   IdOpt pere, mere;
@@ -86,6 +94,17 @@ class Sql {
   virtual void db_close() = 0;
   virtual bool connecte() const = 0;
   virtual InfosBdd infos_bdd() = 0;
+  // Every dataset with its creation date, in the store's order (arbrix-cli
+  // jeux). This default, built on infos_bdd, knows the date of the active
+  // dataset only; a dialect that reads every date overrides it.
+  virtual std::vector<JeuDonnees> liste_bdd() {
+    const InfosBdd infos = infos_bdd();
+    std::vector<JeuDonnees> jeux;
+    for (std::size_t i = 0; i < infos.id.size() && i < infos.liste.size(); ++i) {
+      jeux.push_back({infos.id[i], infos.liste[i], infos.id[i] == infos.id_encours ? infos.date : ""});
+    }
+    return jeux;
+  }
   virtual Id nouvel_id_bdd() = 0;
   virtual void sauver_new_db(Id id_db, const std::string& descr, const std::string& dthr_cree,
                              bool est_active = false) = 0;
