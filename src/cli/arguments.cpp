@@ -1,0 +1,37 @@
+#include "cli/arguments.h"
+
+#include <algorithm>
+
+namespace arbrix::cli {
+
+std::optional<std::vector<std::string>> Arguments::prendre(std::string_view option, int n) {
+  auto pos = std::find(args_.begin(), args_.end(), option);
+  if (pos == args_.end()) return std::nullopt;
+  const auto index = static_cast<std::size_t>(pos - args_.begin());
+  const std::size_t disponibles = args_.size() - index - 1;
+  if (disponibles < static_cast<std::size_t>(n)) {
+    erreur_ = "l'option " + std::string(option) + " attend " + std::to_string(n) + " valeur" +
+              (n > 1 ? "s" : "");
+    args_.erase(pos, args_.end());
+    return std::vector<std::string>{};
+  }
+  std::vector<std::string> valeurs(pos + 1, pos + 1 + n);
+  args_.erase(pos, pos + 1 + n);
+  return valeurs;
+}
+
+bool Arguments::drapeau(std::string_view option) {
+  auto pos = std::find(args_.begin(), args_.end(), option);
+  if (pos == args_.end()) return false;
+  args_.erase(pos);
+  return true;
+}
+
+std::vector<std::string> Arguments::positionnels() {
+  for (const std::string& arg : args_) {
+    if (arg.rfind("--", 0) == 0 && erreur_.empty()) erreur_ = "option inconnue : " + arg;
+  }
+  return args_;
+}
+
+}  // namespace arbrix::cli

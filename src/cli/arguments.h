@@ -1,0 +1,42 @@
+#ifndef ARBRIX_CLI_ARGUMENTS_H_
+#define ARBRIX_CLI_ARGUMENTS_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace arbrix::cli {
+
+// Exit statuses of arbrix-cli.
+inline constexpr int kSucces = 0;
+inline constexpr int kBaseInaccessible = 1;
+inline constexpr int kSaisieInvalide = 2;
+inline constexpr int kImportInterrompu = 3;
+
+// The arguments of one command, read left to right: options take the number
+// of values they are declared with, everything else is positional.
+class Arguments {
+ public:
+  explicit Arguments(std::vector<std::string> args) : args_(std::move(args)) {}
+
+  // Removes `option` and its `n` values; gives the values (empty vector for a
+  // flag), or nothing when the option is absent. Sets erreur() when the values
+  // are missing.
+  std::optional<std::vector<std::string>> prendre(std::string_view option, int n);
+  // True (and removes it) when the flag is present.
+  bool drapeau(std::string_view option);
+  // What remains once the options are taken: the positional arguments. An
+  // argument still beginning with "--" is an unknown option and sets erreur().
+  std::vector<std::string> positionnels();
+
+  const std::string& erreur() const { return erreur_; }
+
+ private:
+  std::vector<std::string> args_;
+  std::string erreur_;
+};
+
+}  // namespace arbrix::cli
+
+#endif  // ARBRIX_CLI_ARGUMENTS_H_

@@ -1,0 +1,37 @@
+#include "cli/barre_progression.h"
+
+#include <string>
+
+namespace arbrix::cli {
+
+namespace {
+
+constexpr int kLargeur = 30;
+constexpr char kPrefixe[] = "Importation en cours - ligne ";
+
+}  // namespace
+
+void BarreProgression::envoyer(const Ticket& ticket) {
+  const std::string& texte = ticket.ticket_value;
+  long ligne = 0;
+  long total = 0;
+  const bool progression = ticket.ticket_type == TicketPurpose::UPDATE_PROGRESS_TEXT &&
+                           texte.rfind(kPrefixe, 0) == 0 &&
+                           std::sscanf(texte.c_str() + sizeof kPrefixe - 1, "%ld/%ld", &ligne, &total) == 2 &&
+                           total > 0;
+  if (!progression) {
+    if (ligne_ouverte_) std::fputc('\n', terminal_);
+    ligne_ouverte_ = false;
+    if (ticket.ticket_type == TicketPurpose::UPDATE_PROGRESS_TEXT) std::fprintf(terminal_, "%s\n", texte.c_str());
+    std::fflush(terminal_);
+    return;
+  }
+  const int plein = static_cast<int>(kLargeur * ligne / total);
+  std::string barre(static_cast<std::size_t>(plein), '#');
+  barre.append(static_cast<std::size_t>(kLargeur - plein), '.');
+  std::fprintf(terminal_, "\r[%s] %3ld %%  %s", barre.c_str(), 100 * ligne / total, texte.c_str());
+  std::fflush(terminal_);
+  ligne_ouverte_ = true;
+}
+
+}  // namespace arbrix::cli

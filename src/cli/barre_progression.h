@@ -1,0 +1,26 @@
+#ifndef ARBRIX_CLI_BARRE_PROGRESSION_H_
+#define ARBRIX_CLI_BARRE_PROGRESSION_H_
+
+#include <cstdio>
+
+#include "import/ticket.h"
+
+namespace arbrix::cli {
+
+// The progress of an import as a bar redrawn on one line of a terminal.
+// Only the progress lines "Importation en cours - ligne N/M" draw the bar;
+// other progress texts are printed on a line of their own; the final ticket
+// ends the line.
+class BarreProgression : public ProgressSink {
+ public:
+  explicit BarreProgression(std::FILE* terminal) : terminal_(terminal) {}
+  void envoyer(const Ticket& ticket) override;
+
+ private:
+  std::FILE* terminal_;
+  bool ligne_ouverte_ = false;
+};
+
+}  // namespace arbrix::cli
+
+#endif  // ARBRIX_CLI_BARRE_PROGRESSION_H_

@@ -1,0 +1,145 @@
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "app/config.h"
+#include "app/configuration_initiale.h"
+#include "cli/aide.h"
+#include "cli/arguments.h"
+#include "cli/commandes.h"
+#include "cli/session.h"
+#include "util/ox_repert.h"
+
+namespace arbrix::cli {
+
+namespace {
+
+std::string dossier_personnel() {
+  const char* home = std::getenv("HOME");
+  return home != nullptr ? home : "";
+}
+
+// A folder as the wizard keeps it: absolute here (the configuration is read
+// from anywhere), ending with a separator.
+std::string dossier_saisi(const std::string& saisie) {
+  std::string dossier = std::filesystem::absolute(saisie).string();
+  if (!dossier.empty() && dossier.back() != '/' && dossier.back() != '\\') dossier += '/';
+  return dossier;
+}
+
+int refuser(const std::string& message) {
+  std::cerr << message << "\n";
+  return kSaisieInvalide;
+}
+
+// The SQLite or MySQL part of the choice; 0 when it is usable.
+int choisir_base(Arguments& args, ChoixInstallation& choix) {
+  auto sqlite = args.prendre("--sqlite", 1);
+  auto mysql = args.prendre("--mysql", 3);
+  if (!args.erreur().empty()) return refuser(args.erreur());
+  if (sqlite.has_value() == mysql.has_value()) {
+    return refuser("Choisissez --sqlite DOSSIER ou --mysql HÔTE BASE UTILISATEUR (arbrix-cli init --help).");
+  }
+  if (sqlite) {
+    choix.type_db = "Sqlite";
+    choix.sqlite_path = dossier_saisi((*sqlite)[0]);
+    const ResultatRep rep = cree_rep(choix.sqlite_path);
+    if (rep.statut != 1) {
+      return refuser(
+          "Soucis avec le répertoire destiné à la base de données !\n\n"
+          "Vérifiez les droits d'accès ou le nom de ce répertoire : " + rep.chemin);
+    }
+    return 0;
+  }
+  choix.type_db = "mySql";
+  choix.host = (*mysql)[0];
+  choix.database = (*mysql)[1];
+  choix.user = (*mysql)[2];
+  const char* mot_de_passe = std::getenv("ARBRIX_MYSQL_PASSWORD");
+  choix.password = mot_de_passe != nullptr ? mot_de_passe : "";
+  if (choix.host.empty()) return refuser("Veuillez préciser le nom du host qui héberge votre base de données !");
+  if (choix.database.empty()) return refuser("Veuillez préciser le nom de la base de données !");
+  if (choix.user.empty()) {
+    return refuser("Veuillez préciser le nom de l'utilisateur qui accédera à la base de données !");
+  }
+  return 0;
+}
+
+// The wizard tests the MySQL server before writing anything.
+int essayer_mysql(const ChoixInstallation& choix) {
+  ParamsConnexion prm;
+  prm.dialecte = Dialecte::MySql;
+  prm.host = choix.host;
+  prm.database = choix.database;
+  prm.user = choix.user;
+  prm.password = choix.password;
+  auto connexion = creer_sql(Dialecte::MySql);
+  const std::string ouverture = connexion->db_init(prm);
+  if (ouverture == "ok") {
+    connexion->db_close();
+    return 0;
+  }
+  std::cerr << "Impossible d'accéder à la base de données !\nVérifiez vos paramètres ou assurez-vous que\n"
+               "mySql est bien disponible.\n"
+            << ouverture << "\n";
+  return kBaseInaccessible;
+}
+
+int choisir_pdf(Arguments& args, ChoixInstallation& choix) {
+  auto pdf = args.prendre("--pdf", 1);
+  if (!args.erreur().empty()) return refuser(args.erreur());
+  choix.pdf_path = pdf ? dossier_saisi((*pdf)[0]) : dossier_personnel() + "/Arbrix/Pdf/";
+  const ResultatRep rep = cree_rep(choix.pdf_path);
+  if (rep.statut != 1) {
+    return refuser(
+        "Problème pour le répertoire destiné aux fichiers pdf !\n"
+        "Vérifiez la validité ou les droits d'accès du répertoire " + rep.chemin);
+  }
+  return 0;
+}
+
+int preparer_dossier_config(const std::string& chemin) {
+  const std::string dossier = std::filesystem::path(chemin).parent_path().string();
+  const ResultatRep rep = cree_rep(dossier.empty() ? "." : dossier);
+  if (rep.statut == 1) return 0;
+  return refuser(
+      "Impossible de poursuivre...\nIl y a un problème de droit d'accès ou de validité d'un "
+      "sous-répertoire...\nVérifiez le nom ou les autorisations du répertoire " + rep.chemin);
+}
+
+}  // namespace
+
+int commande_init(std::vector<std::string> brut) {
+  Arguments args(std::move(brut));
+  if (args.drapeau("--help")) {
+    std::cout << kAideInit;
+    return kSucces;
+  }
+  const bool remplacer = args.drapeau("--remplacer");
+  const std::string chemin = chemin_config();
+  std::error_code ec;
+  if (std::filesystem::exists(chemin, ec) && !remplacer) {
+    return refuser("La configuration existe déjà : " + chemin +
+                   "\n(--remplacer pour en écrire une nouvelle)");
+  }
+
+  ChoixInstallation choix;
+  if (int statut = choisir_base(args, choix)) return statut;
+  if (int statut = choisir_pdf(args, choix)) return statut;
+  if (!args.positionnels().empty() || !args.erreur().empty()) {
+    return refuser(args.erreur().empty() ? "Argument inattendu (arbrix-cli init --help)."
+                                         : args.erreur());
+  }
+  if (choix.type_db == "mySql") {
+    if (int statut = essayer_mysql(choix)) return statut;
+  }
+  if (int statut = preparer_dossier_config(chemin)) return statut;
+  const std::string erreur = configuration_initiale(choix).ecrire(chemin);
+  if (!erreur.empty()) return refuser(erreur);
+  std::cout << "L'initialisation de Arbrix est à présent terminée.\n";
+
+  Session session;
+  return ouvrir_session(session);
+}
+
+}  // namespace arbrix::cli
