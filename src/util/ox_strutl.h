@@ -13,6 +13,10 @@ namespace arbrix {
 // The empty text gives the empty text.
 std::string normaliser(std::string_view texte);
 
+// The same form computed by ICU for the whole text, without the shortcuts
+// that normaliser takes for ASCII and Latin text. Tests compare the two.
+std::string normaliser_par_icu(std::string_view texte);
+
 }  // namespace arbrix
 
 #endif  // ARBRIX_UTIL_OX_STRUTL_H_
