@@ -16,7 +16,7 @@ namespace arbrix {
 class IniFile {
  public:
   struct Entree {
-    std::string cle;  // as first written; lookups ignore its case
+    std::string cle;  // in lower case; lookups ignore the case they are given in
     std::string valeur;
   };
   struct Section {

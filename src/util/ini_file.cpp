@@ -1,0 +1,198 @@
+#include "util/ini_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "util/encodings.h"
+#include "util/utf8.h"
+
+namespace arbrix {
+
+namespace {
+
+bool est_blanc(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string_view sans_blancs(std::string_view s) {
+  while (!s.empty() && est_blanc(s.front())) s.remove_prefix(1);
+  while (!s.empty() && est_blanc(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+char minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string en_minuscules(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = minuscule(c);
+  return r;
+}
+
+bool egal_sans_casse(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (minuscule(a[i]) != minuscule(b[i])) return false;
+  }
+  return true;
+}
+
+// UTF-8 when the bytes are valid UTF-8 (a file written where Windows-1252
+// could not hold a value); Windows-1252 otherwise. ASCII reads the same both
+// ways.
+std::string decoder(std::string_view octets) {
+  for (size_t pos = 0; pos < octets.size();) {
+    bool valide = true;
+    lire_utf8(octets, pos, &valide);
+    if (!valide) return cp1252_vers_utf8(octets);
+  }
+  return std::string(octets);
+}
+
+bool tient_en_cp1252(std::string_view texte) {
+  return cp1252_vers_utf8(utf8_vers_cp1252(texte)) == texte;
+}
+
+std::string erreur_systeme(const std::string& quoi, const std::string& chemin) {
+  return quoi + " " + chemin + " : " + std::strerror(errno);
+}
+
+}  // namespace
+
+IniFile IniFile::depuis_texte(std::string_view octets) {
+  IniFile ini;
+  std::string texte = decoder(octets);
+  Section* courante = nullptr;
+  std::istringstream flux(texte);
+  std::string brute;
+  while (std::getline(flux, brute)) {
+    std::string_view ligne = sans_blancs(brute);
+    if (ligne.empty() || ligne.front() == '#' || ligne.front() == ';') continue;
+    if (ligne.front() == '[') {
+      size_t fin = ligne.find(']');
+      if (fin == std::string_view::npos) continue;
+      std::string nom(ligne.substr(1, fin - 1));
+      courante = nullptr;
+      for (Section& s : ini.sections_) {
+        if (s.nom == nom) courante = &s;
+      }
+      if (!courante) {
+        ini.sections_.push_back(Section{nom, {}});
+        courante = &ini.sections_.back();
+      }
+      continue;
+    }
+    size_t sep = ligne.find_first_of("=:");
+    if (sep == std::string_view::npos || !courante) continue;
+    std::string cle = en_minuscules(sans_blancs(ligne.substr(0, sep)));
+    if (cle.empty()) continue;
+    std::string valeur(sans_blancs(ligne.substr(sep + 1)));
+    bool trouvee = false;
+    for (Entree& e : courante->entrees) {
+      if (e.cle == cle) {
+        e.valeur = valeur;
+        trouvee = true;
+      }
+    }
+    if (!trouvee) courante->entrees.push_back(Entree{cle, valeur});
+  }
+  return ini;
+}
+
+IniFile IniFile::lire(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  if (!f) return IniFile();
+  std::ostringstream contenu;
+  contenu << f.rdbuf();
+  return depuis_texte(contenu.str());
+}
+
+bool IniFile::a_section(std::string_view section) const {
+  for (const Section& s : sections_) {
+    if (s.nom == section) return true;
+  }
+  return false;
+}
+
+std::optional<std::string> IniFile::valeur(std::string_view section, std::string_view cle) const {
+  for (const Section& s : sections_) {
+    if (s.nom != section) continue;
+    for (const Entree& e : s.entrees) {
+      if (egal_sans_casse(e.cle, cle)) return e.valeur;
+    }
+  }
+  return std::nullopt;
+}
+
+void IniFile::fixer(std::string_view section, std::string_view cle, std::string_view valeur) {
+  Section* cible = nullptr;
+  for (Section& s : sections_) {
+    if (s.nom == section) cible = &s;
+  }
+  if (!cible) {
+    sections_.push_back(Section{std::string(section), {}});
+    cible = &sections_.back();
+  }
+  for (Entree& e : cible->entrees) {
+    if (egal_sans_casse(e.cle, cle)) {
+      e.valeur = std::string(valeur);
+      return;
+    }
+  }
+  cible->entrees.push_back(Entree{en_minuscules(cle), std::string(valeur)});
+}
+
+std::string IniFile::en_texte() const {
+  std::string texte;
+  for (const Section& s : sections_) {
+    texte += "[" + s.nom + "]\r\n";
+    for (const Entree& e : s.entrees) texte += e.cle + " = " + e.valeur + "\r\n";
+    texte += "\r\n";
+  }
+  // A value that Windows-1252 cannot hold (a path with a letter of another
+  // alphabet) would be changed by its transliteration: the file is then
+  // written in UTF-8, which the reader recognises.
+  return tient_en_cp1252(texte) ? utf8_vers_cp1252(texte) : texte;
+}
+
+std::string IniFile::ecrire(const std::string& chemin) const {
+  std::string octets = en_texte();
+  std::string temporaire = chemin + ".XXXXXX";
+  int fd = ::mkstemp(temporaire.data());  // created with mode 0600
+  if (fd < 0) return erreur_systeme("Impossible de créer", temporaire);
+
+  auto abandonner = [&](const std::string& quoi) {
+    std::string message = erreur_systeme(quoi, chemin);
+    ::close(fd);
+    ::unlink(temporaire.c_str());
+    return message;
+  };
+  size_t ecrits = 0;
+  while (ecrits < octets.size()) {
+    ssize_t n = ::write(fd, octets.data() + ecrits, octets.size() - ecrits);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return abandonner("Impossible d'écrire");
+    ecrits += static_cast<size_t>(n);
+  }
+  if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 || ::fsync(fd) != 0) {
+    return abandonner("Impossible d'écrire");
+  }
+  if (::close(fd) != 0) {
+    std::string message = erreur_systeme("Impossible d'écrire", chemin);
+    ::unlink(temporaire.c_str());
+    return message;
+  }
+  if (::rename(temporaire.c_str(), chemin.c_str()) != 0) {
+    std::string message = erreur_systeme("Impossible de remplacer", chemin);
+    ::unlink(temporaire.c_str());
+    return message;
+  }
+  return {};
+}
+
+}  // namespace arbrix
