@@ -23,9 +23,9 @@ int commande_jeux(std::vector<std::string> brut) {
   Sql& connexion = *session.connexion;
 
   const Id active = connexion.infos_bdd().id_encours;
-  const std::vector<LigneBdd> jeux = connexion.liste_bdd();
+  const std::vector<JeuDonnees> jeux = connexion.liste_bdd();
   if (jeux.empty()) std::cout << "Aucun jeu de données.\n";
-  for (const LigneBdd& jeu : jeux) {
+  for (const JeuDonnees& jeu : jeux) {
     std::cout << (jeu.id_db == active ? "* " : "  ") << jeu.id_db << "\t" << jeu.description << "\t"
               << jeu.date << "\t" << connexion.nbr_ind(jeu.id_db) << " individus\t"
               << connexion.nbr_uni(jeu.id_db) << " liens individu-union\n";

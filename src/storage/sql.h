@@ -40,11 +40,11 @@ struct InfosBdd {
 };
 
 // One dataset as liste_bdd gives it.
-struct LigneBdd {
+struct JeuDonnees {
   Id id_db = 0;
   std::string description;
   std::string date;  // dthr_creation, YYYY-MM-DD HH:MM:SS
-  bool operator==(const LigneBdd&) const = default;
+  bool operator==(const JeuDonnees&) const = default;
 };
 
 // id_parents: (father, mother), each absent when NULL.
@@ -97,9 +97,9 @@ class Sql {
   // Every dataset with its creation date, in the store's order (arbrix-cli
   // jeux). This default, built on infos_bdd, knows the date of the active
   // dataset only; a dialect that reads every date overrides it.
-  virtual std::vector<LigneBdd> liste_bdd() {
+  virtual std::vector<JeuDonnees> liste_bdd() {
     const InfosBdd infos = infos_bdd();
-    std::vector<LigneBdd> jeux;
+    std::vector<JeuDonnees> jeux;
     for (std::size_t i = 0; i < infos.id.size() && i < infos.liste.size(); ++i) {
       jeux.push_back({infos.id[i], infos.liste[i], infos.id[i] == infos.id_encours ? infos.date : ""});
     }
