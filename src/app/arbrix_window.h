@@ -1,0 +1,107 @@
+#ifndef ARBRIX_APP_ARBRIX_WINDOW_H_
+#define ARBRIX_APP_ARBRIX_WINDOW_H_
+
+#include <QObject>
+#include <QPointer>
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/file_tickets.h"
+#include "app/form_window.h"
+#include "storage/sql.h"
+
+class QAction;
+class QEventLoop;
+class QMainWindow;
+class QMenu;
+
+namespace arbrix {
+
+class Desktop;
+
+// The main window (form arbrix.ui): the home screen with the active dataset,
+// its rename screen, the import screen and the menus of the tools. It owns
+// one store connection, which it gives up while an import runs in the worker
+// thread.
+class Arbrix : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class Ecran { Accueil, Import, Renommer };
+
+  // Loads the form, opens the connection with `db_prm` (a failure shows its
+  // message on the home screen and disables the import) and shows the home
+  // screen's data. The window is not shown yet.
+  Arbrix(const ParamsConnexion& db_prm, Desktop& desktop);
+  ~Arbrix() override;
+
+  // The connection when it is open, else nullptr.
+  Sql* connexion();
+  // Shows the window and runs its event loop until menu_quitter.
+  void run();
+  // Whether an import worker is still running.
+  bool import_en_cours() const { return *worker_actif_; }
+
+  QMainWindow* fenetre() const;
+  Form& form() { return form_; }
+  Ecran ecran() const { return fr_active_; }
+  bool err_bdb() const { return err_bdb_; }
+  Id id_db() const { return id_db_; }
+  const std::vector<Id>& lst_id() const { return lst_id_; }
+  // The four tool entries that an import disables.
+  std::vector<QAction*> entrees_outils() const;
+
+ public slots:
+  // Home and rename screens.
+  void choix_bdd();
+  void btn_renom();
+  void btn_r_ok();
+  void btn_r_abandon();
+  void btn_suppr();
+  // Import screen.
+  void btn_nouvelle();
+  void choix_fichier();
+  void importer();
+  void import_fermer();
+  void check_queue();
+  // Menus.
+  void menu_apropos();
+  void menu_quitter();
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+ private:
+  void ouvrir_connexion();
+  void maj_ecr();
+  void maj_accueil();
+  void reinitialiser_choix_fichier();
+  void activer_outils(bool actif);
+  template <class T>
+  T* w(const char* nom) const { return form_.objet<T>(nom); }
+
+  Desktop& desktop_;
+  ParamsConnexion db_prm_;
+  Form form_;
+  QMenu* menu_fichier_ = nullptr;
+  QMenu* menu_listes_ = nullptr;
+  std::unique_ptr<Sql> connect_;
+  bool err_bdb_ = false;
+  Ecran fr_active_ = Ecran::Accueil;
+  int nbr_bd_ = 0;
+  Id id_db_ = 0;
+  std::string bdd_descr_;
+  std::vector<Id> lst_id_;
+  int cbox_ndx_ = 0;
+  std::string fichier_gedcom_;
+  std::shared_ptr<FileTickets> queue_msg_;
+  std::shared_ptr<std::atomic<bool>> worker_actif_;
+  QPointer<QEventLoop> boucle_;
+  bool quitte_ = false;
+};
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_APP_ARBRIX_WINDOW_H_

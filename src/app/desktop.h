@@ -1,0 +1,47 @@
+#ifndef ARBRIX_APP_DESKTOP_H_
+#define ARBRIX_APP_DESKTOP_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace arbrix {
+
+// The desktop services the windows use, behind one interface so that tests
+// can record them instead of blocking on a modal box or opening a viewer.
+// Every call is made from the GUI thread. Texts are UTF-8.
+class Desktop {
+ public:
+  enum class Genre { Info, Avertissement, Erreur };
+
+  struct ChoixFichier {
+    std::string dossier_initial;
+    std::string nom_filtre;    // e.g. "fichier GEDCOM"
+    std::string motif_filtre;  // e.g. "*.ged"
+    std::string titre;
+  };
+
+  virtual ~Desktop() = default;
+
+  // Shows a modal message box with one "OK" button and returns when it is closed.
+  virtual void message(Genre genre, const std::string& titre, const std::string& texte) = 0;
+
+  // Lets the user pick an existing file; nullopt when the choice is cancelled.
+  virtual std::optional<std::string> choisir_fichier(const ChoixFichier& choix) = 0;
+
+  // Opens the file with the desktop's default application, without waiting.
+  // Does nothing when the environment variable ARBRIX_NO_VIEWER is "1".
+  virtual void ouvrir_fichier(const std::string& chemin) = 0;
+
+  // Runs a program as a separate process, waits for its end and returns its
+  // exit status (-1 when it could not be started). Its output is discarded.
+  virtual int executer_et_attendre(const std::string& programme,
+                                   const std::vector<std::string>& arguments) = 0;
+};
+
+// True when ARBRIX_NO_VIEWER is set to "1": files are then never handed to a viewer.
+bool visionneuse_desactivee();
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_APP_DESKTOP_H_

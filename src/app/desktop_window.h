@@ -1,0 +1,21 @@
+#ifndef ARBRIX_APP_DESKTOP_WINDOW_H_
+#define ARBRIX_APP_DESKTOP_WINDOW_H_
+
+#include "app/desktop.h"
+
+namespace arbrix {
+
+// The real desktop: Qt message boxes and file dialog (owned by the active
+// window), xdg-open through QDesktopServices, QProcess for programs.
+class DesktopQt : public Desktop {
+ public:
+  void message(Genre genre, const std::string& titre, const std::string& texte) override;
+  std::optional<std::string> choisir_fichier(const ChoixFichier& choix) override;
+  void ouvrir_fichier(const std::string& chemin) override;
+  int executer_et_attendre(const std::string& programme,
+                           const std::vector<std::string>& arguments) override;
+};
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_APP_DESKTOP_WINDOW_H_

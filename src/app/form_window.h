@@ -1,0 +1,70 @@
+#ifndef ARBRIX_APP_FORM_WINDOW_H_
+#define ARBRIX_APP_FORM_WINDOW_H_
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+#include <QPointer>
+#include <stdexcept>
+
+class QAction;
+class QMenu;
+
+namespace arbrix {
+
+// A window's form: a Qt Designer file `<program folder>/<nom>.ui` loaded at
+// run time. Widgets are found by objectName. A widget or action whose dynamic
+// property `command` names a slot of the window calls that slot when it is
+// clicked, triggered or chosen. A form variable is the dynamic property
+// `variable` on the widgets that hold it (line edits: their text; check
+// boxes: their state; radio buttons: the `value` of the checked one).
+class Form {
+ public:
+  // Loads the file; throws std::runtime_error when it is missing or invalid.
+  explicit Form(const QString& nom, QWidget* parent = nullptr);
+  ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  // The folder of the running program, where the forms and images lie.
+  static QString dossier_programme();
+  // <program folder>/<fichier>.
+  static QString chemin_ressource(const QString& fichier);
+
+  // The form's top-level widget. Without a parent it is deleted with the Form.
+  QWidget* racine() const { return racine_.data(); }
+
+  // The object named `nom`; throws std::runtime_error when missing.
+  template <class T>
+  T* objet(const QString& nom) const {
+    T* o = racine_->findChild<T*>(nom);
+    if (o == nullptr && racine_->objectName() == nom) o = qobject_cast<T*>(racine_.data());
+    if (o == nullptr) throw std::runtime_error("objet absent du formulaire : " + nom.toStdString());
+    return o;
+  }
+
+  // Connects every `command` of the form to the slot of that name of `cible`
+  // (a slot without arguments). Returns the commands that `cible` does not
+  // have; their widgets and actions are left unconnected and disabled.
+  QStringList connecter(QObject* cible);
+  // Whether the widget or action carries a command that was connected.
+  static bool commande_connectee(const QObject* objet);
+
+  QVariant variable(const QString& nom) const;
+  void fixer_variable(const QString& nom, const QVariant& valeur);
+
+  // A cascade of the menu bar found by its label (mnemonic "&" ignored), and
+  // an entry of a menu found by its label; nullptr when absent.
+  QMenu* menu(const QString& libelle) const;
+  static QAction* entree(const QMenu* menu, const QString& libelle);
+
+ private:
+  QList<QObject*> porteurs(const QString& variable) const;
+
+  QPointer<QWidget> racine_;
+};
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_APP_FORM_WINDOW_H_

@@ -1,0 +1,38 @@
+#include "app/lancement_window.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <iostream>
+
+#include "app/demarrage.h"
+#include "app/desktop.h"
+#include "app/form_window.h"
+#include "app/setup_window.h"
+
+namespace arbrix {
+
+std::unique_ptr<Arbrix> lancer_arbrix(Desktop& desktop, std::ostream& console) {
+  QApplication::setWindowIcon(QIcon(Form::chemin_ressource("a-ico.png")));
+  if (!configuration_presente()) {
+    Setup setup(desktop);
+    setup.run();
+  }
+
+  Demarrage demarrage = demarrer(console);
+  switch (demarrage.etat) {
+    case Demarrage::Etat::SansDatabase:
+      desktop.message(Desktop::Genre::Erreur, demarrage.titre, demarrage.texte);
+      return nullptr;
+    case Demarrage::Etat::TypeInconnu:
+      return nullptr;
+    case Demarrage::Etat::Ok:
+      break;
+  }
+  if (!demarrage.erreur_ecriture.empty()) std::cerr << demarrage.erreur_ecriture << "\n";
+
+  auto fenetre = std::make_unique<Arbrix>(demarrage.prm, desktop);
+  if (Sql* connexion = fenetre->connexion()) mettre_a_jour_0914(demarrage, *connexion, console);
+  return fenetre;
+}
+
+}  // namespace arbrix

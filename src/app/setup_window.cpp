@@ -1,0 +1,181 @@
+#include "app/setup_window.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFrame>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/config.h"
+#include "app/configuration_initiale.h"
+#include "app/desktop.h"
+#include "app/essai_mysql.h"
+#include "util/ox_repert.h"
+
+namespace arbrix {
+
+namespace {
+
+constexpr const char* kCadres[] = {"frame_intro", "frame_choix_db", "frame_sqlite", "frame_mysql",
+                                   "frame_pdf"};
+
+std::string dossier_maison() {
+  const char* home = std::getenv("HOME");
+  std::string d = home != nullptr ? home : "";
+  while (d.size() > 1 && d.back() == '/') d.pop_back();
+  return d;
+}
+
+// A folder as typed, with a separator appended when it ends with none.
+std::string avec_separateur(std::string dossier) {
+  if (dossier.empty() || (dossier.back() != '/' && dossier.back() != '\\')) dossier += '/';
+  return dossier;
+}
+
+}  // namespace
+
+Setup::Setup(Desktop& desktop) : desktop_(desktop), form_("setup") {
+  const std::filesystem::path fichier(chemin_config());
+  const ResultatRep rep = cree_rep(fichier.parent_path().string());
+  if (rep.statut != 1) {
+    desktop_.message(Desktop::Genre::Erreur, "Ooops",
+                     "Impossible de poursuivre...\nIl y a un problème de droit d'accès ou de "
+                     "validité d'un sous-répertoire...\nVérifiez le nom ou les autorisations du "
+                     "répertoire " +
+                         rep.chemin);
+    return;
+  }
+  ini_file_ = rep.chemin + fichier.filename().string();
+  init_ok_ = true;
+
+  if (!form_.connecter(this).isEmpty()) {
+    throw std::runtime_error("setup.ui nomme une commande inconnue");
+  }
+  form_.racine()->installEventFilter(this);
+
+  const std::string maison = dossier_maison();
+  sqlite_path_ = maison + "/Arbrix/Sqlite/";
+  pdf_path_ = maison + "/Arbrix/Pdf/";
+  form_.fixer_variable("sqlite_path_ecr", QString::fromStdString(sqlite_path_));
+  form_.fixer_variable("pdf_path_ecr", QString::fromStdString(pdf_path_));
+  form_.objet<QRadioButton>("rb_sqlite")->click();
+  montrer(1);
+}
+
+Setup::~Setup() = default;
+
+void Setup::run() {
+  if (!init_ok_ || fini_) return;
+  form_.racine()->show();
+  QEventLoop boucle;
+  boucle_ = &boucle;
+  boucle.exec();
+}
+
+void Setup::montrer(int ecran) {
+  ecran_ = ecran;
+  for (int i = 0; i < 5; ++i) form_.objet<QFrame>(kCadres[i])->setVisible(i + 1 == ecran);
+}
+
+std::string Setup::texte(const char* nom_entree) const {
+  return form_.objet<QLineEdit>(nom_entree)->text().toStdString();
+}
+
+void Setup::suit_1() { montrer(2); }
+
+void Setup::suit_2() {
+  if (form_.objet<QRadioButton>("rb_sqlite")->isChecked()) {
+    type_db_ = "Sqlite";
+    retour_ = 3;
+    montrer(3);
+  } else {
+    type_db_ = "mySql";
+    sqlite_path_.clear();
+    retour_ = 4;
+    montrer(4);
+  }
+}
+
+void Setup::suit_3() {
+  sqlite_path_ = avec_separateur(form_.variable("sqlite_path_ecr").toString().toStdString());
+  const ResultatRep rep = cree_rep(sqlite_path_);
+  if (rep.statut != 1) {
+    desktop_.message(Desktop::Genre::Avertissement, "Ooops !",
+                     "Soucis avec le répertoire destiné à la base de données !\n\nVérifiez les "
+                     "droits d'accès ou le nom de ce répertoire : " +
+                         rep.chemin);
+    return;
+  }
+  montrer(5);
+}
+
+void Setup::suit_4() {
+  const char* manque = nullptr;
+  if (texte("ntr_host").empty()) {
+    manque = "Veuillez préciser le nom du host qui héberge votre base de données !";
+  } else if (texte("ntr_db").empty()) {
+    manque = "Veuillez préciser le nom de la base de données !";
+  } else if (texte("ntr_user").empty()) {
+    manque = "Veuillez préciser le nom de l'utilisateur qui accédera à la base de données !";
+  } else if (!essai_connexion_mysql(texte("ntr_host"), texte("ntr_user"), texte("ntr_pass"))) {
+    manque =
+        "Impossible d'accéder à la base de données !\nVérifiez vos paramètres ou assurez-vous "
+        "que\nmySql est bien disponible.";
+  }
+  if (manque != nullptr) {
+    desktop_.message(Desktop::Genre::Avertissement, "Oooops...", manque);
+    return;
+  }
+  montrer(5);
+}
+
+void Setup::prec_3() { montrer(2); }
+void Setup::prec_4() { montrer(2); }
+void Setup::prec_5() { montrer(retour_ == 3 ? 3 : 4); }
+
+void Setup::terminer() {
+  pdf_path_ = avec_separateur(form_.variable("pdf_path_ecr").toString().toStdString());
+  const ResultatRep rep = cree_rep(pdf_path_);
+  if (rep.statut != 1) {
+    desktop_.message(Desktop::Genre::Avertissement, "Oooops",
+                     "Problème pour le répertoire destiné aux fichiers pdf !\nVérifiez la "
+                     "validité ou les droits d'accès du répertoire " +
+                         rep.chemin);
+    return;
+  }
+  ChoixInstallation choix;
+  choix.type_db = type_db_;
+  choix.sqlite_path = sqlite_path_;
+  choix.host = texte("ntr_host");
+  choix.database = texte("ntr_db");
+  choix.user = texte("ntr_user");
+  choix.password = texte("ntr_pass");
+  choix.pdf_path = pdf_path_;
+  const std::string erreur = configuration_initiale(choix).ecrire(ini_file_);
+  if (!erreur.empty()) {
+    desktop_.message(Desktop::Genre::Erreur, "Oooops",
+                     "Le fichier de configuration n'a pas pu être écrit !\n" + erreur);
+    return;
+  }
+  desktop_.message(Desktop::Genre::Info, "Initialisation terminée",
+                   "L'initialisation de Arbrix est à présent terminée.");
+  finir();
+}
+
+void Setup::stop() { finir(); }
+
+void Setup::finir() {
+  fini_ = true;
+  form_.racine()->hide();
+  if (boucle_) boucle_->quit();
+}
+
+bool Setup::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == form_.racine() && evenement->type() == QEvent::Close && !fini_) finir();
+  return QObject::eventFilter(objet, evenement);
+}
+
+}  // namespace arbrix

@@ -1,0 +1,120 @@
+#include "suppr/suppr_window.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/suppression_bdd.h"
+
+namespace arbrix {
+
+namespace {
+
+constexpr int kColonneId = 0;
+
+QString q(const std::string& texte) { return QString::fromStdString(texte); }
+
+}  // namespace
+
+FenetreSuppression::FenetreSuppression(std::unique_ptr<Sql> connexion)
+    : connect_(std::move(connexion)) {
+  setWindowTitle(QStringLiteral("Arbrix - suppression d'un jeu de données"));
+  resize(620, 340);
+
+  auto* explication = new QLabel(QStringLiteral(
+      "Choisissez le jeu de données à supprimer. La suppression est définitive : "
+      "les personnes, les unions, les lieux et les lignes GEDCOM du jeu sont effacés."));
+  explication->setWordWrap(true);
+
+  table_ = new QTableWidget(0, 4);
+  table_->setHorizontalHeaderLabels(
+      {QStringLiteral("N°"), QStringLiteral("Description"), QStringLiteral("Importé le"),
+       QStringLiteral("Personnes")});
+  table_->verticalHeader()->hide();
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  connect(table_, &QTableWidget::itemSelectionChanged, this,
+          &FenetreSuppression::selection_changee);
+
+  message_ = new QLabel;
+  message_->setWordWrap(true);
+
+  bouton_supprimer_ = new QPushButton(QStringLiteral("Supprimer..."));
+  auto* bouton_fermer = new QPushButton(QStringLiteral("Fermer"));
+  connect(bouton_supprimer_, &QPushButton::clicked, this, &FenetreSuppression::supprimer);
+  connect(bouton_fermer, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* boutons = new QHBoxLayout;
+  boutons->addStretch();
+  boutons->addWidget(bouton_supprimer_);
+  boutons->addWidget(bouton_fermer);
+
+  auto* disposition = new QVBoxLayout(this);
+  disposition->setContentsMargins(16, 14, 16, 14);
+  disposition->setSpacing(10);
+  disposition->addWidget(explication);
+  disposition->addWidget(table_);
+  disposition->addWidget(message_);
+  disposition->addLayout(boutons);
+  remplir();
+}
+
+FenetreSuppression::~FenetreSuppression() {
+  if (connect_->connecte()) connect_->db_close();
+}
+
+void FenetreSuppression::remplir() {
+  const std::vector<LigneSuppression> jeux = lister_jeux(*connect_);
+  table_->setRowCount(static_cast<int>(jeux.size()));
+  for (int ligne = 0; ligne < static_cast<int>(jeux.size()); ++ligne) {
+    const LigneSuppression& l = jeux[ligne];
+    QString description = q(l.jeu.description);
+    if (l.actif) description += QStringLiteral("  (actif)");
+    const QString cellules[] = {QString::number(l.jeu.id_db), description, q(l.jeu.date),
+                                QString::number(l.nbr_personnes)};
+    for (int colonne = 0; colonne < 4; ++colonne) {
+      auto* cellule = new QTableWidgetItem(cellules[colonne]);
+      if (colonne == 0 || colonne == 3) cellule->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      table_->setItem(ligne, colonne, cellule);
+    }
+  }
+  table_->resizeColumnToContents(0);
+  table_->resizeColumnToContents(3);
+  if (jeux.empty()) message_->setText(QStringLiteral("Aucun jeu de données à supprimer."));
+  selection_changee();
+}
+
+void FenetreSuppression::selection_changee() {
+  bouton_supprimer_->setEnabled(!table_->selectedItems().isEmpty());
+}
+
+void FenetreSuppression::supprimer() {
+  const QList<QTableWidgetItem*> choisis = table_->selectedItems();
+  if (choisis.isEmpty()) return;
+  const int ligne = choisis.front()->row();
+  const Id id_db = table_->item(ligne, kColonneId)->text().toLongLong();
+  const QString description = table_->item(ligne, 1)->text();
+  const auto reponse = QMessageBox::question(
+      this, QStringLiteral("Confirmation"),
+      QStringLiteral("Supprimer définitivement le jeu de données n° %1\n« %2 » ?")
+          .arg(id_db)
+          .arg(description),
+      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+  if (reponse != QMessageBox::Yes) return;
+  try {
+    supprimer_jeu(*connect_, id_db);
+    message_->setText(QStringLiteral("Le jeu de données n° %1 a été supprimé.").arg(id_db));
+  } catch (const ErreurSql& e) {
+    QMessageBox::critical(this, QStringLiteral("Problème d'accès !"),
+                          QStringLiteral("La suppression a échoué :\n%1").arg(q(e.what())));
+  }
+  remplir();
+}
+
+}  // namespace arbrix
