@@ -58,6 +58,16 @@ bool tient_en_cp1252(std::string_view texte) {
   return cp1252_vers_utf8(utf8_vers_cp1252(texte)) == texte;
 }
 
+// A line break inside a value would start a new line of the file, and so
+// another key; it is written as a blank.
+std::string sur_une_ligne(std::string_view valeur) {
+  std::string s(valeur);
+  for (char& c : s) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return s;
+}
+
 std::string erreur_systeme(const std::string& quoi, const std::string& chemin) {
   return quoi + " " + chemin + " : " + std::strerror(errno);
 }
@@ -66,6 +76,8 @@ std::string erreur_systeme(const std::string& quoi, const std::string& chemin) {
 
 IniFile IniFile::depuis_texte(std::string_view octets) {
   IniFile ini;
+  // An editor may have put a byte-order mark before the first section.
+  if (octets.substr(0, 3) == "\xEF\xBB\xBF") octets.remove_prefix(3);
   std::string texte = decoder(octets);
   Section* courante = nullptr;
   std::istringstream flux(texte);
@@ -151,7 +163,7 @@ std::string IniFile::en_texte() const {
   std::string texte;
   for (const Section& s : sections_) {
     texte += "[" + s.nom + "]\r\n";
-    for (const Entree& e : s.entrees) texte += e.cle + " = " + e.valeur + "\r\n";
+    for (const Entree& e : s.entrees) texte += e.cle + " = " + sur_une_ligne(e.valeur) + "\r\n";
     texte += "\r\n";
   }
   // A value that Windows-1252 cannot hold (a path with a letter of another

@@ -106,6 +106,19 @@ TEST(IniFile, ReadingRules) {
   EXPECT_EQ(ini.en_texte().substr(0, 37), "[pdf]\r\npath = /home/ana/Arbrix/Pdf/\r\n");
 }
 
+TEST(IniFile, LineBreakInAValueCannotAddAKey) {
+  IniFile ini;
+  ini.fixer("mySql", "password", "secret\r\n[Database]\ntype = mySql");
+  IniFile relu = IniFile::depuis_texte(ini.en_texte());
+  EXPECT_FALSE(relu.a_section("Database"));
+  EXPECT_EQ(relu.valeur("mySql", "password"), "secret  [Database] type = mySql");
+}
+
+TEST(IniFile, ByteOrderMarkIsIgnored) {
+  IniFile ini = IniFile::depuis_texte("\xEF\xBB\xBF[Database]\r\ntype = Sqlite\r\n");
+  EXPECT_EQ(ini.valeur("Database", "type"), "Sqlite");
+}
+
 TEST(IniFile, FixerKeepsOrderAndAddsAtTheEnd) {
   IniFile ini = IniFile::depuis_texte("[a]\nx = 1\ny = 2\n[b]\nz = 3\n");
   ini.fixer("a", "X", "10");
