@@ -1,0 +1,57 @@
+#ifndef ARBRIX_STORAGE_CONNEXION_MYSQL_H_
+#define ARBRIX_STORAGE_CONNEXION_MYSQL_H_
+
+#include <mysql.h>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "storage/sql.h"
+#include "storage/valeur.h"
+
+namespace arbrix {
+
+// The `host` setting split into host and port: "host:port" or "[v6]:port"
+// carry a port; otherwise port is 0 (the library's default).
+struct AdresseMysql {
+  std::string hote;
+  unsigned port = 0;
+};
+AdresseMysql adresse_mysql(const std::string& host);
+
+// Connects to the server of `prm` (and to its database when avec_base), with
+// the character set utf8mb4 and a strict SQL mode: a value that does not fit
+// its column (too long, identifier beyond 32 bits) is refused, never cut or
+// wrapped. Returns nullptr and the error text in *erreur on failure. The
+// password goes to the library only: no text made here contains it.
+MYSQL* connecter_mysql(const ParamsConnexion& prm, bool avec_base, std::string* erreur);
+
+// The error of a connection or statement as "code (state): message".
+std::string erreur_mysql(MYSQL* db);
+std::string erreur_mysql(MYSQL_STMT* stmt);
+
+// Runs one statement (prepared, run, closed) with its bound values.
+Resultat executer_mysql(MYSQL* db, std::string_view sql, const std::vector<Valeur>& params);
+
+// The prepared statements of one connection, kept for its lifetime.
+class RequetesMysql {
+ public:
+  RequetesMysql() = default;
+  RequetesMysql(const RequetesMysql&) = delete;
+  RequetesMysql& operator=(const RequetesMysql&) = delete;
+  ~RequetesMysql() { vider(); }
+
+  // Runs `sql` on `db`, preparing it the first time it is seen.
+  Resultat executer(MYSQL* db, std::string_view sql, const std::vector<Valeur>& params);
+  // Closes every statement; required before the connection is closed.
+  void vider();
+
+ private:
+  std::unordered_map<std::string, MYSQL_STMT*> cache_;
+};
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_STORAGE_CONNEXION_MYSQL_H_

@@ -1,0 +1,126 @@
+#include "storage/connexion_sqlite.h"
+
+namespace arbrix {
+
+namespace {
+
+constexpr int kAttenteVerrouMs = 5000;
+
+bool lier(sqlite3_stmt* stmt, const std::vector<Valeur>& params) {
+  int rang = 1;
+  for (const Valeur& v : params) {
+    int rc = SQLITE_OK;
+    if (const auto* n = std::get_if<std::int64_t>(&v)) {
+      rc = sqlite3_bind_int64(stmt, rang, *n);
+    } else if (const auto* s = std::get_if<std::string>(&v)) {
+      rc = sqlite3_bind_text(stmt, rang, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+    } else {
+      rc = sqlite3_bind_null(stmt, rang);
+    }
+    if (rc != SQLITE_OK) return false;
+    ++rang;
+  }
+  return true;
+}
+
+Valeur colonne(sqlite3_stmt* stmt, int i) {
+  switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER:
+      return static_cast<std::int64_t>(sqlite3_column_int64(stmt, i));
+    case SQLITE_FLOAT:
+      return static_cast<std::int64_t>(sqlite3_column_double(stmt, i));
+    case SQLITE_NULL:
+      return std::monostate{};
+    default: {
+      const auto* texte = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+      return std::string(texte ? texte : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i)));
+    }
+  }
+}
+
+// Binds, steps through every row, and leaves the statement reset and unbound.
+Resultat lancer(sqlite3* db, sqlite3_stmt* stmt, const std::vector<Valeur>& params) {
+  Resultat r;
+  if (!lier(stmt, params)) {
+    r.ok = false;
+    r.erreur = sqlite3_errmsg(db);
+  }
+  while (r.ok) {
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE) break;
+    if (rc != SQLITE_ROW) {
+      r.ok = false;
+      r.erreur = sqlite3_errmsg(db);
+      break;
+    }
+    Ligne ligne;
+    const int n = sqlite3_column_count(stmt);
+    for (int i = 0; i < n; ++i) ligne.push_back(colonne(stmt, i));
+    r.lignes.push_back(std::move(ligne));
+  }
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  return r;
+}
+
+Resultat echec(sqlite3* db) {
+  Resultat r;
+  r.ok = false;
+  r.erreur = db ? sqlite3_errmsg(db) : "Pas de connexion à la base de données.";
+  return r;
+}
+
+}  // namespace
+
+sqlite3* ouvrir_sqlite(const std::string& chemin, std::string* erreur) {
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(chemin.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                 nullptr);
+  if (rc != SQLITE_OK) {
+    if (erreur) *erreur = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    return nullptr;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kAttenteVerrouMs);
+  // A file system without shared memory keeps the rollback journal: the store
+  // still works, only with costlier commits.
+  executer_sqlite(db, "PRAGMA journal_mode=WAL", {});
+  executer_sqlite(db, "PRAGMA synchronous=NORMAL", {});
+  return db;
+}
+
+Resultat executer_sqlite(sqlite3* db, std::string_view sql, const std::vector<Valeur>& params) {
+  if (!db) return echec(db);
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr) !=
+      SQLITE_OK) {
+    return echec(db);
+  }
+  Resultat r = lancer(db, stmt, params);
+  sqlite3_finalize(stmt);
+  return r;
+}
+
+Resultat RequetesSqlite::executer(sqlite3* db, std::string_view sql,
+                                  const std::vector<Valeur>& params) {
+  if (!db) return echec(db);
+  std::string cle(sql);
+  auto it = cache_.find(cle);
+  if (it == cache_.end()) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(db, cle.c_str(), static_cast<int>(cle.size()), SQLITE_PREPARE_PERSISTENT,
+                           &stmt, nullptr) != SQLITE_OK) {
+      return echec(db);
+    }
+    it = cache_.emplace(std::move(cle), stmt).first;
+  }
+  return lancer(db, it->second, params);
+}
+
+void RequetesSqlite::vider() {
+  for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
+  cache_.clear();
+}
+
+}  // namespace arbrix

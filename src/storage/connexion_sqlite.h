@@ -1,0 +1,45 @@
+#ifndef ARBRIX_STORAGE_CONNEXION_SQLITE_H_
+#define ARBRIX_STORAGE_CONNEXION_SQLITE_H_
+
+#include <sqlite3.h>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "storage/valeur.h"
+
+namespace arbrix {
+
+// Opens (creating it when missing) the SQLite file as one connection set up
+// for many small commits beside other connections: WAL journal,
+// synchronous=NORMAL, and a 5-second wait on another connection's lock.
+// Returns nullptr and the library's text in *erreur when the file cannot be
+// opened.
+sqlite3* ouvrir_sqlite(const std::string& chemin, std::string* erreur);
+
+// Runs one statement (prepared, run, finalized) with its bound values.
+Resultat executer_sqlite(sqlite3* db, std::string_view sql, const std::vector<Valeur>& params);
+
+// The prepared statements of one connection, kept for its lifetime and reset
+// after every use so that none holds a read open between two operations.
+class RequetesSqlite {
+ public:
+  RequetesSqlite() = default;
+  RequetesSqlite(const RequetesSqlite&) = delete;
+  RequetesSqlite& operator=(const RequetesSqlite&) = delete;
+  ~RequetesSqlite() { vider(); }
+
+  // Runs `sql` on `db`, preparing it the first time it is seen.
+  Resultat executer(sqlite3* db, std::string_view sql, const std::vector<Valeur>& params);
+  // Finalizes every statement; required before the connection is closed.
+  void vider();
+
+ private:
+  std::unordered_map<std::string, sqlite3_stmt*> cache_;
+};
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_STORAGE_CONNEXION_SQLITE_H_

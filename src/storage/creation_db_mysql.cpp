@@ -1,0 +1,144 @@
+#include "storage/creation_db_mysql.h"
+
+#include <iostream>
+
+#include "storage/connexion_mysql.h"
+
+namespace arbrix::mysql {
+
+namespace {
+
+// Collation of the database, its tables and its text columns: one that
+// ignores case and accents. MySQL 8 has utf8mb4_0900_ai_ci; MariaDB 10.10
+// and later have the same comparison as utf8mb4_uca1400_ai_ci; older MariaDB
+// servers come closest with utf8mb4_unicode_520_ci.
+std::string choisir_collation(MYSQL* db) {
+  // MariaDB lists its UCA 14.0 collations without their character set in
+  // information_schema: trying each name is the one test both servers answer.
+  for (const char* nom : {"utf8mb4_0900_ai_ci", "utf8mb4_uca1400_ai_ci"}) {
+    const std::string essai = std::string("SELECT CONVERT('' USING utf8mb4) COLLATE ") + nom;
+    if (executer_mysql(db, essai, {}).ok) return nom;
+  }
+  return "utf8mb4_unicode_520_ci";
+}
+
+std::string identifiant(const std::string& nom) {
+  std::string cite = "`";
+  for (char c : nom) {
+    cite += c;
+    if (c == '`') cite += '`';
+  }
+  return cite + "`";
+}
+
+std::string date(const std::string& prefixe) {
+  return "`" + prefixe + "_q` char(1) NOT NULL, `" + prefixe + "_t` char(1) NOT NULL, `" +
+         prefixe + "_d` char(8) NOT NULL, `" + prefixe + "_c` char(20) NOT NULL, `" + prefixe +
+         "_d2` char(8) NOT NULL, `" + prefixe + "_c2` char(20) NOT NULL, ";
+}
+
+// The tables in their creation order.
+std::vector<std::string> tables(const std::string& coll) {
+  const std::string u8 = " CHARACTER SET utf8mb4 COLLATE " + coll;
+  const std::string fin = " DEFAULT CHARSET=utf8mb4 COLLATE=" + coll;
+  const std::string id = " int UNSIGNED NOT NULL, ";
+  const std::string id_nul = " int UNSIGNED DEFAULT NULL, ";
+  return {
+      "CREATE TABLE IF NOT EXISTS `bdd` (`id_db` int UNSIGNED NOT NULL AUTO_INCREMENT,"
+      " `description` char(60) NOT NULL, `dthr_creation` datetime NOT NULL,"
+      " PRIMARY KEY (`id_db`), UNIQUE KEY `id_db` (`id_db`))"
+      " ENGINE=MyISAM AUTO_INCREMENT=4" + fin,
+
+      "CREATE TABLE IF NOT EXISTS `unio` (`id_db`" + id + "`id_union`" + id + "`id_mari`" +
+          id_nul + "`id_fem`" + id_nul + date("dtu") + "`union_lieu`" + id_nul + date("dts") +
+          "PRIMARY KEY (`id_db`, `id_union`)) ENGINE=MyISAM" + fin,
+
+      "CREATE TABLE IF NOT EXISTS `uni_enf` (`id_db`" + id + "`id_union`" + id + "`id_enfant`" +
+          id + "`num_enfant`" + id + "`type_filia` char(2) NOT NULL,"
+          " PRIMARY KEY (`id_db`, `id_union`, `id_enfant`)) ENGINE=MyISAM" + fin,
+
+      "CREATE TABLE IF NOT EXISTS `gedcom` (`id_db`" + id + "`ligne`" + id + "`info` char(255)" +
+          u8 + " NOT NULL, PRIMARY KEY (`id_db`, `ligne`)) ENGINE=MyISAM" + fin,
+
+      "CREATE TABLE IF NOT EXISTS `individu` (`id_db`" + id +
+          "`id_ind` int UNSIGNED NOT NULL AUTO_INCREMENT, `prenom` char(50)" + u8 +
+          " NOT NULL, `patronyme` char(40)" + u8 + " NOT NULL, `sexe` char(1) NOT NULL, " +
+          date("dtn") + "`nais_lieu`" + id_nul + date("dtd") + "`dec_lieu`" + id_nul +
+          "`id_union_parents`" + id + "`pre_norm` char(50) NOT NULL,"
+          " `pat_norm` char(40) NOT NULL, PRIMARY KEY (`id_ind`, `id_db`) USING BTREE,"
+          " UNIQUE KEY `id_db` (`id_db`, `id_ind`)) ENGINE=MyISAM AUTO_INCREMENT=7862" + fin,
+
+      "CREATE TABLE IF NOT EXISTS `indi_union` (`id_db`" + id + "`id_ind`" + id + "`id_un`" + id +
+          "`ordre` int UNSIGNED NOT NULL, UNIQUE KEY `id_db` (`id_db`, `id_ind`, `id_un`))"
+          " ENGINE=MyISAM" + fin,
+
+      "CREATE TABLE IF NOT EXISTS `lieu` (`id_db`" + id + "`id_lieu`" + id + "`lieu` char(70)" +
+          u8 + " NOT NULL, `lieu_norm` char(70)" + u8 +
+          " NOT NULL, PRIMARY KEY (`id_db`, `id_lieu`) USING BTREE)"
+          " ENGINE=MyISAM AUTO_INCREMENT=180" + fin,
+
+      "CREATE TABLE IF NOT EXISTS `trace` (`etiq` char(12)" + u8 + " NOT NULL, `valeur` char(30)" +
+          u8 + " NOT NULL, `description` char(60) NOT NULL, PRIMARY KEY (`etiq`),"
+          " UNIQUE KEY `mnemo` (`etiq`)) ENGINE=MyISAM" + fin,
+  };
+}
+
+struct LigneTrace {
+  const char* etiq;
+  const char* valeur;
+  const char* description;
+};
+
+constexpr LigneTrace kTrace[] = {
+    {"bdd_active", "", "Id de la base de données en cours d'utilisation"},
+    {"mef_info", "pndt:#()", "Options de mise en forme des infos individus"},
+    {"rep_import", "", "Dernier répertoire utilisé pour l'importation"},
+    {"ret_rech", "", "Id de la personne choisie dans l'écran de recherche"},
+};
+
+std::string message_erreur(const std::string& base, const std::string& erreur) {
+  return "Erreur à la création de la Base de Donnée '" + base + "' !\n" + erreur;
+}
+
+void creer_base(MYSQL* serveur, const std::string& base, const std::string& coll) {
+  const std::string sql = "CREATE DATABASE IF NOT EXISTS " + identifiant(base) +
+                          " DEFAULT CHARACTER SET utf8mb4 COLLATE " + coll;
+  if (!executer_mysql(serveur, sql, {}).ok) std::cout << "Shit" << std::endl;
+}
+
+// Tables then trace rows; the first error text, or empty.
+std::string creer_schema(MYSQL* db, const std::string& coll) {
+  for (const std::string& sql : tables(coll)) {
+    Resultat r = executer_mysql(db, sql, {});
+    if (!r.ok) return r.erreur;
+  }
+  for (const LigneTrace& t : kTrace) {
+    Resultat r =
+        executer_mysql(db, "INSERT INTO `trace` (`etiq`, `valeur`, `description`) VALUES (?, ?, ?)",
+                       {t.etiq, t.valeur, t.description});
+    if (!r.ok) return r.erreur;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string creation_db(const ParamsConnexion& prm) {
+  if (prm.host.empty() && prm.database.empty() && prm.user.empty() && prm.password.empty()) {
+    return "Les paramètres de la base de données mySql n'ont pas été transmis !";
+  }
+  std::string erreur;
+  MYSQL* serveur = connecter_mysql(prm, false, &erreur);
+  if (!serveur) return message_erreur(prm.database, erreur);
+  const std::string coll = choisir_collation(serveur);
+  creer_base(serveur, prm.database, coll);
+  mysql_close(serveur);
+
+  MYSQL* db = connecter_mysql(prm, true, &erreur);
+  if (!db) return message_erreur(prm.database, erreur);
+  erreur = creer_schema(db, coll);
+  mysql_close(db);
+  return erreur.empty() ? "ok" : message_erreur(prm.database, erreur);
+}
+
+}  // namespace arbrix::mysql

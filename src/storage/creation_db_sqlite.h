@@ -1,0 +1,18 @@
+#ifndef ARBRIX_STORAGE_CREATION_DB_SQLITE_H_
+#define ARBRIX_STORAGE_CREATION_DB_SQLITE_H_
+
+#include <string>
+
+namespace arbrix::sqlite {
+
+// Creates the SQLite file when missing, the eight tables that are missing
+// (existing ones are left as they are), and the four trace rows, through a
+// connection of its own that it closes. Tables take effect one by one; the
+// trace rows are committed together, so a failure among them keeps none. A
+// database error writes its text on standard output and ends the creation;
+// the caller is not told.
+void creation_db(const std::string& db_file);
+
+}  // namespace arbrix::sqlite
+
+#endif  // ARBRIX_STORAGE_CREATION_DB_SQLITE_H_

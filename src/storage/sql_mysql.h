@@ -1,0 +1,51 @@
+#ifndef ARBRIX_STORAGE_SQL_MYSQL_H_
+#define ARBRIX_STORAGE_SQL_MYSQL_H_
+
+#include <mysql.h>
+
+#include "storage/connexion_mysql.h"
+#include "storage/sql_commun.h"
+
+namespace arbrix {
+
+// The store as a database on a MySQL or MariaDB server (MyISAM tables: every
+// write is stored at once, import mode changes nothing). Statements are
+// prepared once per connection.
+class SqlMysql final : public SqlCommun {
+ public:
+  SqlMysql() = default;
+  SqlMysql(const SqlMysql&) = delete;
+  SqlMysql& operator=(const SqlMysql&) = delete;
+  ~SqlMysql() override;
+
+  // Connects to the database; when that fails for any reason, creates it (and
+  // its schema) and connects again. Adds the lookup indexes of lieu and
+  // indi_union when missing. Returns "ok" or the creation's message.
+  std::string db_init(const ParamsConnexion& prm) override;
+  void db_close() override;
+  bool connecte() const override { return db_ != nullptr; }
+
+  void mode_import(bool) override {}
+  void valider_import() override {}
+
+ protected:
+  Resultat executer(std::string_view sql, const std::vector<Valeur>& params) override;
+  void avant_ecriture(bool) override {}
+  Resultat debut_transaction() override { return {}; }
+  Resultat valider_transaction() override { return {}; }
+  void annuler_transaction() override {}
+  const char* sql_liste_bdd() const override;
+  const char* sql_maj_0914() const override;
+  Valeur union_parents_absente() const override;
+  bool sans_union_parents(const Valeur& lu) const override;
+
+ private:
+  void creer_index();
+
+  MYSQL* db_ = nullptr;
+  RequetesMysql requetes_;
+};
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_STORAGE_SQL_MYSQL_H_

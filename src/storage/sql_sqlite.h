@@ -1,0 +1,56 @@
+#ifndef ARBRIX_STORAGE_SQL_SQLITE_H_
+#define ARBRIX_STORAGE_SQL_SQLITE_H_
+
+#include <sqlite3.h>
+
+#include "storage/connexion_sqlite.h"
+#include "storage/sql_commun.h"
+
+namespace arbrix {
+
+// The store as an SQLite file. Writes commit at once, except the import's
+// writes in import mode, which share one transaction until valider_import.
+// Statements are prepared once per connection.
+class SqlSqlite final : public SqlCommun {
+ public:
+  SqlSqlite() = default;
+  SqlSqlite(const SqlSqlite&) = delete;
+  SqlSqlite& operator=(const SqlSqlite&) = delete;
+  ~SqlSqlite() override;
+
+  // An empty path returns its message and leaves no connection. A file
+  // without schema (new, or unreadable table bdd) gets it. Also adds the
+  // lookup indexes of lieu and indi_union when missing. Returns "ok" unless
+  // the file cannot be opened at all.
+  std::string db_init(const ParamsConnexion& prm) override;
+  // Commits what the import left pending, then closes.
+  void db_close() override;
+  bool connecte() const override { return db_ != nullptr; }
+
+  void mode_import(bool actif) override;
+  void valider_import() override;
+
+ protected:
+  Resultat executer(std::string_view sql, const std::vector<Valeur>& params) override;
+  void avant_ecriture(bool import) override;
+  Resultat debut_transaction() override;
+  Resultat valider_transaction() override;
+  void annuler_transaction() override;
+  const char* sql_liste_bdd() const override;
+  const char* sql_maj_0914() const override;
+  Valeur union_parents_absente() const override;
+  bool sans_union_parents(const Valeur& lu) const override;
+
+ private:
+  void creer_index();
+
+  sqlite3* db_ = nullptr;
+  RequetesSqlite requetes_;
+  bool mode_import_ = false;
+  // The import's transaction is open (BEGIN done, COMMIT pending).
+  bool transaction_import_ = false;
+};
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_STORAGE_SQL_SQLITE_H_

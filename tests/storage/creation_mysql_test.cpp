@@ -1,0 +1,126 @@
+// Schema creation and connection of the MySQL dialect, on the test server.
+#include <gmock/gmock.h>
+
+#include "magasin_test.h"
+#include "storage/connexion_mysql.h"
+#include "storage/creation_db_mysql.h"
+#include "storage/sql_mysql.h"
+
+namespace arbrix::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class MysqlCreation : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(std::getenv("ARBRIX_TEST_MYSQL_HOST"), nullptr)
+        << "ARBRIX_TEST_MYSQL_HOST n'est pas défini : lancer les tests par scripts/test.sh";
+  }
+  MagasinTest magasin_{Dialecte::MySql};
+};
+
+TEST_F(MysqlCreation, CreeLaBaseLesTablesEtLesTraces) {
+  ASSERT_EQ(mysql::creation_db(magasin_.prm()), "ok");
+  auto tables = magasin_.lignes(
+      "SELECT TABLE_NAME, ENGINE, TABLE_COLLATION FROM information_schema.TABLES"
+      " WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME");
+  ASSERT_EQ(tables.size(), 8u);
+  for (const Ligne& t : tables) {
+    EXPECT_EQ(texte_de(t[1]), "MyISAM") << texte_de(t[0]);
+    // The server has no utf8mb4_0900_ai_ci; MariaDB 10.10+ has uca1400.
+    EXPECT_THAT(texte_de(t[2]), StartsWith("utf8mb4_")) << texte_de(t[0]);
+    EXPECT_THAT(texte_de(t[2]), HasSubstr("_ai_ci"));
+  }
+  auto trace = magasin_.lignes("SELECT etiq, valeur, description FROM trace ORDER BY etiq");
+  ASSERT_EQ(trace.size(), 4u);
+  EXPECT_EQ(texte_de(trace[0][2]), "Id de la base de données en cours d'utilisation");
+  EXPECT_EQ(texte_de(trace[1][1]), "pndt:#()");
+  EXPECT_EQ(texte_de(trace[2][2]), "Dernier répertoire utilisé pour l'importation");
+}
+
+TEST_F(MysqlCreation, UneBaseExistanteGardeSesDonnees) {
+  ASSERT_EQ(mysql::creation_db(magasin_.prm()), "ok");
+  ASSERT_EQ(magasin_.executer("INSERT INTO bdd (id_db, description, dthr_creation)"
+                              " VALUES (1, 'gardée', '2024-01-01 00:00:00')"),
+            "");
+  const std::string resultat = mysql::creation_db(magasin_.prm());
+  EXPECT_THAT(resultat, StartsWith("Erreur à la création de la Base de Donnée '" +
+                                   magasin_.prm().database + "' !\n"));
+  EXPECT_THAT(resultat, HasSubstr("Duplicate entry"));
+  EXPECT_EQ(magasin_.lignes("SELECT description FROM bdd").size(), 1u);
+  EXPECT_EQ(magasin_.lignes("SELECT etiq FROM trace").size(), 4u);
+}
+
+TEST_F(MysqlCreation, NomDeBaseCiteCommeIdentifiant) {
+  ParamsConnexion prm = magasin_.prm();
+  const std::string base = prm.database;
+  prm.database = base + "`x";
+  SqlMysql sql;
+  ASSERT_EQ(sql.db_init(prm), "ok");
+  sql.sauver_new_db(1, "jeu", "2024-01-01 00:00:00");
+  EXPECT_EQ(sql.nbr_ind(1), 0);
+  sql.db_close();
+  MagasinTest nettoyage(Dialecte::MySql);
+  EXPECT_EQ(nettoyage.executer("DROP DATABASE `" + base + "``x`"), "");
+}
+
+TEST_F(MysqlCreation, DbInitAjouteLesIndexUneSeuleFois) {
+  SqlMysql sql;
+  ASSERT_EQ(sql.db_init(magasin_.prm()), "ok");
+  sql.db_close();
+  ASSERT_EQ(sql.db_init(magasin_.prm()), "ok");
+  auto index = magasin_.lignes(
+      "SELECT DISTINCT TABLE_NAME, INDEX_NAME FROM information_schema.STATISTICS"
+      " WHERE TABLE_SCHEMA = DATABASE() AND INDEX_NAME LIKE '%\\_id\\_db\\_%'"
+      " ORDER BY TABLE_NAME");
+  ASSERT_EQ(index.size(), 2u);
+  EXPECT_EQ(texte_de(index[0][0]), "indi_union");
+  EXPECT_EQ(texte_de(index[1][0]), "lieu");
+}
+
+TEST_F(MysqlCreation, ParametresAbsents) {
+  EXPECT_EQ(mysql::creation_db(ParamsConnexion{}),
+            "Les paramètres de la base de données mySql n'ont pas été transmis !");
+}
+
+// A refused connection: the creation message with the database name and the
+// server's text, nothing on the console, and never the password anywhere.
+TEST_F(MysqlCreation, ConnexionRefuseeSansMotDePasse) {
+  for (const bool serveur_joignable : {true, false}) {
+    SCOPED_TRACE(serveur_joignable ? "mauvais mot de passe" : "serveur injoignable");
+    ParamsConnexion prm = magasin_.prm();
+    prm.password = "S3cret-Arbrix-ne-pas-afficher";
+    if (!serveur_joignable) prm.host = "127.0.0.1:1";
+    SqlMysql sql;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const std::string resultat = sql.db_init(prm);
+    const std::string sortie = testing::internal::GetCapturedStdout();
+    const std::string erreurs = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(resultat, StartsWith("Erreur à la création de la Base de Donnée '" +
+                                     prm.database + "' !\n"));
+    EXPECT_GT(resultat.size(), prm.database.size() + 45);
+    EXPECT_EQ(sortie, "");
+    for (const std::string* texte : {&resultat, &sortie, &erreurs}) {
+      EXPECT_THAT(*texte, Not(HasSubstr(prm.password)));
+    }
+    EXPECT_FALSE(sql.connecte());
+  }
+}
+
+TEST(MysqlAdresse, HoteEtPort) {
+  EXPECT_EQ(adresse_mysql("db.example.org").hote, "db.example.org");
+  EXPECT_EQ(adresse_mysql("db.example.org").port, 0u);
+  EXPECT_EQ(adresse_mysql("127.0.0.1:3307").hote, "127.0.0.1");
+  EXPECT_EQ(adresse_mysql("127.0.0.1:3307").port, 3307u);
+  EXPECT_EQ(adresse_mysql("[::1]:3307").hote, "::1");
+  EXPECT_EQ(adresse_mysql("[::1]:3307").port, 3307u);
+  EXPECT_EQ(adresse_mysql("::1").port, 0u);
+  EXPECT_EQ(adresse_mysql("hote:abc").port, 0u);
+}
+
+}  // namespace
+}  // namespace arbrix::test

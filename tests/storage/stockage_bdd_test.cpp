@@ -1,0 +1,151 @@
+// Datasets and remembered settings, in both dialects.
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "magasin_test.h"
+
+namespace arbrix::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class StockageBdd : public Stockage {
+ protected:
+  std::string valeur_trace(const std::string& etiq) {
+    auto lignes = magasin_->lignes("SELECT valeur FROM trace WHERE etiq = ?", {etiq});
+    return lignes.empty() ? "<absent>" : texte_de(lignes.front()[0]);
+  }
+};
+
+TEST_P(StockageBdd, UnMagasinNeufEstVideAvecSesValeursParDefaut) {
+  const InfosBdd infos = sql_->infos_bdd();
+  EXPECT_EQ(infos.nbr, 0);
+  EXPECT_EQ(infos.id_encours, 0);
+  EXPECT_EQ(infos.descr, "");
+  EXPECT_EQ(infos.date, "");
+  EXPECT_THAT(infos.liste, IsEmpty());
+  EXPECT_THAT(infos.id, IsEmpty());
+  EXPECT_EQ(infos.idx, 0);
+  EXPECT_EQ(sql_->nouvel_id_bdd(), 1);
+  EXPECT_EQ(sql_->mef_info(), "pndt:#()");
+  // No folder remembered yet: the user's home folder.
+  EXPECT_EQ(sql_->trace_d_repertoire(), std::string(std::getenv("HOME")));
+  auto trace = magasin_->lignes("SELECT etiq, valeur FROM trace ORDER BY etiq");
+  ASSERT_EQ(trace.size(), 4u);
+  EXPECT_EQ(texte_de(trace[0][0]), "bdd_active");
+  EXPECT_EQ(texte_de(trace[1][0]), "mef_info");
+  EXPECT_EQ(texte_de(trace[2][0]), "rep_import");
+  EXPECT_EQ(texte_de(trace[3][0]), "ret_rech");
+}
+
+TEST_P(StockageBdd, InfosBddDonneLeJeuActifEtSaPosition) {
+  sql_->sauver_new_db(1, "Premier", "2024-01-02 03:04:05", true);
+  sql_->sauver_new_db(2, "Deuxième arbre", "2024-02-03 04:05:06");
+  sql_->sauver_new_db(3, "Troisième", "2024-03-04 05:06:07");
+  EXPECT_EQ(valeur_trace("bdd_active"), "1");  // est_active false left it alone
+  sql_->trace_bdd_act(2);
+
+  const InfosBdd infos = sql_->infos_bdd();
+  EXPECT_EQ(infos.nbr, 3);
+  EXPECT_EQ(infos.id_encours, 2);
+  EXPECT_EQ(infos.descr, "Deuxième arbre");
+  EXPECT_EQ(infos.date, "2024-02-03 04:05:06");
+  EXPECT_THAT(infos.liste, ElementsAre("Premier", "Deuxième arbre", "Troisième"));
+  EXPECT_THAT(infos.id, ElementsAre(1, 2, 3));
+  EXPECT_EQ(infos.idx, 1);
+}
+
+TEST_P(StockageBdd, JeuActifSupprimeNeDonneNiDescriptionNiPosition) {
+  for (Id id : {1, 2, 5}) sql_->sauver_new_db(id, "jeu " + std::to_string(id), "2024-01-01 00:00:00");
+  sql_->trace_bdd_act(5);
+  personne(5, 1);
+  personne(2, 1);
+  sql_->bdd_suppr(5);
+
+  const InfosBdd infos = sql_->infos_bdd();
+  EXPECT_EQ(infos.nbr, 2);
+  EXPECT_EQ(infos.id_encours, 5);
+  EXPECT_EQ(infos.descr, "");
+  EXPECT_EQ(infos.date, "");
+  EXPECT_THAT(infos.liste, ElementsAre("jeu 1", "jeu 2"));
+  EXPECT_THAT(infos.id, ElementsAre(1, 2));
+  EXPECT_EQ(infos.idx, 0);
+  EXPECT_EQ(sql_->nbr_ind(5), 0);
+  EXPECT_EQ(sql_->nbr_ind(2), 1);
+}
+
+TEST_P(StockageBdd, BddSupprVideToutesLesTablesDuJeuSeulement) {
+  for (Id id_db : {1, 2}) {
+    sql_->sauver_new_db(id_db, "jeu", "2024-01-01 00:00:00");
+    sql_->sauver_gedcom(id_db, 1, "0 HEAD");
+    personne(id_db, 1, 7);
+    sql_->sauver_ind_unions(id_db, 1, {7});
+    sql_->creer_lieu(id_db, "Paris", "PARIS");
+    couple(id_db, 7, 1, std::nullopt);
+    sql_->sauver_union_enfant(id_db, 7, 2, 1, "");
+  }
+  sql_->bdd_suppr(1);
+  for (const char* table : {"bdd", "gedcom", "indi_union", "individu", "lieu", "uni_enf", "unio"}) {
+    const std::string sql = std::string("SELECT id_db FROM ") + table;
+    auto lignes = magasin_->lignes(sql);
+    ASSERT_EQ(lignes.size(), 1u) << table;
+    EXPECT_EQ(entier_de(lignes[0][0]), 2) << table;
+  }
+}
+
+TEST_P(StockageBdd, NouvelIdSuitLePlusGrandIdentifiant) {
+  for (Id id : {1, 2, 7}) sql_->sauver_new_db(id, "jeu", "2024-01-01 00:00:00");
+  EXPECT_EQ(sql_->nouvel_id_bdd(), 8);
+  sql_->bdd_suppr(7);
+  EXPECT_EQ(sql_->nouvel_id_bdd(), 3);
+}
+
+TEST_P(StockageBdd, RenommerNeToucheQueLeJeuNomme) {
+  sql_->sauver_new_db(1, "Ancien", "2024-01-01 00:00:00");
+  sql_->bdd_renom(1, "Nouveau nom");
+  sql_->bdd_renom(9, "Personne");
+  EXPECT_THAT(sql_->infos_bdd().liste, ElementsAre("Nouveau nom"));
+}
+
+TEST_P(StockageBdd, ReglagesDeTrace) {
+  sql_->trace_s_repertoire("/home/marie/gedcom");
+  EXPECT_EQ(sql_->trace_d_repertoire(), "/home/marie/gedcom");
+  sql_->trace_sauver("mef_info", "pn");
+  EXPECT_EQ(sql_->mef_info(), "pn");
+  sql_->trace_sauver("mef_info", "");
+  EXPECT_EQ(sql_->mef_info(), "pn");  // empty value: the default
+
+  testing::internal::CaptureStdout();
+  sql_->trace_sauver("inconnue", "x");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(valeur_trace("inconnue"), "<absent>");
+  EXPECT_EQ(magasin_->lignes("SELECT etiq FROM trace").size(), 4u);
+}
+
+// A bdd_active that is no decimal number names no dataset.
+TEST_P(StockageBdd, BddActiveIlisibleVautZero) {
+  sql_->sauver_new_db(1, "jeu", "2024-01-01 00:00:00");
+  sql_->trace_sauver("bdd_active", "abc");
+  EXPECT_EQ(sql_->infos_bdd().id_encours, 0);
+}
+
+TEST_P(StockageBdd, Maj0914GardeUneSeuleLigneEtRemetOuGardeLaValeur) {
+  sql_->trace_sauver("ret_rech", "12");
+  sql_->maj_0914();
+  sql_->maj_0914();
+  EXPECT_EQ(magasin_->lignes("SELECT etiq FROM trace WHERE etiq = 'ret_rech'").size(), 1u);
+  // SQLite replaces the row; MySQL keeps the existing one.
+  EXPECT_EQ(valeur_trace("ret_rech"), mysql() ? "12" : "");
+
+  ASSERT_EQ(magasin_->executer("DELETE FROM trace WHERE etiq = 'ret_rech'"), "");
+  sql_->maj_0914();
+  EXPECT_EQ(valeur_trace("ret_rech"), "");
+}
+
+ARBRIX_DEUX_DIALECTES(StockageBdd);
+
+}  // namespace
+}  // namespace arbrix::test
