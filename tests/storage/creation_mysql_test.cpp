@@ -63,8 +63,15 @@ TEST_F(MysqlCreation, NomDeBaseCiteCommeIdentifiant) {
   sql.sauver_new_db(1, "jeu", "2024-01-01 00:00:00");
   EXPECT_EQ(sql.nbr_ind(1), 0);
   sql.db_close();
-  MagasinTest nettoyage(Dialecte::MySql);
-  EXPECT_EQ(nettoyage.executer("DROP DATABASE `" + base + "``x`"), "");
+  std::string erreur;
+  MYSQL* serveur = connecter_mysql(prm, false, &erreur);
+  ASSERT_NE(serveur, nullptr) << erreur;
+  Resultat r = executer_mysql(
+      serveur, "SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?",
+      {prm.database});
+  EXPECT_EQ(r.lignes.size(), 1u);
+  EXPECT_TRUE(executer_mysql(serveur, "DROP DATABASE `" + base + "``x`", {}).ok);
+  mysql_close(serveur);
 }
 
 TEST_F(MysqlCreation, DbInitAjouteLesIndexUneSeuleFois) {
