@@ -1,0 +1,231 @@
+// The import driver end to end on small files written for one fault each,
+// into an SQLite store.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "import_test_commun.h"
+
+namespace arbrix::test {
+namespace {
+
+using Lignes = std::vector<std::vector<std::string>>;
+
+class Importer : public testing::Test {
+ protected:
+  Execution lancer(const std::string& chemin) {
+    id_db_ = magasin_.nouveau_jeu();
+    return importer_test(magasin_, id_db_, chemin);
+  }
+  Lignes requete(const std::string& sql) { return magasin_.lignes(sql); }
+  std::vector<std::string> colonne(const std::string& sql) {
+    std::vector<std::string> valeurs;
+    for (const auto& ligne : requete(sql)) valeurs.push_back(ligne.at(0));
+    return valeurs;
+  }
+  std::string noms() {
+    std::string texte;
+    for (const auto& l : requete("SELECT id_ind, prenom, patronyme FROM individu ORDER BY id_ind")) {
+      texte += l[0] + ":" + l[1] + "/" + l[2] + ";";
+    }
+    return texte;
+  }
+
+  MagasinImport magasin_;
+  Id id_db_ = 0;
+};
+
+std::string fichier_de(long nbr_lignes) {
+  std::string texte = "0 HEAD\n";
+  for (long i = 2; i < nbr_lignes; ++i) texte += "1 NOTE ligne " + std::to_string(i) + "\n";
+  return texte + "0 TRLR\n";
+}
+
+TEST_F(Importer, TicketDeProgressionToutesLes53Lignes) {
+  struct Cas {
+    long lignes;
+    std::vector<std::string> progression;
+  };
+  const std::vector<Cas> cas = {
+      {52, {}},
+      {53, {"Importation en cours - ligne 53/53"}},
+      {106, {"Importation en cours - ligne 53/106", "Importation en cours - ligne 106/106"}},
+  };
+  for (const Cas& c : cas) {
+    MagasinImport magasin;
+    const std::string chemin = ecrire_fichier(magasin, "p.ged", fichier_de(c.lignes));
+    const Execution e = importer_test(magasin, magasin.nouveau_jeu(), chemin);
+    ASSERT_TRUE(e.resultat.complet()) << c.lignes;
+    ASSERT_EQ(e.tickets.size(), c.progression.size() + 1) << c.lignes;
+    for (std::size_t i = 0; i < c.progression.size(); ++i) {
+      EXPECT_EQ(e.tickets[i].ticket_type, TicketPurpose::UPDATE_PROGRESS_TEXT);
+      EXPECT_EQ(e.tickets[i].ticket_value, c.progression[i]);
+    }
+    EXPECT_EQ(e.tickets.back().ticket_type, TicketPurpose::IMPORT_FINISHED);
+    EXPECT_EQ(e.tickets.back().ticket_value, "");
+    EXPECT_EQ(magasin.lignes("SELECT count(*), min(ligne), max(ligne) FROM gedcom"),
+              (Lignes{{std::to_string(c.lignes), "1", std::to_string(c.lignes)}}));
+  }
+}
+
+TEST_F(Importer, SansTrlrLeDernierEnregistrementNEstPasEcrit) {
+  const Execution e = lancer(fixture("sans_trlr.ged"));
+  EXPECT_TRUE(e.resultat.complet());
+  EXPECT_EQ(e.resultat.nbr_bloc_I, 1);
+  EXPECT_EQ(noms(), "1:Jean/Martin;");
+  EXPECT_NE(e.console.find("sans TRLR"), std::string::npos);
+  EXPECT_EQ(colonne("SELECT count(*) FROM gedcom"), std::vector<std::string>{"6"});
+}
+
+TEST_F(Importer, Utf8ALaLigneQuiSuitChar) {
+  lancer(fixture("utf8_apres_char.ged"));
+  // Line 2 comes before CHAR: its UTF-8 bytes are read as Windows-1252.
+  EXPECT_EQ(colonne("SELECT info FROM gedcom WHERE ligne IN (2, 4) ORDER BY ligne"),
+            (std::vector<std::string>{"1 SOUR GÃ©nÃ©alogie", "1 NOTE Généalogie"}));
+  EXPECT_EQ(noms(), "1:Étienne/Müller;");
+  EXPECT_EQ(colonne("SELECT pre_norm || ' ' || pat_norm FROM individu"),
+            std::vector<std::string>{"ETIENNE MULLER"});
+}
+
+TEST_F(Importer, CodagesDuFichier) {
+  struct Cas {
+    std::string fixture, noms, ligne1;
+  };
+  const std::vector<Cas> cas = {
+      {"utf8_char_minuscules.ged", "1:Ã‰tienne/MÃ¼ller;", "0 HEAD"},  // "utf-8" does not switch
+      {"cp1252.ged", "1:André/Léger;", "0 HEAD"},
+      {"bom_utf8.ged", "1:Zoë/Brontë;", "0 HEAD"},  // the mark is not stored
+      {"utf16le_bom.ged", "1:Zoë/Brontë;", "0 HEAD"},
+      {"utf16be_bom.ged", "1:Zoë/Brontë;", "0 HEAD"},
+      {"ansel.ged", "1:Zoë/Brontë;", "0 HEAD"},
+  };
+  for (const Cas& c : cas) {
+    MagasinImport magasin;
+    const Execution e = importer_test(magasin, magasin.nouveau_jeu(), fixture(c.fixture));
+    EXPECT_TRUE(e.resultat.complet()) << c.fixture;
+    const Lignes l = magasin.lignes("SELECT id_ind, prenom, patronyme FROM individu");
+    ASSERT_EQ(l.size(), 1u) << c.fixture;
+    EXPECT_EQ(l[0][0] + ":" + l[0][1] + "/" + l[0][2] + ";", c.noms) << c.fixture;
+    EXPECT_EQ(magasin.lignes("SELECT info FROM gedcom WHERE ligne = 1"), (Lignes{{c.ligne1}}))
+        << c.fixture;
+  }
+}
+
+TEST_F(Importer, AnselLieuComposeEnNfc) {
+  lancer(fixture("ansel.ged"));
+  EXPECT_EQ(requete("SELECT id_lieu, lieu, lieu_norm FROM lieu"),
+            (Lignes{{"1", "Évian, Æ", "EVIANAE"}}));
+}
+
+TEST_F(Importer, IdentifiantsInvalidesAvertisEtPasses) {
+  const Execution e = lancer(fixture("identifiants_invalides.ged"));
+  EXPECT_TRUE(e.resultat.complet());
+  EXPECT_EQ(e.resultat.nbr_bloc_I, 2);
+  EXPECT_EQ(e.resultat.nbr_bloc_F, 1);
+  EXPECT_EQ(noms(), "1:Jean/Martin;3:Paul/Martin;");
+  EXPECT_EQ(requete("SELECT id_ind, id_un, ordre FROM indi_union"), (Lignes{{"1", "2", "1"}}));
+  EXPECT_EQ(requete("SELECT id_union, id_mari FROM unio"), (Lignes{{"2", "1"}}));
+  EXPECT_EQ(requete("SELECT id_enfant, num_enfant FROM uni_enf"), (Lignes{{"3", "1"}}));
+  for (const char* attendu : {"@I12a@ non pris en charge (ligne 2)", "@Fx@ non pris en charge (ligne 6)",
+                              "@F@ non pris en charge (ligne 8)", "@Iz@ non pris en charge (ligne 12)"}) {
+    EXPECT_NE(e.console.find(attendu), std::string::npos) << attendu << "\n" << e.console;
+  }
+  EXPECT_EQ(colonne("SELECT count(*) FROM gedcom"), std::vector<std::string>{"17"});
+}
+
+TEST_F(Importer, ArretAnticipeDitOuEtPourquoi) {
+  struct Cas {
+    std::string fixture;
+    long ligne;
+    std::string console, raison;
+  };
+  const std::vector<Cas> cas = {
+      {"arret_xref.ged", 4, "\n\nATTENTION : tag @P1@ non pris en charge !\n\n",
+       "tag @P1@ non pris en charge !"},
+      {"arret_tag.ged", 4, "\n\nATTENTION : tag GEDCOM non pris en charge ! --> INDI\n\n",
+       "tag GEDCOM non pris en charge ! --> INDI"},
+  };
+  for (const Cas& c : cas) {
+    MagasinImport magasin;
+    const Execution e = importer_test(magasin, magasin.nouveau_jeu(), fixture(c.fixture));
+    EXPECT_FALSE(e.resultat.complet());
+    EXPECT_EQ(e.resultat.statut, "");
+    EXPECT_EQ(e.resultat.nbr_bloc_I, 0);
+    EXPECT_EQ(e.resultat.duree, "");
+    EXPECT_EQ(e.resultat.ligne_arret, c.ligne);
+    EXPECT_EQ(e.resultat.raison, c.raison);
+    EXPECT_EQ(e.console, c.console);
+    ASSERT_FALSE(e.tickets.empty());
+    EXPECT_EQ(e.tickets.back().ticket_type, TicketPurpose::IMPORT_FINISHED);
+    EXPECT_EQ(e.tickets.back().ticket_value,
+              "Importation interrompue à la ligne " + std::to_string(c.ligne) + " : " + c.raison);
+    // The record closed before the stop stays, with the lines up to the stop.
+    EXPECT_EQ(magasin.lignes("SELECT id_ind FROM individu"), (Lignes{{"1"}})) << c.fixture;
+    EXPECT_EQ(magasin.lignes("SELECT count(*), max(ligne) FROM gedcom"), (Lignes{{"4", "4"}}));
+  }
+}
+
+TEST_F(Importer, FichierIllisibleEstUnArretALaLigne0) {
+  const Execution e = lancer(magasin_.dossier() + "/absent.ged");
+  EXPECT_FALSE(e.resultat.complet());
+  EXPECT_EQ(e.resultat.ligne_arret, 0);
+  EXPECT_NE(e.resultat.raison.find("absent.ged"), std::string::npos);
+  ASSERT_EQ(e.tickets.size(), 1u);
+  EXPECT_EQ(e.tickets[0].ticket_type, TicketPurpose::IMPORT_FINISHED);
+  EXPECT_EQ(colonne("SELECT count(*) FROM gedcom"), std::vector<std::string>{"0"});
+}
+
+TEST_F(Importer, LignesIllisiblesStockeesPuisPassees) {
+  const Execution e = lancer(fixture("lignes_illisibles.ged"));
+  EXPECT_TRUE(e.resultat.complet());
+  EXPECT_EQ(requete("SELECT ligne, info FROM gedcom ORDER BY ligne"),
+            (Lignes{{"1", "0 HEAD"}, {"2", "1   CHAR   UTF-8"}, {"3", ""}, {"4", "0 @I1@ INDI"},
+                    {"5", "sans niveau"}, {"6", "1"}, {"7", "1   NAME   Jean   /Martin/"},
+                    {"8", "12 DATE 1900"}, {"9", "0 TRLR"}}));
+  EXPECT_EQ(noms(), "1:Jean/Martin;");
+  for (int n : {3, 5, 6}) {
+    EXPECT_NE(e.console.find("ligne " + std::to_string(n) + " illisible"), std::string::npos) << n;
+  }
+  EXPECT_EQ(e.console.find("ligne 8 "), std::string::npos);
+}
+
+TEST_F(Importer, VersionInconnueAvertieUneFoisSurLaConsoleEtDansLesTickets) {
+  const Execution e = lancer(fixture("version_70.ged"));
+  EXPECT_TRUE(e.resultat.complet());
+  const std::string avertissement = "\nMISE EN GARDE !\nCe fichier GEDCOM est une version 7.0\n";
+  const auto pos = e.console.find(avertissement);
+  ASSERT_NE(pos, std::string::npos) << e.console;
+  EXPECT_EQ(e.console.find(avertissement, pos + 1), std::string::npos);
+  EXPECT_EQ(e.console.find("version 9.9"), std::string::npos);
+  ASSERT_EQ(e.tickets.size(), 2u);
+  EXPECT_EQ(e.tickets[0].ticket_type, TicketPurpose::UPDATE_PROGRESS_TEXT);
+  EXPECT_EQ(e.tickets[0].ticket_value.rfind("MISE EN GARDE !\nCe fichier GEDCOM est une version 7.0", 0), 0u);
+  EXPECT_EQ(noms(), "1:Jean/Martin;");
+}
+
+TEST_F(Importer, LieuxPartagesParFormeNormale) {
+  lancer(fixture("lieux_partages.ged"));
+  EXPECT_EQ(requete("SELECT id_lieu, lieu, lieu_norm FROM lieu ORDER BY id_lieu"),
+            (Lignes{{"1", "Saint-Étienne, Loire", "SAINTETIENNELOIRE"}, {"2", "Lyon", "LYON"}}));
+  EXPECT_EQ(requete("SELECT id_ind, nais_lieu, dec_lieu FROM individu ORDER BY id_ind"),
+            (Lignes{{"1", "1", "1"}, {"2", "2", "1"}}));
+  // A later MARR without PLAC keeps the place; its DATE replaces the date.
+  EXPECT_EQ(requete("SELECT union_lieu, dtu_d FROM unio"), (Lignes{{"2", "19000000"}}));
+}
+
+TEST_F(Importer, StructuresRepetees) {
+  lancer(fixture("structures_repetees.ged"));
+  EXPECT_EQ(requete("SELECT id_ind, prenom, patronyme, sexe, dtn_d, nais_lieu FROM individu "
+                    "ORDER BY id_ind"),
+            (Lignes{{"1", "", "Dupont", "F", "18500000", "NULL"},
+                    {"2", "", "", "", "19010000", "NULL"}}));
+  EXPECT_EQ(requete("SELECT id_mari, id_fem, dts_d, union_lieu FROM unio"),
+            (Lignes{{"NULL", "NULL", "19210000", "NULL"}}));
+  EXPECT_EQ(colonne("SELECT count(*) FROM lieu"), std::vector<std::string>{"0"});
+  EXPECT_EQ(colonne("SELECT count(*) FROM uni_enf"), std::vector<std::string>{"0"});
+  EXPECT_EQ(colonne("SELECT count(*) FROM indi_union"), std::vector<std::string>{"0"});
+}
+
+}  // namespace
+}  // namespace arbrix::test
