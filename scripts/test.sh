@@ -10,7 +10,7 @@ cmake --build build -j"$(nproc)"
 
 if [ -x scripts/mariadb-test-server.sh ]; then
   eval "$(bash scripts/mariadb-test-server.sh start)"
-  trap 'bash scripts/mariadb-test-server.sh stop' EXIT
+  trap "bash '$PWD/scripts/mariadb-test-server.sh' stop" EXIT
 fi
 
 export QT_QPA_PLATFORM=offscreen

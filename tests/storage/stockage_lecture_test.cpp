@@ -80,6 +80,15 @@ TEST_P(StockageLecture, ComptesParJeu) {
   EXPECT_EQ(sql_->nbr_ind(3), 0);
 }
 
+// @I0@ keeps number 0: the MySQL auto-increment column must not replace it.
+TEST_P(StockageLecture, PersonneNumeroZero) {
+  personne(1, 0, std::nullopt, "ZERO");
+  personne(1, 1, std::nullopt, "UN");
+  ASSERT_TRUE(sql_->info_pers(1, 0).has_value());
+  EXPECT_EQ(sql_->info_pers(1, 0)->patronyme, "ZERO");
+  EXPECT_EQ(sql_->info_pers(1, 1)->patronyme, "UN");
+}
+
 // MySQL char columns come back without trailing blanks; SQLite as stored.
 TEST_P(StockageLecture, BlancsFinauxSelonLeDialecte) {
   personne(1, 1, std::nullopt, "DUPONT  ", " Jean ");
