@@ -65,8 +65,12 @@ TEST_P(Exemple, LieuxEtLignesBrutes) {
   EXPECT_EQ(gedcom[23], (std::vector<std::string>{"24", "0 TRLR"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sqlite, Exemple, testing::Values(Dialecte::Sqlite));
-INSTANTIATE_TEST_SUITE_P(Mysql, Exemple, testing::Values(Dialecte::MySql));
+std::string nom_dialecte(const testing::TestParamInfo<Dialecte>& info) {
+  return info.param == Dialecte::Sqlite ? "sqlite" : "mysql";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sqlite, Exemple, testing::Values(Dialecte::Sqlite), nom_dialecte);
+INSTANTIATE_TEST_SUITE_P(Mysql, Exemple, testing::Values(Dialecte::MySql), nom_dialecte);
 
 }  // namespace
 }  // namespace arbrix::test
