@@ -111,6 +111,16 @@ TEST_P(StockageEcriture, UnionEtEnfantsEcrits) {
   EXPECT_EQ(texte_de(enfants[0][2]), "");
 }
 
+// A line of 255 characters, most of them two bytes long, comes back whole.
+TEST_P(StockageEcriture, LigneGedcomLongueRelueEntiere) {
+  std::string ligne = "2 CONT ";
+  while (ligne.size() < 2 * 255 - 20) ligne += "é";
+  sql_->sauver_gedcom(1, 1, ligne);
+  auto lignes = magasin_->lignes("SELECT info FROM gedcom");
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(texte_de(lignes[0][0]), ligne);
+}
+
 // A key written twice: the second write is refused with its message and the
 // error text, and the first row stays as it was.
 struct CasDoublon {
