@@ -5,6 +5,14 @@
 
 namespace arbrix {
 
+namespace {
+
+std::string message_inutilisable(const std::string& chemin, const std::string& erreur) {
+  return "La base de données Sqlite '" + chemin + "' est inutilisable !\n" + erreur;
+}
+
+}  // namespace
+
 SqlSqlite::~SqlSqlite() { db_close(); }
 
 std::string SqlSqlite::db_init(const ParamsConnexion& prm) {
@@ -17,11 +25,18 @@ std::string SqlSqlite::db_init(const ParamsConnexion& prm) {
   if (!db_) {
     sqlite::creation_db(prm.dbfile);
     db_ = ouvrir_sqlite(prm.dbfile, &erreur);
-    if (!db_) {
-      return "Impossible d'ouvrir la base de données Sqlite '" + prm.dbfile + "' !\n" + erreur;
+    if (!db_) return message_inutilisable(prm.dbfile, erreur);
+  }
+  if (!executer_sqlite(db_, "SELECT * FROM bdd", {}).ok) {
+    sqlite::creation_db(prm.dbfile);
+    // Still unreadable (not a database, no right to write the schema): say
+    // so now rather than fail on every later operation.
+    Resultat sonde = executer_sqlite(db_, "SELECT * FROM bdd", {});
+    if (!sonde.ok) {
+      db_close();
+      return message_inutilisable(prm.dbfile, sonde.erreur);
     }
   }
-  if (!executer_sqlite(db_, "SELECT * FROM bdd", {}).ok) sqlite::creation_db(prm.dbfile);
   creer_index();
   return "ok";
 }

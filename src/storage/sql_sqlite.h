@@ -20,8 +20,9 @@ class SqlSqlite final : public SqlCommun {
 
   // An empty path returns its message and leaves no connection. A file
   // without schema (new, or unreadable table bdd) gets it. Also adds the
-  // lookup indexes of lieu and indi_union when missing. Returns "ok" unless
-  // the file cannot be opened at all.
+  // lookup indexes of lieu and indi_union when missing. Returns "ok", or a
+  // message with the library's text (and no connection) when the file cannot
+  // be opened or its table bdd still cannot be read after the creation.
   std::string db_init(const ParamsConnexion& prm) override;
   // Commits what the import left pending, then closes.
   void db_close() override;

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "magasin_test.h"
 #include "storage/creation_db_sqlite.h"
@@ -77,6 +78,23 @@ TEST_F(SqliteCreation, CheminVideOuImpossible) {
   testing::internal::GetCapturedStdout();
   EXPECT_NE(resultat, "ok");
   EXPECT_FALSE(sql.connecte());
+}
+
+TEST_F(SqliteCreation, UnFichierQuiNEstPasUneBaseEstRefuse) {
+  const std::string texte = "0 HEAD\n1 CHAR UTF-8\n" + std::string(4096, 'x') + "\n";
+  {
+    std::ofstream f(magasin_.prm().dbfile, std::ios::binary);
+    f << texte;
+  }
+  SqlSqlite sql;
+  testing::internal::CaptureStdout();
+  const std::string resultat = sql.db_init(magasin_.prm());
+  testing::internal::GetCapturedStdout();
+  EXPECT_THAT(resultat, testing::StartsWith("La base de données Sqlite '" +
+                                            magasin_.prm().dbfile + "' est inutilisable !\n"));
+  EXPECT_FALSE(sql.connecte());
+  std::ifstream f(magasin_.prm().dbfile, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), texte);
 }
 
 // Two connections side by side, one writing while the other reads.
