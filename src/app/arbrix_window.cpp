@@ -253,6 +253,7 @@ void Arbrix::importer() {
   activer_outils(false);
   w<QPushButton>("btn_import")->setEnabled(false);
   w<QLabel>("message3")->setText(QStringLiteral("Importation en cours, patience..."));
+  emit progression(w<QLabel>("message3")->text());
   w<QPushButton>("btn_fichier")->setEnabled(false);
   w<QPushButton>("btn_imp_fermer")->setEnabled(false);
 
@@ -277,12 +278,13 @@ void Arbrix::check_queue() {
   auto* message3 = w<QLabel>("message3");
   if (ticket->ticket_type == TicketPurpose::UPDATE_PROGRESS_TEXT) {
     message3->setText(q(ticket->ticket_value));
-    return;
+  } else {
+    // An import that stopped early says where and why instead of "terminée".
+    message3->setText(ticket->ticket_value.empty() ? QString::fromUtf8(kMsgTerminee)
+                                                   : q(ticket->ticket_value));
+    w<QPushButton>("btn_imp_fermer")->setEnabled(true);
   }
-  // An import that stopped early says where and why instead of "terminée".
-  message3->setText(ticket->ticket_value.empty() ? QString::fromUtf8(kMsgTerminee)
-                                                 : q(ticket->ticket_value));
-  w<QPushButton>("btn_imp_fermer")->setEnabled(true);
+  emit progression(message3->text());
 }
 
 void Arbrix::import_fermer() {

@@ -70,6 +70,10 @@ class Arbrix : public QObject {
   void menu_apropos();
   void menu_quitter();
 
+ signals:
+  // Each text that the import screen's progress line (message3) takes.
+  void progression(const QString& texte);
+
  protected:
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 

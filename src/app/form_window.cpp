@@ -92,7 +92,7 @@ QStringList Form::connecter(QObject* cible) {
   objets.prepend(racine_);
   for (QObject* objet : objets) {
     const QString commande = objet->property(kCommande).toString();
-    if (commande.isEmpty()) continue;
+    if (commande.isEmpty() || commande_connectee(objet)) continue;
     if (!a_slot(cible, commande)) {
       if (!absentes.contains(commande)) absentes << commande;
       desactiver(objet);

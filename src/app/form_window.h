@@ -47,6 +47,8 @@ class Form {
   // Connects every `command` of the form to the slot of that name of `cible`
   // (a slot without arguments). Returns the commands that `cible` does not
   // have; their widgets and actions are left unconnected and disabled.
+  // Objects already connected are left alone, so a second target can serve
+  // the commands that the first one lacked.
   QStringList connecter(QObject* cible);
   // Whether the widget or action carries a command that was connected.
   static bool commande_connectee(const QObject* objet);

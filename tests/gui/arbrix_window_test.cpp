@@ -1,0 +1,307 @@
+#include "app/arbrix_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/suppression_bdd.h"
+#include "environnement.h"
+
+namespace arbrix {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+QString texte(Arbrix& f, const char* nom) { return f.form().objet<QLabel>(nom)->text(); }
+QPushButton* bouton(Arbrix& f, const char* nom) { return f.form().objet<QPushButton>(nom); }
+bool visible(Arbrix& f, const char* nom) { return !f.form().objet<QFrame>(nom)->isHidden(); }
+
+// Stands for the tool windows of later versions: serves the commands of the
+// four tool entries, so that they can be enabled and disabled.
+class Outils : public QObject {
+  Q_OBJECT
+ public slots:
+  void menu_anonyme() {}
+  void menu_asc() {}
+  void menu_enf_nat() {}
+  void menu_ctrld() {}
+};
+
+class FenetrePrincipale : public EnvironnementGui {
+ protected:
+  std::unique_ptr<Arbrix> ouvrir() { return std::make_unique<Arbrix>(prm(), desktop_); }
+};
+
+struct CasAccueil {
+  int nbr;
+  const char* message;
+};
+
+TEST_F(FenetrePrincipale, HomeMessageAndControlsFollowTheNumberOfDatasets) {
+  const CasAccueil cas[] = {
+      {0,
+       "Aucune Base de Données n'a encore été importée...\n\nCommencez par importer un fichier "
+       "GEDCOM au moyen du bouton ci-dessous."},
+      {1, "Une seule Base de Données a été importée."},
+      {2, "Il y a 1 autre Jeu de Données disponible."},
+      {5, "Il y a 4 autres Jeux de Données disponibles."},
+  };
+  for (const CasAccueil& c : cas) {
+    SCOPED_TRACE(c.nbr);
+    std::filesystem::remove(chemin_db());
+    creer_jeux(c.nbr);
+    auto f = ouvrir();
+    EXPECT_FALSE(f->err_bdb());
+    EXPECT_EQ(texte(*f, "message1").toStdString(), c.message);
+    EXPECT_TRUE(visible(*f, "fr_accueil"));
+    EXPECT_FALSE(visible(*f, "fr_import"));
+    EXPECT_FALSE(visible(*f, "fr_renom"));
+    EXPECT_EQ(bouton(*f, "bt_suppr")->isEnabled(), c.nbr > 0);
+    EXPECT_EQ(bouton(*f, "bt_renom")->isEnabled(), c.nbr > 0);
+    EXPECT_TRUE(bouton(*f, "btn_ask_import")->isEnabled());
+    auto* combo = f->form().objet<QComboBox>("combobox1");
+    EXPECT_EQ(combo->count(), c.nbr);
+    if (c.nbr == 0) {
+      EXPECT_EQ(texte(*f, "lbl_date"), "");
+      EXPECT_EQ(texte(*f, "lbl_nbr_ind"), "");
+      EXPECT_EQ(texte(*f, "lbl_nbr_uni"), "");
+    } else {
+      EXPECT_EQ(combo->currentText(), "Jeu 1");
+      EXPECT_EQ(texte(*f, "lbl_date"), "2026-01-01 10:00:00");
+      EXPECT_EQ(texte(*f, "lbl_nbr_ind"), "0");
+    }
+  }
+}
+
+TEST_F(FenetrePrincipale, AStoreThatCannotBeOpenedDisablesTheImport) {
+  ParamsConnexion sans_fichier = prm();
+  sans_fichier.dbfile = "";
+  Arbrix f(sans_fichier, desktop_);
+  EXPECT_TRUE(f.err_bdb());
+  EXPECT_EQ(f.connexion(), nullptr);
+  EXPECT_EQ(texte(f, "message1"),
+            "IMPOSSIBLE de poursuivre !\nLa connexion à la base de données pose problème !");
+  EXPECT_FALSE(bouton(f, "btn_ask_import")->isEnabled());
+  EXPECT_FALSE(bouton(f, "bt_suppr")->isEnabled());
+  EXPECT_FALSE(bouton(f, "bt_renom")->isEnabled());
+}
+
+TEST_F(FenetrePrincipale, RenamingWritesTheTextEvenEmptyAndCancelWritesNothing) {
+  creer_jeux(2);
+  auto f = ouvrir();
+  bouton(*f, "bt_renom")->click();
+  EXPECT_EQ(f->ecran(), Arbrix::Ecran::Renommer);
+  EXPECT_TRUE(visible(*f, "fr_renom"));
+  EXPECT_FALSE(visible(*f, "fr_accueil"));
+  EXPECT_EQ(texte(*f, "lbl_m_descr"), " Jeu 1 ");
+  auto* entree = f->form().objet<QLineEdit>("ent_renom");
+  EXPECT_EQ(entree->text(), "Jeu 1");
+
+  entree->setText("Branche paternelle");
+  bouton(*f, "bt_r_abandon")->click();
+  EXPECT_EQ(f->ecran(), Arbrix::Ecran::Accueil);
+  EXPECT_EQ(connexion()->infos_bdd().descr, "Jeu 1");
+
+  bouton(*f, "bt_renom")->click();
+  entree->setText("Branche paternelle");
+  bouton(*f, "bt_r_ok")->click();
+  EXPECT_EQ(connexion()->infos_bdd().descr, "Branche paternelle");
+  EXPECT_EQ(f->form().objet<QComboBox>("combobox1")->itemText(0), "Branche paternelle");
+
+  bouton(*f, "bt_renom")->click();
+  entree->clear();
+  bouton(*f, "bt_r_ok")->click();
+  EXPECT_EQ(connexion()->infos_bdd().descr, "");
+  EXPECT_EQ(f->form().objet<QComboBox>("combobox1")->itemText(0), "");
+  EXPECT_EQ(f->form().objet<QComboBox>("combobox1")->count(), 2);
+}
+
+TEST_F(FenetrePrincipale, ChoosingADatasetMakesItActiveAndShowsItsData) {
+  creer_jeux(3);
+  auto f = ouvrir();
+  auto* combo = f->form().objet<QComboBox>("combobox1");
+  combo->setCurrentIndex(2);
+  emit combo->activated(2);
+  EXPECT_EQ(f->id_db(), f->lst_id()[2]);
+  EXPECT_EQ(connexion()->infos_bdd().id_encours, f->lst_id()[2]);
+  EXPECT_EQ(combo->currentIndex(), 2);
+  EXPECT_EQ(combo->currentText(), "Jeu 3");
+  EXPECT_EQ(texte(*f, "lbl_date"), "2026-01-03 10:00:00");
+}
+
+TEST_F(FenetrePrincipale, DeletionRunsTheProgramThenShowsWhatTheStoreHolds) {
+  creer_jeux(3);
+  auto f = ouvrir();
+  desktop_.effet_execution = [this](const DesktopEnregistreur::Execution&) {
+    supprimer_jeu(*connexion(), 1);  // the active one
+    return 0;
+  };
+  bouton(*f, "bt_suppr")->click();
+  ASSERT_EQ(desktop_.executions.size(), 1u);
+  EXPECT_THAT(desktop_.executions[0].programme, testing::EndsWith("/arbrix_suppr"));
+  EXPECT_TRUE(desktop_.executions[0].arguments.empty());
+  auto* combo = f->form().objet<QComboBox>("combobox1");
+  EXPECT_EQ(combo->count(), 2);
+  EXPECT_EQ(combo->currentText(), "Jeu 2");
+  EXPECT_EQ(f->id_db(), 2);
+  EXPECT_EQ(texte(*f, "lbl_date"), "2026-01-02 10:00:00");
+  EXPECT_EQ(texte(*f, "message1"), "Il y a 1 autre Jeu de Données disponible.");
+}
+
+// ---- import screen
+
+class EcranImport : public FenetrePrincipale {
+ protected:
+  void SetUp() override {
+    FenetrePrincipale::SetUp();
+    creer_jeux(0);
+    f_ = ouvrir();
+    f_->form().connecter(&outils_);
+    for (QAction* entree : f_->entrees_outils()) entree->setEnabled(true);
+    QObject::connect(f_.get(), &Arbrix::progression,
+                     [this](const QString& t) { lignes_.push_back(t.toStdString()); });
+  }
+
+  // Runs an import of `fichier` to its end through the screen's buttons.
+  void importer(const std::string& fichier, const std::string& description) {
+    bouton(*f_, "btn_ask_import")->click();
+    desktop_.reponses_fichier.push_back(fichier);
+    bouton(*f_, "btn_fichier")->click();
+    f_->form().objet<QLineEdit>("entry2")->setText(QString::fromStdString(description));
+    bouton(*f_, "btn_import")->click();
+  }
+  bool termine() { return bouton(*f_, "btn_imp_fermer")->isEnabled(); }
+  std::vector<bool> etats_outils() {
+    std::vector<bool> etats;
+    for (QAction* entree : f_->entrees_outils()) etats.push_back(entree->isEnabled());
+    return etats;
+  }
+
+  Outils outils_;
+  std::unique_ptr<Arbrix> f_;
+  std::vector<std::string> lignes_;
+};
+
+TEST_F(EcranImport, ImportRunsInTheWorkerWithProgressAndToolsDisabled) {
+  const std::string fichier = std::string(ARBRIX_SAMPLES) + "/Harry_Potter.ged";
+  ASSERT_EQ(f_->entrees_outils().size(), 4u);
+  importer(fichier, "Les Potter");
+
+  // Running: the connection is given up and the tools are out of reach.
+  EXPECT_EQ(f_->connexion(), nullptr);
+  EXPECT_THAT(etats_outils(), ElementsAre(false, false, false, false));
+  EXPECT_FALSE(bouton(*f_, "btn_import")->isEnabled());
+  EXPECT_FALSE(bouton(*f_, "btn_fichier")->isEnabled());
+  ASSERT_TRUE(attendre([this] { return termine(); }));
+  EXPECT_THAT(etats_outils(), ElementsAre(false, false, false, false));
+
+  // One progress line every 53 lines of the file (259 lines: 53 to 212).
+  EXPECT_THAT(lignes_, ElementsAre("Importation en cours, patience...",
+                                   HasSubstr("ligne 53/259"), HasSubstr("ligne 106/259"),
+                                   HasSubstr("ligne 159/259"), HasSubstr("ligne 212/259"),
+                                   "Importation terminée."));
+  EXPECT_EQ(texte(*f_, "message3"), "Importation terminée.");
+
+  bouton(*f_, "btn_imp_fermer")->click();
+  EXPECT_EQ(f_->ecran(), Arbrix::Ecran::Accueil);
+  ASSERT_NE(f_->connexion(), nullptr);
+  EXPECT_THAT(etats_outils(), ElementsAre(true, true, true, true));
+  EXPECT_EQ(f_->form().objet<QLineEdit>("entry2")->text(), "Veuillez décrire ce fichier");
+  EXPECT_EQ(f_->form().objet<QComboBox>("combobox1")->currentText(), "Les Potter");
+  EXPECT_EQ(texte(*f_, "message1"), "Une seule Base de Données a été importée.");
+  EXPECT_NE(texte(*f_, "lbl_nbr_ind"), "0");
+  EXPECT_EQ(texte(*f_, "lbl_nbr_ind").toLong(), connexion()->nbr_ind(f_->id_db()));
+  EXPECT_EQ(texte(*f_, "nom_fichier"), "");
+
+  // The chooser opened in the home folder, then the file's folder is remembered.
+  ASSERT_EQ(desktop_.choix.size(), 1u);
+  EXPECT_EQ(desktop_.choix[0].dossier_initial, maison_);
+  EXPECT_EQ(desktop_.choix[0].nom_filtre, "fichier GEDCOM");
+  EXPECT_EQ(desktop_.choix[0].motif_filtre, "*.ged");
+  EXPECT_EQ(desktop_.choix[0].titre, "** Sélectionner un fichier GEDCOM (.ged) **");
+  EXPECT_EQ(connexion()->trace_d_repertoire(), ARBRIX_SAMPLES);
+}
+
+TEST_F(EcranImport, AnImportThatStopsEarlySaysSo) {
+  importer(std::string(ARBRIX_SAMPLES) + "/TGC551LF.ged", "Torture");
+  ASSERT_TRUE(attendre([this] { return termine(); }));
+  EXPECT_THAT(texte(*f_, "message3").toStdString(),
+              StartsWith("Importation interrompue à la ligne "));
+  EXPECT_NE(lignes_.back(), "Importation terminée.");
+  bouton(*f_, "btn_imp_fermer")->click();
+  // The dataset row stays, with what was written.
+  EXPECT_EQ(f_->form().objet<QComboBox>("combobox1")->currentText(), "Torture");
+}
+
+TEST_F(EcranImport, ChecksBeforeTheImport) {
+  const std::string dossier_sans_choix = connexion()->trace_d_repertoire();
+  bouton(*f_, "btn_ask_import")->click();
+  EXPECT_EQ(f_->ecran(), Arbrix::Ecran::Import);
+  EXPECT_TRUE(visible(*f_, "fr_import"));
+  EXPECT_FALSE(visible(*f_, "fr_accueil"));
+
+  bouton(*f_, "btn_import")->click();
+  EXPECT_EQ(texte(*f_, "message2"), "Commencez par choisir un fichier GEDCOM à importer !");
+
+  desktop_.reponses_fichier.push_back(maison_ + "/notes.txt");
+  bouton(*f_, "btn_fichier")->click();
+  EXPECT_EQ(texte(*f_, "message2"), "Ce fichier n'a pas l'extention .ged !!!");
+  EXPECT_FALSE(bouton(*f_, "btn_import")->isEnabled());
+  EXPECT_EQ(connexion()->trace_d_repertoire(), dossier_sans_choix);  // nothing remembered
+
+  desktop_.reponses_fichier.push_back(maison_ + "/famille/ARBRE.GED");
+  bouton(*f_, "btn_fichier")->click();
+  EXPECT_EQ(texte(*f_, "message2"), "");
+  EXPECT_TRUE(bouton(*f_, "btn_import")->isEnabled());
+  EXPECT_EQ(texte(*f_, "nom_fichier").toStdString(), maison_ + "/famille/ARBRE.GED");
+  EXPECT_EQ(connexion()->trace_d_repertoire(), maison_ + "/famille");
+
+  for (const char* description : {"", "Veuillez décrire ce fichier"}) {
+    f_->form().objet<QLineEdit>("entry2")->setText(QString::fromUtf8(description));
+    bouton(*f_, "btn_import")->click();
+    EXPECT_EQ(texte(*f_, "message2"), "Commencez par introduire une Description !");
+  }
+  EXPECT_EQ(connexion()->infos_bdd().nbr, 0);  // nothing created
+
+  // Cancelling the chooser keeps the remembered folder.
+  bouton(*f_, "btn_fichier")->click();
+  EXPECT_EQ(connexion()->trace_d_repertoire(), maison_ + "/famille");
+  EXPECT_EQ(texte(*f_, "message2"), "");
+  EXPECT_TRUE(bouton(*f_, "btn_import")->isEnabled());
+
+  bouton(*f_, "btn_imp_fermer")->click();
+  EXPECT_EQ(f_->ecran(), Arbrix::Ecran::Accueil);
+  EXPECT_NE(f_->connexion(), nullptr);
+}
+
+TEST_F(EcranImport, OnlyTheFirstImportBecomesActiveUnlessAsked) {
+  const std::string fichier = std::string(ARBRIX_SAMPLES) + "/Sopranos.ged";
+  importer(fichier, "Premier");
+  ASSERT_TRUE(attendre([this] { return termine(); }));
+  bouton(*f_, "btn_imp_fermer")->click();
+  importer(fichier, "Second");
+  ASSERT_TRUE(attendre([this] { return termine(); }));
+  bouton(*f_, "btn_imp_fermer")->click();
+  EXPECT_EQ(f_->form().objet<QComboBox>("combobox1")->currentText(), "Premier");
+
+  f_->form().objet<QCheckBox>("cb_bdd_dft")->setChecked(true);
+  importer(fichier, "Troisième");
+  ASSERT_TRUE(attendre([this] { return termine(); }));
+  bouton(*f_, "btn_imp_fermer")->click();
+  EXPECT_EQ(f_->form().objet<QComboBox>("combobox1")->currentText(), "Troisième");
+  EXPECT_EQ(texte(*f_, "message1"), "Il y a 2 autres Jeux de Données disponibles.");
+}
+
+}  // namespace
+}  // namespace arbrix
+
+#include "arbrix_window_test.moc"

@@ -1,0 +1,56 @@
+#ifndef ARBRIX_TESTS_GUI_DESKTOP_ENREGISTREUR_H_
+#define ARBRIX_TESTS_GUI_DESKTOP_ENREGISTREUR_H_
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/desktop.h"
+
+namespace arbrix {
+
+// A Desktop that records what the windows ask for and answers from a script,
+// so that no test blocks on a modal box, a dialog or a viewer.
+class DesktopEnregistreur : public Desktop {
+ public:
+  struct Message {
+    Genre genre;
+    std::string titre, texte;
+  };
+  struct Execution {
+    std::string programme;
+    std::vector<std::string> arguments;
+  };
+
+  std::vector<Message> messages;
+  std::vector<ChoixFichier> choix;
+  // Answers of the file chooser, in order; cancelled when none is left.
+  std::deque<std::optional<std::string>> reponses_fichier;
+  std::vector<std::string> fichiers_ouverts;
+  std::vector<Execution> executions;
+  // What a program run does (the test plays its part); exit status 0 if unset.
+  std::function<int(const Execution&)> effet_execution;
+
+  void message(Genre genre, const std::string& titre, const std::string& texte) override {
+    messages.push_back({genre, titre, texte});
+  }
+  std::optional<std::string> choisir_fichier(const ChoixFichier& demande) override {
+    choix.push_back(demande);
+    if (reponses_fichier.empty()) return std::nullopt;
+    auto reponse = reponses_fichier.front();
+    reponses_fichier.pop_front();
+    return reponse;
+  }
+  void ouvrir_fichier(const std::string& chemin) override { fichiers_ouverts.push_back(chemin); }
+  int executer_et_attendre(const std::string& programme,
+                           const std::vector<std::string>& arguments) override {
+    executions.push_back({programme, arguments});
+    return effet_execution ? effet_execution(executions.back()) : 0;
+  }
+};
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_TESTS_GUI_DESKTOP_ENREGISTREUR_H_

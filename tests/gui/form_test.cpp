@@ -1,0 +1,78 @@
+#include "app/form_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/arbrix_window.h"
+#include "app/setup_window.h"
+
+namespace arbrix {
+namespace {
+
+// Every identifier that the code looks up must be in the form under its name.
+TEST(Forms, MainWindowFormHoldsEveryIdentifierAndMenuEntry) {
+  Form form("arbrix");
+  for (const char* nom :
+       {"mainwindow", "menu1", "fr_accueil", "lbl_date", "lbl_nbr_ind", "lbl_nbr_uni",
+        "message1", "combobox1", "btn_ask_import", "bt_suppr", "bt_renom", "fr_renom",
+        "lbl_m_descr", "msg_modif", "fr_import", "message2", "nom_fichier", "btn_fichier",
+        "btn_import", "entry2", "message3", "btn_imp_fermer"}) {
+    EXPECT_NO_THROW(form.objet<QObject>(nom)) << nom;
+  }
+  const QMenu* fichier = form.menu("Fichier");
+  const QMenu* listes = form.menu("Listes");
+  ASSERT_NE(fichier, nullptr);
+  ASSERT_NE(listes, nullptr);
+  EXPECT_NE(Form::entree(fichier, "Anonymiser le gedcom"), nullptr);
+  for (const char* libelle : {"Ascendances", "Eventuels enfants naturels", "Contrôle des dates"}) {
+    EXPECT_NE(Form::entree(listes, libelle), nullptr) << libelle;
+  }
+  for (const char* variable : {"mod_reponse", "est_bdd_dft", "var_descr"}) {
+    EXPECT_TRUE(form.variable(variable).isValid()) << variable;
+  }
+}
+
+TEST(Forms, EveryCommandIsServedExceptTheToolWindowsOfLaterVersions) {
+  struct Cible : QObject {};
+  Form arbrix("arbrix");
+  Cible vide;
+  // What the form asks for, by name...
+  QStringList demandees = arbrix.connecter(&vide);
+  demandees.sort();
+  EXPECT_EQ(demandees,
+            QStringList({"btn_nouvelle", "btn_r_abandon", "btn_r_ok", "btn_renom", "btn_suppr",
+                         "choix_bdd", "choix_fichier", "import_fermer", "importer",
+                         "menu_anonyme", "menu_apropos", "menu_asc", "menu_ctrld",
+                         "menu_enf_nat", "menu_info_pers", "menu_quitter"}));
+  Form setup("setup");
+  QStringList assistant = setup.connecter(&vide);
+  assistant.sort();
+  EXPECT_EQ(assistant, QStringList({"prec_3", "prec_4", "prec_5", "stop", "suit_1", "suit_2",
+                                    "suit_3", "suit_4", "terminer"}));
+  for (const char* nom : {"toplevel1", "frame_intro", "frame_choix_db", "frame_sqlite",
+                          "frame_mysql", "frame_pdf", "rb_sqlite", "ntr_host", "ntr_db",
+                          "ntr_user", "ntr_pass"}) {
+    EXPECT_NO_THROW(setup.objet<QObject>(nom)) << nom;
+  }
+  EXPECT_TRUE(setup.variable("sqlite_path_ecr").isValid());
+  EXPECT_TRUE(setup.variable("pdf_path_ecr").isValid());
+}
+
+TEST(Forms, VariablesReadAndWriteTheirWidgets) {
+  Form form("setup");
+  form.fixer_variable("v_type_db", "mySql");
+  EXPECT_EQ(form.variable("v_type_db"), "mySql");
+  EXPECT_FALSE(form.objet<QAbstractButton>("rb_sqlite")->isChecked());
+  form.fixer_variable("pdf_path_ecr", "/tmp/pdf/");
+  EXPECT_EQ(form.objet<QLineEdit>("ent_pdf")->text(), "/tmp/pdf/");
+  EXPECT_THROW(form.objet<QObject>("absent"), std::runtime_error);
+  EXPECT_THROW(Form("absent"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace arbrix
