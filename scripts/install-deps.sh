@@ -13,7 +13,7 @@ PACKAGES=(
   # MySQL dialect tests: a throwaway MariaDB server
   mariadb-server mariadb-client
   # reading PDFs back in tests, a display for the desktop program
-  libpoppler-cpp-dev poppler-utils xvfb xauth x11-utils imagemagick
+  libpoppler-cpp-dev poppler-utils xvfb xauth x11-utils imagemagick xdotool
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev time
 )

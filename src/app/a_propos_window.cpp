@@ -105,6 +105,9 @@ APropos::APropos(QWidget* parent, const QPixmap& icone, const QPixmap& image_log
   disposition_bas->addWidget(bouton, 0, Qt::AlignHCenter | Qt::AlignTop);
   disposition_bas->addSpacing(15);
   grille->addWidget(bas, 2, 0, 1, 2);
+  grille->setColumnStretch(0, 1);
+  grille->setColumnStretch(1, 1);
+  grille->setRowStretch(1, 1);
 }
 
 void APropos::fermer() { close(); }

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStringList>
+#include <QTranslator>
 #include <QUrl>
 
 namespace arbrix {
@@ -56,6 +59,14 @@ int DesktopQt::executer_et_attendre(const std::string& programme,
   processus.waitForFinished(-1);
   if (processus.exitStatus() != QProcess::NormalExit) return -1;
   return processus.exitCode();
+}
+
+void installer_traduction_qt() {
+  auto* traduction = new QTranslator(QCoreApplication::instance());
+  if (traduction->load(QLocale(QLocale::French), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(traduction);
+  }
 }
 
 }  // namespace arbrix

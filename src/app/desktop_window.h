@@ -16,6 +16,10 @@ class DesktopQt : public Desktop {
                            const std::vector<std::string>& arguments) override;
 };
 
+// Loads Qt's own French texts (buttons of message boxes, the file dialog),
+// when the system has them, for the whole application.
+void installer_traduction_qt();
+
 }  // namespace arbrix
 
 #endif  // ARBRIX_APP_DESKTOP_WINDOW_H_

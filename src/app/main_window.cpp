@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Arbrix");
   // The main window's own loop decides when the program ends.
   QApplication::setQuitOnLastWindowClosed(false);
+  arbrix::installer_traduction_qt();
   arbrix::DesktopQt desktop;
   bool import_abandonne = false;
   try {

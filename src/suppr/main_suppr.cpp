@@ -6,11 +6,13 @@
 #include <iostream>
 
 #include "app/demarrage.h"
+#include "app/desktop_window.h"
 #include "app/form_window.h"
 #include "suppr/suppr_window.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  arbrix::installer_traduction_qt();
   QApplication::setWindowIcon(QIcon(arbrix::Form::chemin_ressource("a-ico.png")));
   arbrix::Demarrage demarrage = arbrix::demarrer(std::cout);
   if (!demarrage.ok()) {

@@ -35,6 +35,7 @@ FenetreSuppression::FenetreSuppression(std::unique_ptr<Sql> connexion)
       {QStringLiteral("N°"), QStringLiteral("Description"), QStringLiteral("Importé le"),
        QStringLiteral("Personnes")});
   table_->verticalHeader()->hide();
+  table_->setWordWrap(false);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -80,12 +81,12 @@ void FenetreSuppression::remplir() {
                                 QString::number(l.nbr_personnes)};
     for (int colonne = 0; colonne < 4; ++colonne) {
       auto* cellule = new QTableWidgetItem(cellules[colonne]);
+      cellule->setData(Qt::UserRole, q(l.jeu.description));
       if (colonne == 0 || colonne == 3) cellule->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       table_->setItem(ligne, colonne, cellule);
     }
   }
-  table_->resizeColumnToContents(0);
-  table_->resizeColumnToContents(3);
+  for (int colonne : {0, 2, 3}) table_->resizeColumnToContents(colonne);
   if (jeux.empty()) message_->setText(QStringLiteral("Aucun jeu de données à supprimer."));
   selection_changee();
 }
@@ -99,7 +100,7 @@ void FenetreSuppression::supprimer() {
   if (choisis.isEmpty()) return;
   const int ligne = choisis.front()->row();
   const Id id_db = table_->item(ligne, kColonneId)->text().toLongLong();
-  const QString description = table_->item(ligne, 1)->text();
+  const QString description = table_->item(ligne, 1)->data(Qt::UserRole).toString();
   const auto reponse = QMessageBox::question(
       this, QStringLiteral("Confirmation"),
       QStringLiteral("Supprimer définitivement le jeu de données n° %1\n« %2 » ?")
