@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
     fenetre->run();
     import_abandonne = fenetre->import_en_cours();
   } catch (const std::exception& e) {
+    // A form file missing or broken beside the program.
     std::cerr << "arbrix : " << e.what() << "\n";
+    desktop.message(arbrix::Desktop::Genre::Erreur, "Oooops", e.what());
     return 1;
   }
   if (import_abandonne) {
