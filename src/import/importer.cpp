@@ -22,6 +22,10 @@ namespace arbrix {
 namespace {
 
 constexpr long kPasProgression = 53;
+// The rows of an import are committed at a progress tick, but not more often
+// than this: other connections still see the dataset grow several times a
+// second, and a large file is not slowed down by tens of thousands of commits.
+constexpr auto kIntervalleValidation = std::chrono::milliseconds(100);
 
 struct Arret {
   std::string raison;
@@ -77,6 +81,7 @@ class Importation {
   EcritureImport ecriture_;
   ProgressSink* sink_;
   long nbr_enreg_;
+  std::chrono::steady_clock::time_point derniere_validation_ = std::chrono::steady_clock::now();
   std::string texte_;  // the current line, decoded and trimmed
   Id id_courant_ = 0;
   BlocH bloc_h_;
@@ -112,7 +117,11 @@ void Importation::stocker(long num_l, std::string_view octets) {
 
 void Importation::signaler_progression(long num_l) {
   if (num_l % kPasProgression != 0) return;
-  ecriture_.sql.valider_import();
+  const auto maintenant = std::chrono::steady_clock::now();
+  if (maintenant - derniere_validation_ >= kIntervalleValidation) {
+    ecriture_.sql.valider_import();
+    derniere_validation_ = maintenant;
+  }
   envoyer(sink_, TicketPurpose::UPDATE_PROGRESS_TEXT,
           "Importation en cours - ligne " + std::to_string(num_l) + "/" +
               std::to_string(nbr_enreg_));
