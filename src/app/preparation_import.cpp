@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <vector>
 
 namespace arbrix {
 
@@ -51,7 +52,13 @@ Id creer_jeu_import(Sql& connexion, const std::string& description, bool rendre_
   const bool premier = connexion.infos_bdd().nbr == 0;
   const Id id = connexion.nouvel_id_bdd();
   if (id <= 0) return 0;
-  connexion.sauver_new_db(id, description, horodatage_local(), premier || rendre_active);
+  // The row is made inactive, then activated once it is known to exist, so
+  // that a refused row (a description too long for MySQL) never becomes the
+  // active dataset nor receives an import.
+  connexion.sauver_new_db(id, description, horodatage_local(), false);
+  const std::vector<Id> jeux = connexion.infos_bdd().id;
+  if (std::find(jeux.begin(), jeux.end(), id) == jeux.end()) return 0;
+  if (premier || rendre_active) connexion.trace_bdd_act(id);
   return id;
 }
 

@@ -42,11 +42,13 @@ std::string retenir_dossier(Sql& connexion, std::string_view chemin_fichier);
 // The local date and time as YYYY-MM-DD HH:MM:SS (nineteen characters).
 std::string horodatage_local();
 
-// Creates the dataset row of a new import: takes nouvel_id_bdd, and writes
-// the row with sauver_new_db(id, description, horodatage_local(), active),
-// where active is true when the store has no dataset yet (infos_bdd count 0)
-// or when `rendre_active` is true. Returns the new identifier (0 when the
-// store could not give one; then nothing was written).
+// Creates the dataset row of a new import: takes nouvel_id_bdd, writes the
+// row with sauver_new_db(id, description, horodatage_local()) and makes it
+// the active dataset (trace_bdd_act) when the store had no dataset yet
+// (infos_bdd count 0) or when `rendre_active` is true. Returns the new
+// identifier, or 0 when the store could not give one or refused the row (a
+// description too long for MySQL): then the active dataset is unchanged and
+// no import must run.
 Id creer_jeu_import(Sql& connexion, const std::string& description, bool rendre_active);
 
 }  // namespace arbrix

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <regex>
 
 #include "dossier_test.h"
+#include "storage/connexion_mysql.h"
 
 namespace arbrix::test {
 namespace {
@@ -69,6 +73,38 @@ TEST_F(JeuImport, DossierRetenu) {
   EXPECT_EQ(sql_->trace_d_repertoire(), "/data/genea");
   retenir_dossier(*sql_, "/data/autre/x.ged");
   EXPECT_EQ(sql_->trace_d_repertoire(), "/data/autre");
+}
+
+// MySQL keeps 60 characters of description: the refused row must neither
+// become the active dataset nor be given to an import.
+TEST(MysqlJeuImport, LigneRefuseeNiActiveNiImportee) {
+  const char* host = std::getenv("ARBRIX_TEST_MYSQL_HOST");
+  if (host == nullptr) {
+    GTEST_FAIL() << "ARBRIX_TEST_MYSQL_HOST n'est pas défini : lancer les tests par "
+                    "scripts/test.sh, qui démarre le serveur MariaDB de test";
+  }
+  ParamsConnexion prm;
+  prm.dialecte = Dialecte::MySql;
+  prm.host = host;
+  prm.user = std::getenv("ARBRIX_TEST_MYSQL_USER");
+  prm.password = std::getenv("ARBRIX_TEST_MYSQL_PASSWORD");
+  prm.database = "arbrix_cli_" + std::to_string(getpid());
+  auto sql = creer_sql(Dialecte::MySql);
+  ASSERT_EQ(sql->db_init(prm), "ok");
+  testing::internal::CaptureStdout();
+  const Id id = creer_jeu_import(*sql, std::string(100, 'x'), true);
+  const std::string console = testing::internal::GetCapturedStdout();
+  const InfosBdd infos = sql->infos_bdd();
+  EXPECT_EQ(id, 0);
+  EXPECT_TRUE(infos.id.empty());
+  EXPECT_EQ(infos.id_encours, 0);
+  EXPECT_NE(console.find("Problème à l'insertion dans la table 'bdd'"), std::string::npos) << console;
+  sql->db_close();
+  std::string erreur;
+  if (MYSQL* serveur = connecter_mysql(prm, false, &erreur)) {
+    executer_mysql(serveur, "DROP DATABASE IF EXISTS `" + prm.database + "`", {});
+    mysql_close(serveur);
+  }
 }
 
 }  // namespace
