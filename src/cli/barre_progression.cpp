@@ -20,18 +20,26 @@ void BarreProgression::envoyer(const Ticket& ticket) {
                            std::sscanf(texte.c_str() + sizeof kPrefixe - 1, "%ld/%ld", &ligne, &total) == 2 &&
                            total > 0;
   if (!progression) {
+    const bool complet = ticket.ticket_type == TicketPurpose::IMPORT_FINISHED && texte.empty();
+    if (ligne_ouverte_ && complet) dessiner(total_, total_);
     if (ligne_ouverte_) std::fputc('\n', terminal_);
     ligne_ouverte_ = false;
     if (ticket.ticket_type == TicketPurpose::UPDATE_PROGRESS_TEXT) std::fprintf(terminal_, "%s\n", texte.c_str());
     std::fflush(terminal_);
     return;
   }
+  total_ = total;
+  dessiner(ligne, total);
+  ligne_ouverte_ = true;
+}
+
+void BarreProgression::dessiner(long ligne, long total) {
   const int plein = static_cast<int>(kLargeur * ligne / total);
   std::string barre(static_cast<std::size_t>(plein), '#');
   barre.append(static_cast<std::size_t>(kLargeur - plein), '.');
-  std::fprintf(terminal_, "\r[%s] %3ld %%  %s", barre.c_str(), 100 * ligne / total, texte.c_str());
+  std::fprintf(terminal_, "\r[%s] %3ld %%  %s%ld/%ld", barre.c_str(), 100 * ligne / total, kPrefixe,
+               ligne, total);
   std::fflush(terminal_);
-  ligne_ouverte_ = true;
 }
 
 }  // namespace arbrix::cli
