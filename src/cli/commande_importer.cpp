@@ -41,7 +41,9 @@ int lire_demande(std::vector<std::string> brut, Demande& demande) {
   if (!demande.fichier.empty() && !extension_ged(demande.fichier)) return refuser(kMsgExtension);
   const std::string message = verifier_demande_import(demande.fichier, demande.description);
   if (!message.empty()) return refuser(message);
-  if (!std::ifstream(demande.fichier, std::ios::binary)) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(demande.fichier, ec) ||
+      !std::ifstream(demande.fichier, std::ios::binary)) {
     return refuser("Impossible de lire le fichier " + demande.fichier);
   }
   demande.fichier = std::filesystem::absolute(demande.fichier).lexically_normal().string();

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <new>
 
 #include "util/encodings.h"
 
@@ -28,23 +30,28 @@ bool est_blanc(char c) {
 }  // namespace
 
 bool lire_gedcom(const std::string& chemin, ContenuGedcom& contenu, std::string& erreur) {
-  std::ifstream fichier(chemin, std::ios::binary | std::ios::ate);
-  if (!fichier) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(chemin, ec)) {
+    erreur = "impossible d'ouvrir le fichier " + chemin + " (ce n'est pas un fichier)";
+    return false;
+  }
+  const std::uintmax_t taille = std::filesystem::file_size(chemin, ec);
+  std::ifstream fichier(chemin, std::ios::binary);
+  if (ec || !fichier) {
     erreur = "impossible d'ouvrir le fichier " + chemin + " (" + std::strerror(errno) + ")";
     return false;
   }
-  const std::streamoff taille = fichier.tellg();
-  if (taille < 0) {
-    erreur = "impossible de lire le fichier " + chemin;
+  try {
+    std::string octets(static_cast<std::size_t>(taille), '\0');
+    if (!fichier.read(octets.data(), static_cast<std::streamsize>(taille))) {
+      erreur = "impossible de lire le fichier " + chemin;
+      return false;
+    }
+    contenu = preparer_contenu(std::move(octets));
+  } catch (const std::bad_alloc&) {
+    erreur = "mémoire insuffisante pour lire le fichier " + chemin;
     return false;
   }
-  std::string octets(static_cast<std::size_t>(taille), '\0');
-  fichier.seekg(0);
-  if (!fichier.read(octets.data(), taille)) {
-    erreur = "impossible de lire le fichier " + chemin;
-    return false;
-  }
-  contenu = preparer_contenu(std::move(octets));
   return true;
 }
 

@@ -2,6 +2,7 @@
 // into an SQLite store.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -167,13 +168,17 @@ TEST_F(Importer, ArretAnticipeDitOuEtPourquoi) {
 }
 
 TEST_F(Importer, FichierIllisibleEstUnArretALaLigne0) {
-  const Execution e = lancer(magasin_.dossier() + "/absent.ged");
-  EXPECT_FALSE(e.resultat.complet());
-  EXPECT_EQ(e.resultat.ligne_arret, 0);
-  EXPECT_NE(e.resultat.raison.find("absent.ged"), std::string::npos);
-  ASSERT_EQ(e.tickets.size(), 1u);
-  EXPECT_EQ(e.tickets[0].ticket_type, TicketPurpose::IMPORT_FINISHED);
-  EXPECT_EQ(colonne("SELECT count(*) FROM gedcom"), std::vector<std::string>{"0"});
+  for (const std::string nom : {"absent.ged", "dossier.ged"}) {
+    MagasinImport magasin;
+    std::filesystem::create_directory(magasin.dossier() + "/dossier.ged");
+    const Execution e = importer_test(magasin, magasin.nouveau_jeu(), magasin.dossier() + "/" + nom);
+    EXPECT_FALSE(e.resultat.complet()) << nom;
+    EXPECT_EQ(e.resultat.ligne_arret, 0) << nom;
+    EXPECT_NE(e.resultat.raison.find(nom), std::string::npos) << e.resultat.raison;
+    ASSERT_EQ(e.tickets.size(), 1u) << nom;
+    EXPECT_EQ(e.tickets[0].ticket_type, TicketPurpose::IMPORT_FINISHED);
+    EXPECT_EQ(magasin.lignes("SELECT count(*) FROM gedcom"), (Lignes{{"0"}})) << nom;
+  }
 }
 
 TEST_F(Importer, LignesIllisiblesStockeesPuisPassees) {
