@@ -31,6 +31,10 @@ bool est_blanc(char c) {
 
 bool lire_gedcom(const std::string& chemin, ContenuGedcom& contenu, std::string& erreur) {
   std::error_code ec;
+  if (!std::filesystem::exists(chemin, ec)) {
+    erreur = "impossible d'ouvrir le fichier " + chemin + " (fichier introuvable)";
+    return false;
+  }
   if (!std::filesystem::is_regular_file(chemin, ec)) {
     erreur = "impossible d'ouvrir le fichier " + chemin + " (ce n'est pas un fichier)";
     return false;

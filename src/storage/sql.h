@@ -95,16 +95,9 @@ class Sql {
   virtual bool connecte() const = 0;
   virtual InfosBdd infos_bdd() = 0;
   // Every dataset with its creation date, in the store's order (arbrix-cli
-  // jeux). This default, built on infos_bdd, knows the date of the active
-  // dataset only; a dialect that reads every date overrides it.
-  virtual std::vector<JeuDonnees> liste_bdd() {
-    const InfosBdd infos = infos_bdd();
-    std::vector<JeuDonnees> jeux;
-    for (std::size_t i = 0; i < infos.id.size() && i < infos.liste.size(); ++i) {
-      jeux.push_back({infos.id[i], infos.liste[i], infos.id[i] == infos.id_encours ? infos.date : ""});
-    }
-    return jeux;
-  }
+  // jeux, the deletion program). On a database error: the console message of
+  // infos_bdd's dataset read and an empty list.
+  virtual std::vector<JeuDonnees> liste_bdd() = 0;
   virtual Id nouvel_id_bdd() = 0;
   virtual void sauver_new_db(Id id_db, const std::string& descr, const std::string& dthr_cree,
                              bool est_active = false) = 0;

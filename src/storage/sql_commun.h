@@ -17,6 +17,7 @@ namespace arbrix {
 class SqlCommun : public Sql {
  public:
   InfosBdd infos_bdd() override;
+  std::vector<JeuDonnees> liste_bdd() override;
   Id nouvel_id_bdd() override;
   void sauver_new_db(Id id_db, const std::string& descr, const std::string& dthr_cree,
                      bool est_active = false) override;
@@ -54,6 +55,9 @@ class SqlCommun : public Sql {
   std::vector<Id> liste_enfants(Id id_db, Id id_u) override;
 
  protected:
+  // Reads every row of bdd; false (after the console message) on an error.
+  bool lire_jeux(std::vector<JeuDonnees>& jeux);
+
   // Runs one statement with its bound values on the owner's connection and
   // returns every row, or the error text. Never throws.
   virtual Resultat executer(std::string_view sql, const std::vector<Valeur>& params) = 0;

@@ -51,25 +51,39 @@ std::optional<std::string> SqlCommun::lire_trace(const char* etiq, std::string_v
   return texte_de(r.lignes.front()[0]);
 }
 
+bool SqlCommun::lire_jeux(std::vector<JeuDonnees>& jeux) {
+  Resultat r = executer(sql_liste_bdd(), {});
+  if (!r.ok) {
+    signaler_erreur_bdd("Problème d'accès à la table 'bdd' ! (liste)", r.erreur);
+    return false;
+  }
+  for (const Ligne& ligne : r.lignes) {
+    jeux.push_back({entier_de(ligne[0]).value_or(0), texte_de(ligne[1]), texte_de(ligne[2])});
+  }
+  return true;
+}
+
+std::vector<JeuDonnees> SqlCommun::liste_bdd() {
+  std::vector<JeuDonnees> jeux;
+  if (!lire_jeux(jeux)) jeux.clear();
+  return jeux;
+}
+
 InfosBdd SqlCommun::infos_bdd() {
   InfosBdd infos;
   if (auto actif = lire_trace("bdd_active", "Problème d'accès à la table 'trace' (info bdd) !")) {
     infos.id_encours = id_decimal(*actif);
   }
-  Resultat r = executer(sql_liste_bdd(), {});
-  if (!r.ok) {
-    signaler_erreur_bdd("Problème d'accès à la table 'bdd' ! (liste)", r.erreur);
-    return infos;
-  }
+  std::vector<JeuDonnees> jeux;
+  if (!lire_jeux(jeux)) return infos;
   int position = 0;
-  for (const Ligne& ligne : r.lignes) {
-    const Id id = entier_de(ligne[0]).value_or(0);
-    infos.liste.push_back(texte_de(ligne[1]));
-    infos.id.push_back(id);
-    if (id == infos.id_encours) {
+  for (const JeuDonnees& jeu : jeux) {
+    infos.liste.push_back(jeu.description);
+    infos.id.push_back(jeu.id_db);
+    if (jeu.id_db == infos.id_encours) {
       infos.idx = position;
-      infos.descr = texte_de(ligne[1]);
-      infos.date = texte_de(ligne[2]);
+      infos.descr = jeu.description;
+      infos.date = jeu.date;
     }
     ++position;
   }

@@ -58,6 +58,15 @@ TEST_P(StockageBdd, InfosBddDonneLeJeuActifEtSaPosition) {
   EXPECT_EQ(infos.idx, 1);
 }
 
+TEST_P(StockageBdd, ListeBddDonneChaqueJeuAvecSaDate) {
+  EXPECT_THAT(sql_->liste_bdd(), IsEmpty());
+  sql_->sauver_new_db(1, "Premier", "2024-01-02 03:04:05", true);
+  sql_->sauver_new_db(2, "Deuxième arbre", "2024-02-03 04:05:06");
+  EXPECT_THAT(sql_->liste_bdd(),
+              ElementsAre(JeuDonnees{1, "Premier", "2024-01-02 03:04:05"},
+                          JeuDonnees{2, "Deuxième arbre", "2024-02-03 04:05:06"}));
+}
+
 TEST_P(StockageBdd, JeuActifSupprimeNeDonneNiDescriptionNiPosition) {
   for (Id id : {1, 2, 5}) sql_->sauver_new_db(id, "jeu " + std::to_string(id), "2024-01-01 00:00:00");
   sql_->trace_bdd_act(5);
