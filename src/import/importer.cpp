@@ -206,9 +206,14 @@ void Importation::niveau_1_a_9(const LigneGedcom& ligne) {
 }
 
 void Importation::avertir_version(const std::string& version) {
-  envoyer(sink_, TicketPurpose::UPDATE_PROGRESS_TEXT, ligne_mise_en_garde(version));
+  // The import waits only for a person at a terminal; the window, which has
+  // no way to answer, is told where the import waits.
+  const bool attendre = isatty(STDIN_FILENO);
+  envoyer(sink_, TicketPurpose::UPDATE_PROGRESS_TEXT,
+          ligne_mise_en_garde(version) +
+              (attendre ? "\n\n<Valider> dans la console pour poursuivre >" : ""));
   *gedcom_.console << texte_mise_en_garde(version) << std::flush;
-  if (isatty(STDIN_FILENO)) {
+  if (attendre) {
     std::string reponse;
     std::getline(std::cin, reponse);
   } else {
