@@ -7,6 +7,9 @@
 #include <tuple>
 #include <vector>
 
+#include "util/texte.h"
+#include "util/utf8.h"
+
 namespace arbrix {
 
 namespace {
@@ -32,16 +35,6 @@ long long valeur_chiffres(std::string_view chiffres) {
     if (v > plafond) return plafond;
   }
   return v;
-}
-
-bool est_blanc(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view sans_blancs(std::string_view s) {
-  while (!s.empty() && est_blanc(s.front())) s.remove_prefix(1);
-  while (!s.empty() && est_blanc(s.back())) s.remove_suffix(1);
-  return s;
 }
 
 // Splits at every single blank: two blanks in a row give an empty word, and
@@ -78,54 +71,12 @@ std::string remplacer_tout(std::string s, std::string_view quoi, std::string_vie
   return s;
 }
 
-// Next UTF-8 character of `s` from `pos` as a code point; a byte that does
-// not start a well-formed sequence counts as one character of its own.
-char32_t caractere_suivant(std::string_view s, size_t& pos) {
-  auto octet = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  unsigned char c0 = octet(pos);
-  size_t suite = c0 >= 0xC2 && c0 <= 0xDF ? 1 : c0 >= 0xE0 && c0 <= 0xEF ? 2 : c0 >= 0xF0 && c0 <= 0xF4 ? 3 : 0;
-  if (suite == 0 || pos + suite >= s.size()) {
-    pos += 1;
-    return c0;
-  }
-  char32_t cp = c0 & (0x3F >> suite);
-  for (size_t i = 1; i <= suite; ++i) {
-    if ((octet(pos + i) & 0xC0) != 0x80) {
-      pos += 1;
-      return c0;
-    }
-    cp = (cp << 6) | (octet(pos + i) & 0x3F);
-  }
-  pos += suite + 1;
-  return cp;
-}
-
 // Upper case of the letters a month key can hold: ASCII and the Latin-1
 // letters (é gives É, û gives Û).
 char32_t majuscule(char32_t c) {
   if (c >= 'a' && c <= 'z') return c - 0x20;
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
   return c;
-}
-
-void ajouter_utf8(std::u32string_view cps, std::string& out) {
-  for (char32_t c : cps) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
 }
 
 bool annee_bissextile(long long a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
@@ -173,9 +124,9 @@ std::string format_dt(long annee, long mois, long jour) {
 std::string mois2num(std::string_view mot) {
   std::u32string cle;
   size_t pos = 0;
-  while (pos < mot.size() && cle.size() < 3) cle += majuscule(caractere_suivant(mot, pos));
+  while (pos < mot.size() && cle.size() < 3) cle += majuscule(lire_utf8(mot, pos));
   std::string texte;
-  ajouter_utf8(cle, texte);
+  for (char32_t c : cle) ecrire_utf8(c, texte);
 
   struct Mois {
     std::string_view cle;
@@ -251,7 +202,7 @@ std::pair<std::string, std::string> eval_date(std::string_view texte) {
 }
 
 InfosDate date(std::string_view valeur) {
-  std::string v(sans_blancs(valeur));
+  std::string v(rogner(valeur));
   InfosDate r{"X", "X", "", "", "", ""};
   std::vector<std::string_view> w = mots(v);
   std::vector<std::string_view> w2;
@@ -284,7 +235,7 @@ InfosDate date(std::string_view valeur) {
     std::string_view debut = vue.size() > 4 ? vue.substr(4) : std::string_view();
     if (p != std::string::npos) {
       debut = p > 4 ? vue.substr(4, p - 4) : std::string_view();
-      w2 = mots(sans_blancs(vue.substr(p + 5)));
+      w2 = mots(rogner(vue.substr(p + 5)));
     }
     w = mots(debut);
   }

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "util/encodings.h"
+#include "util/texte.h"
 
 namespace arbrix {
 
@@ -21,10 +22,6 @@ bool tout_ascii(std::string_view octets) {
     if (c >= 0x80) return false;
   }
   return true;
-}
-
-bool est_blanc(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
 }  // namespace
@@ -111,14 +108,6 @@ void decoder_ligne(std::string_view octets, Codage codage, std::string& sortie) 
     case Codage::Ansel: sortie = ansel_vers_utf8(octets); return;
     case Codage::Cp1252: sortie = cp1252_vers_utf8(octets); return;
   }
-}
-
-std::string_view rogner(std::string_view texte) {
-  std::size_t debut = 0;
-  std::size_t fin = texte.size();
-  while (debut < fin && est_blanc(texte[debut])) ++debut;
-  while (fin > debut && est_blanc(texte[fin - 1])) --fin;
-  return texte.substr(debut, fin - debut);
 }
 
 }  // namespace arbrix

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/texte.h"
+
 namespace arbrix {
 
 // A GEDCOM file read whole into memory, ready to be cut into lines.
@@ -48,9 +50,6 @@ enum class Codage { Cp1252, Utf8, Ansel };
 // Decodes the bytes of one line into UTF-8 in `sortie` (replaced). A byte or
 // sequence invalid in the encoding gives U+FFFD.
 void decoder_ligne(std::string_view octets, Codage codage, std::string& sortie);
-
-// The text without white space (blank, tab, CR, LF, VT, FF) at both ends.
-std::string_view rogner(std::string_view texte);
 
 }  // namespace arbrix
 

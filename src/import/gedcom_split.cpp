@@ -6,16 +6,16 @@ namespace arbrix {
 
 namespace {
 
-bool est_blanc(char c) { return c == ' ' || c == '\t'; }
+bool est_separateur(char c) { return c == ' ' || c == '\t'; }
 bool est_chiffre(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t sauter_blancs(std::string_view texte, std::size_t pos) {
-  while (pos < texte.size() && est_blanc(texte[pos])) ++pos;
+  while (pos < texte.size() && est_separateur(texte[pos])) ++pos;
   return pos;
 }
 
 std::size_t fin_mot(std::string_view texte, std::size_t pos) {
-  while (pos < texte.size() && !est_blanc(texte[pos])) ++pos;
+  while (pos < texte.size() && !est_separateur(texte[pos])) ++pos;
   return pos;
 }
 
@@ -36,7 +36,7 @@ LigneGedcom decouper_ligne(std::string_view ligne) {
   resultat.niveau = ligne[0];
   resultat.tag = ligne.substr(debut_tag, fin_tag - debut_tag);
   std::string_view valeur = ligne.substr(sauter_blancs(ligne, fin_tag));
-  while (!valeur.empty() && est_blanc(valeur.back())) valeur.remove_suffix(1);
+  while (!valeur.empty() && est_separateur(valeur.back())) valeur.remove_suffix(1);
   resultat.valeur = valeur;
   return resultat;
 }

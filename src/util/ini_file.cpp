@@ -10,21 +10,12 @@
 #include <sstream>
 
 #include "util/encodings.h"
+#include "util/texte.h"
 #include "util/utf8.h"
 
 namespace arbrix {
 
 namespace {
-
-bool est_blanc(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-std::string_view sans_blancs(std::string_view s) {
-  while (!s.empty() && est_blanc(s.front())) s.remove_prefix(1);
-  while (!s.empty() && est_blanc(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 char minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -83,7 +74,7 @@ IniFile IniFile::depuis_texte(std::string_view octets) {
   std::istringstream flux(texte);
   std::string brute;
   while (std::getline(flux, brute)) {
-    std::string_view ligne = sans_blancs(brute);
+    std::string_view ligne = rogner(brute);
     if (ligne.empty() || ligne.front() == '#' || ligne.front() == ';') continue;
     if (ligne.front() == '[') {
       size_t fin = ligne.find(']');
@@ -101,9 +92,9 @@ IniFile IniFile::depuis_texte(std::string_view octets) {
     }
     size_t sep = ligne.find_first_of("=:");
     if (sep == std::string_view::npos || !courante) continue;
-    std::string cle = en_minuscules(sans_blancs(ligne.substr(0, sep)));
+    std::string cle = en_minuscules(rogner(ligne.substr(0, sep)));
     if (cle.empty()) continue;
-    std::string valeur(sans_blancs(ligne.substr(sep + 1)));
+    std::string valeur(rogner(ligne.substr(sep + 1)));
     bool trouvee = false;
     for (Entree& e : courante->entrees) {
       if (e.cle == cle) {
