@@ -11,6 +11,14 @@ std::string message_inutilisable(const std::string& chemin, const std::string& e
   return "La base de données Sqlite '" + chemin + "' est inutilisable !\n" + erreur;
 }
 
+// Added to the error text when the library rolled the import's transaction
+// back: the rows written since the last commit are gone, and the console is
+// the only place the import's losses are told.
+std::string perte_import(long lignes) {
+  return "Transaction de l'importation annulée : " + std::to_string(lignes) +
+         " ligne(s) écrite(s) depuis la dernière validation sont perdues.";
+}
+
 }  // namespace
 
 SqlSqlite::~SqlSqlite() { db_close(); }
@@ -55,9 +63,15 @@ void SqlSqlite::creer_index() {
 void SqlSqlite::db_close() {
   if (!db_) return;
   mode_import(false);
+  // A COMMIT that still fails here is rolled back by the close.
+  if (transaction_import_ && lignes_en_attente_ > 0) {
+    signaler_erreur_bdd("", perte_import(lignes_en_attente_));
+  }
   requetes_.vider();
   sqlite3_close(db_);
   db_ = nullptr;
+  transaction_import_ = false;
+  lignes_en_attente_ = 0;
 }
 
 void SqlSqlite::mode_import(bool actif) {
@@ -68,15 +82,36 @@ void SqlSqlite::mode_import(bool actif) {
 void SqlSqlite::valider_import() {
   if (!transaction_import_) return;
   Resultat r = executer_sqlite(db_, "COMMIT", {});
-  if (!r.ok) signaler_erreur_bdd("", r.erreur);
-  transaction_import_ = db_ && !sqlite3_get_autocommit(db_);
+  if (r.ok) {
+    transaction_import_ = false;
+    lignes_en_attente_ = 0;
+    return;
+  }
+  // A COMMIT that fails may leave the transaction open (it is retried at the
+  // next call, or rolled back by db_close) or roll it back at once.
+  noter_annulation(r);
+  signaler_erreur_bdd("", r.erreur);
 }
 
 Resultat SqlSqlite::executer(std::string_view sql, const std::vector<Valeur>& params) {
+  const int avant = db_ ? sqlite3_total_changes(db_) : 0;
   Resultat r = requetes_.executer(db_, sql, params);
-  // Some errors (disk full, I/O) make SQLite roll the whole transaction back.
-  if (!r.ok && transaction_import_ && sqlite3_get_autocommit(db_)) transaction_import_ = false;
+  if (!transaction_import_) return r;
+  if (r.ok) {
+    lignes_en_attente_ += sqlite3_total_changes(db_) - avant;
+  } else {
+    noter_annulation(r);
+  }
   return r;
+}
+
+// Some errors (disk full, I/O) make SQLite roll the whole transaction back,
+// not only the failing statement.
+void SqlSqlite::noter_annulation(Resultat& r) {
+  if (!sqlite3_get_autocommit(db_)) return;
+  if (lignes_en_attente_ > 0) r.erreur += "\n" + perte_import(lignes_en_attente_);
+  transaction_import_ = false;
+  lignes_en_attente_ = 0;
 }
 
 void SqlSqlite::avant_ecriture(bool import) {

@@ -44,12 +44,18 @@ class SqlSqlite final : public SqlCommun {
 
  private:
   void creer_index();
+  // After a failed statement of the import's transaction: when the library
+  // rolled the whole transaction back, closes it and tells in r.erreur how
+  // many committed-looking rows were lost.
+  void noter_annulation(Resultat& r);
 
   sqlite3* db_ = nullptr;
   RequetesSqlite requetes_;
   bool mode_import_ = false;
   // The import's transaction is open (BEGIN done, COMMIT pending).
   bool transaction_import_ = false;
+  // Rows written in that transaction so far.
+  long lignes_en_attente_ = 0;
 };
 
 }  // namespace arbrix
