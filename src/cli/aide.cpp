@@ -19,8 +19,9 @@ const std::string_view kAideGenerale =
     "\n"
     "« arbrix-cli COMMANDE --help » décrit chaque commande.\n"
     "\n"
-    "Codes de sortie : 0 succès, 1 base de données inaccessible,\n"
-    "2 saisie invalide (arguments, fichier ou configuration), 3 importation interrompue.\n";
+    "Codes de sortie : 0 succès, 1 base de données inaccessible (ou individus refusés\n"
+    "par elle pendant l'importation), 2 saisie invalide (arguments, fichier ou\n"
+    "configuration), 3 importation interrompue.\n";
 
 const std::string_view kAideInit =
     "Utilisation :\n"
@@ -52,8 +53,9 @@ const std::string_view kAideImporter =
     "d'importation, une ligne donne le numéro du jeu, le nombre d'individus et de\n"
     "familles et la durée.\n"
     "\n"
-    "Codes de sortie : 0 importation complète, 1 base de données inaccessible,\n"
-    "2 saisie invalide, 3 importation interrompue (la raison est affichée).\n";
+    "Codes de sortie : 0 importation complète, 1 base de données inaccessible ou\n"
+    "individus refusés par elle (jeu incomplet), 2 saisie invalide (fichier vide\n"
+    "compris), 3 importation interrompue (la raison est affichée).\n";
 
 const std::string_view kAideJeux =
     "Utilisation : arbrix-cli jeux\n"

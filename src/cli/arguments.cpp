@@ -1,8 +1,14 @@
 #include "cli/arguments.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace arbrix::cli {
+
+int refuser(std::string_view message) {
+  std::cerr << message << "\n";
+  return kSaisieInvalide;
+}
 
 std::optional<std::vector<std::string>> Arguments::prendre(std::string_view option, int n) {
   auto pos = std::find(args_.begin(), args_.end(), option);

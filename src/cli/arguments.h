@@ -14,6 +14,9 @@ inline constexpr int kBaseInaccessible = 1;
 inline constexpr int kSaisieInvalide = 2;
 inline constexpr int kImportInterrompu = 3;
 
+// Writes `message` on standard error; gives kSaisieInvalide.
+int refuser(std::string_view message);
+
 // The arguments of one command, read left to right: options take the number
 // of values they are declared with, everything else is positional.
 class Arguments {

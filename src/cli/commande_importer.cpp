@@ -16,11 +16,6 @@ namespace arbrix::cli {
 
 namespace {
 
-int refuser(std::string_view message) {
-  std::cerr << message << "\n";
-  return kSaisieInvalide;
-}
-
 struct Demande {
   std::string fichier;
   std::string description;
@@ -45,6 +40,9 @@ int lire_demande(std::vector<std::string> brut, Demande& demande) {
   if (!std::filesystem::is_regular_file(demande.fichier, ec) ||
       !std::ifstream(demande.fichier, std::ios::binary)) {
     return refuser("Impossible de lire le fichier " + demande.fichier);
+  }
+  if (std::filesystem::file_size(demande.fichier, ec) == 0) {
+    return refuser("Le fichier " + demande.fichier + " est vide.");
   }
   demande.fichier = std::filesystem::absolute(demande.fichier).lexically_normal().string();
   return 0;
@@ -84,6 +82,11 @@ int commande_importer(std::vector<std::string> args) {
   }
   std::cout << "Jeu de données " << id_db << " : " << resultat.nbr_bloc_I << " individus, "
             << resultat.nbr_bloc_F << " familles, durée " << resultat.duree << "\n";
+  if (resultat.nbr_ind_refuses > 0) {
+    std::cerr << "Jeu de données incomplet : " << resultat.nbr_ind_refuses
+              << " individu(s) refusé(s) par la base de données.\n";
+    return kBaseInaccessible;
+  }
   return kSucces;
 }
 

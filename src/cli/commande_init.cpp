@@ -20,16 +20,13 @@ std::string dossier_personnel() {
 }
 
 // A folder as the wizard keeps it: absolute here (the configuration is read
-// from anywhere), ending with a separator.
+// from anywhere), ending with a separator. An empty entry stays empty, for
+// cree_rep to refuse.
 std::string dossier_saisi(const std::string& saisie) {
-  std::string dossier = std::filesystem::absolute(saisie).string();
+  std::error_code ec;
+  std::string dossier = saisie.empty() ? saisie : std::filesystem::absolute(saisie, ec).string();
   if (!dossier.empty() && dossier.back() != '/' && dossier.back() != '\\') dossier += '/';
   return dossier;
-}
-
-int refuser(const std::string& message) {
-  std::cerr << message << "\n";
-  return kSaisieInvalide;
 }
 
 // The SQLite or MySQL part of the choice; 0 when it is usable.

@@ -14,9 +14,7 @@ int commande_jeux(std::vector<std::string> brut) {
     return kSucces;
   }
   if (!args.positionnels().empty() || !args.erreur().empty()) {
-    std::cerr << (args.erreur().empty() ? "Argument inattendu (arbrix-cli jeux --help)." : args.erreur())
-              << "\n";
-    return kSaisieInvalide;
+    return refuser(args.erreur().empty() ? "Argument inattendu (arbrix-cli jeux --help)." : args.erreur());
   }
   Session session;
   if (int statut = ouvrir_session(session)) return statut;

@@ -58,7 +58,8 @@ class Importation {
 
   // Handles line num_l; an early stop gives its reason.
   std::optional<Arret> traiter(long num_l, std::string_view octets);
-  // Warns when the file ended inside a person or family record (no TRLR).
+  // Warns when the file was empty or ended without TRLR (saying so when its
+  // last person or family record is therefore not written).
   void terminer();
 
   const Gedcom& etat() const { return gedcom_; }
@@ -84,6 +85,7 @@ class Importation {
   std::chrono::steady_clock::time_point derniere_validation_ = std::chrono::steady_clock::now();
   std::string texte_;  // the current line, decoded and trimmed
   Id id_courant_ = 0;
+  bool trlr_vu_ = false;
   BlocH bloc_h_;
   BlocI bloc_i_;
   BlocF bloc_f_;
@@ -155,6 +157,7 @@ std::optional<Arret> Importation::ouvrir_bloc(std::string_view tag) {
     gedcom_.bloc_en_cours = Bloc::TODO;
   } else if (tag == "TRLR") {
     gedcom_.bloc_en_cours = Bloc::Aucun;
+    trlr_vu_ = true;
   } else if (tag.size() > 1 && tag[0] == '@' && (tag[1] == 'F' || tag[1] == 'I')) {
     ouvrir_enregistrement(tag[1] == 'F' ? Bloc::F : Bloc::I, tag);
   } else if (tag.size() > 1 && tag[0] == '@' && std::string_view("NORS").find(tag[1]) != std::string_view::npos) {
@@ -198,7 +201,7 @@ void Importation::niveau_1_a_9(const LigneGedcom& ligne) {
       return;
     case Bloc::Aucun:
       *gedcom_.console << "\n\nAttention : traitement de ce type de bloc non pris en charge ! --> "
-                       << nom_bloc(Bloc::Aucun) << "\n";
+                       << nom_bloc(gedcom_.bloc_en_cours) << "\n";
       return;
     default:
       return;
@@ -222,9 +225,28 @@ void Importation::avertir_version(const std::string& version) {
 }
 
 void Importation::terminer() {
-  if (gedcom_.bloc_en_cours != Bloc::I && gedcom_.bloc_en_cours != Bloc::F) return;
-  *gedcom_.console << "\nAttention : le fichier se termine sans TRLR ; son dernier "
-                   << "enregistrement n'est pas écrit.\n";
+  if (nbr_enreg_ == 0) {
+    *gedcom_.console << "\nAttention : le fichier est vide.\n";
+  } else if (gedcom_.bloc_en_cours == Bloc::I || gedcom_.bloc_en_cours == Bloc::F) {
+    *gedcom_.console << "\nAttention : le fichier se termine sans TRLR ; son dernier "
+                     << "enregistrement n'est pas écrit.\n";
+  } else if (!trlr_vu_) {
+    *gedcom_.console << "\nAttention : le fichier se termine sans TRLR.\n";
+  }
+}
+
+// Rows refused by the store are reported one by one on the console, but
+// rows of an import are committed in groups, and a failed commit (a full
+// disk) loses a whole group at once: counting the persons actually kept is
+// what tells a complete dataset from a damaged one.
+long personnes_refusees(Sql& sql, Id id_db, long nbr_lues) {
+  const long gardees = sql.nbr_ind(id_db);
+  return gardees < nbr_lues ? nbr_lues - gardees : 0;
+}
+
+std::string texte_refus(long refusees, long nbr_lues) {
+  return "Attention : " + std::to_string(refusees) + " individu(s) sur " + std::to_string(nbr_lues) +
+         " n'ont pas été enregistrés par la base de données (voir les messages de la console).";
 }
 
 ResultatImport arret(ProgressSink* sink, long ligne, std::string raison) {
@@ -267,16 +289,20 @@ ResultatImport importer(const ParamsConnexion& prm, Id id_db, const std::string&
 
   sql->valider_import();
   sql->mode_import(false);
+  const long nbr_lues = importation.etat().nbr_bloc_I;
+  const long refusees = stop ? 0 : personnes_refusees(*sql, id_db, nbr_lues);
   sql->db_close();
+  if (refusees > 0) std::cout << "\n" << texte_refus(refusees, nbr_lues) << "\n";
   std::cout << std::flush;
   if (stop) return arret(sink, num_l, stop->raison);
 
   ResultatImport resultat;
   resultat.statut = "ok";
-  resultat.nbr_bloc_I = importation.etat().nbr_bloc_I;
+  resultat.nbr_bloc_I = nbr_lues;
   resultat.nbr_bloc_F = importation.etat().nbr_bloc_F;
   resultat.duree = duree_hms(std::chrono::steady_clock::now() - debut);
-  envoyer(sink, TicketPurpose::IMPORT_FINISHED, "");
+  resultat.nbr_ind_refuses = refusees;
+  envoyer(sink, TicketPurpose::IMPORT_FINISHED, refusees > 0 ? texte_refus(refusees, nbr_lues) : "");
   return resultat;
 }
 

@@ -95,6 +95,33 @@ TEST_F(ArbrixCli, SaisiesRefuseesAvantToutJeu) {
   EXPECT_EQ(lancer("jeux").out, "Aucun jeu de données.\n");
 }
 
+TEST_F(ArbrixCli, DossierVideOuFichierVideRefuses) {
+  Sortie s = lancer("init --sqlite ''");
+  EXPECT_EQ(s.statut, 2);
+  EXPECT_NE(s.err.find("Soucis avec le répertoire destiné à la base de données !"), std::string::npos) << s.err;
+  EXPECT_NE(s.err.find("!!!Vide!!!"), std::string::npos) << s.err;
+  s = lancer("init --sqlite '" + (dossier_ / "base") + "' --pdf ''");
+  EXPECT_EQ(s.statut, 2);
+  EXPECT_NE(s.err.find("Problème pour le répertoire destiné aux fichiers pdf !"), std::string::npos) << s.err;
+
+  ASSERT_EQ(init().statut, 0);
+  ecrire(dossier_ / "vide.ged", "");
+  s = lancer("importer '" + (dossier_ / "vide.ged") + "' --description X");
+  EXPECT_EQ(s.statut, 2);
+  EXPECT_NE(s.err.find("vide.ged est vide."), std::string::npos) << s.err;
+  EXPECT_EQ(lancer("jeux").out, "Aucun jeu de données.\n");
+}
+
+TEST_F(ArbrixCli, IndividusRefusesStatut1) {
+  ASSERT_EQ(init().statut, 0);
+  const Sortie s = lancer("importer '" + std::string(ARBRIX_FIXTURES) + "/individu_en_double.ged' --description D");
+  EXPECT_EQ(s.statut, 1);
+  EXPECT_NE(s.out.find("Jeu de données 1 : 3 individus, 0 familles"), std::string::npos) << s.out;
+  EXPECT_NE(s.err.find("Jeu de données incomplet : 1 individu(s) refusé(s) par la base de données."),
+            std::string::npos)
+      << s.err;
+}
+
 TEST_F(ArbrixCli, ImportInterrompuStatut3AvecLaRaison) {
   ASSERT_EQ(init().statut, 0);
   const Sortie s = lancer("importer " + echantillon("ANSEL.GED") + " --description Ansel");

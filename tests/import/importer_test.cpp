@@ -79,6 +79,40 @@ TEST_F(Importer, SansTrlrLeDernierEnregistrementNEstPasEcrit) {
   EXPECT_EQ(colonne("SELECT count(*) FROM gedcom"), std::vector<std::string>{"6"});
 }
 
+TEST_F(Importer, FinDeFichierSansTrlrOuVideSignalee) {
+  struct Cas {
+    std::string octets, avertissement;
+  };
+  const std::vector<Cas> cas = {
+      {"", "\nAttention : le fichier est vide.\n"},
+      {"0 HEAD\n1 CHAR UTF-8\n", "\nAttention : le fichier se termine sans TRLR.\n"},
+      {"0 HEAD\n0 TRLR\n", ""},
+  };
+  for (const Cas& c : cas) {
+    MagasinImport magasin;
+    const Execution e = importer_test(magasin, magasin.nouveau_jeu(), ecrire_fichier(magasin, "f.ged", c.octets));
+    EXPECT_TRUE(e.resultat.complet());
+    EXPECT_EQ(e.console, c.avertissement);
+  }
+}
+
+TEST_F(Importer, IndividusRefusesParLaBaseRendentLeJeuIncomplet) {
+  // The second @I1@ is refused by the store's key: the run goes to its end,
+  // but the result and the final ticket say that the dataset is not whole.
+  const Execution e = lancer(fixture("individu_en_double.ged"));
+  EXPECT_TRUE(e.resultat.complet());
+  EXPECT_EQ(e.resultat.nbr_bloc_I, 3);
+  EXPECT_EQ(e.resultat.nbr_ind_refuses, 1);
+  EXPECT_EQ(noms(), "1:Jean/Martin;2:Marie/Durand;");
+  const std::string texte =
+      "Attention : 1 individu(s) sur 3 n'ont pas été enregistrés par la base de données "
+      "(voir les messages de la console).";
+  EXPECT_NE(e.console.find("\n" + texte + "\n"), std::string::npos) << e.console;
+  ASSERT_FALSE(e.tickets.empty());
+  EXPECT_EQ(e.tickets.back().ticket_type, TicketPurpose::IMPORT_FINISHED);
+  EXPECT_EQ(e.tickets.back().ticket_value, texte);
+}
+
 TEST_F(Importer, Utf8ALaLigneQuiSuitChar) {
   lancer(fixture("utf8_apres_char.ged"));
   // Line 2 comes before CHAR: its UTF-8 bytes are read as Windows-1252.
