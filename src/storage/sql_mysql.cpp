@@ -8,6 +8,7 @@ SqlMysql::~SqlMysql() { db_close(); }
 
 std::string SqlMysql::db_init(const ParamsConnexion& prm) {
   db_close();
+  prm_ = prm;
   std::string erreur;
   db_ = connecter_mysql(prm, true, &erreur);
   if (!db_) {
@@ -57,7 +58,21 @@ void SqlMysql::db_close() {
 }
 
 Resultat SqlMysql::executer(std::string_view sql, const std::vector<Valeur>& params) {
+  Resultat r = requetes_.executer(db_, sql, params);
+  if (r.ok || !db_ || mysql_ping(db_) == 0 || !reconnecter()) return r;
+  // The server ended the session (restart, idle timeout) before it could run
+  // the statement: run it once more on the new one.
   return requetes_.executer(db_, sql, params);
+}
+
+bool SqlMysql::reconnecter() {
+  std::string erreur;
+  MYSQL* nouvelle = connecter_mysql(prm_, true, &erreur);
+  if (!nouvelle) return false;
+  requetes_.vider();
+  mysql_close(db_);
+  db_ = nouvelle;
+  return true;
 }
 
 const char* SqlMysql::sql_liste_bdd() const {

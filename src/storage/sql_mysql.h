@@ -10,7 +10,10 @@ namespace arbrix {
 
 // The store as a database on a MySQL or MariaDB server (MyISAM tables: every
 // write is stored at once, import mode changes nothing). Statements are
-// prepared once per connection.
+// prepared once per connection. A statement that fails because the server
+// ended the session (restart, idle timeout) is run once more on a new
+// session, where the statements are prepared again; when no new session can
+// be opened, it fails with the error of the lost one.
 class SqlMysql final : public SqlCommun {
  public:
   SqlMysql() = default;
@@ -41,7 +44,10 @@ class SqlMysql final : public SqlCommun {
 
  private:
   void creer_index();
+  // Replaces the lost session by a new one; false when the server refuses.
+  bool reconnecter();
 
+  ParamsConnexion prm_;
   MYSQL* db_ = nullptr;
   RequetesMysql requetes_;
 };

@@ -40,6 +40,10 @@ class RobustesseSqlite : public testing::Test {
     SqlSqlite creation;
     ASSERT_EQ(creation.db_init(magasin_.prm()), "ok");
   }
+  static void personne_dans(Sql& sql, Id id_ind) {
+    sql.sauver_individu(1, id_ind, "Jean", "MARTIN", "M", {}, std::nullopt, {}, std::nullopt,
+                        std::nullopt, "JEAN", "MARTIN");
+  }
   size_t lignes_gedcom() { return magasin_.lignes("SELECT ligne FROM gedcom").size(); }
 
   MagasinTest magasin_{Dialecte::Sqlite};
@@ -90,6 +94,87 @@ TEST_F(RobustesseSqlite, DisquePleinPendantUnImportRienNeSePerdEnSilence) {
   const size_t gardees = lignes_gedcom();
   EXPECT_GT(gardees, 0u);
   EXPECT_EQ(gardees + refusees + lignes_perdues(sortie), static_cast<size_t>(kLignes)) << sortie;
+}
+
+// A store the connection may only read (a read-only file): reads work,
+// every guarded write gives its message and the library's text, the two
+// unguarded operations throw.
+TEST_F(RobustesseSqlite, MagasinEnLectureSeule) {
+  {
+    SqlSqlite ecriture;
+    ASSERT_EQ(ecriture.db_init(magasin_.prm()), "ok");
+    ecriture.sauver_new_db(1, "jeu", "2024-01-01 00:00:00", true);
+  }
+  SqlSqlite sql;
+  {
+    PragmaPourToutesLesConnexions pragma("PRAGMA query_only = 1");
+    ASSERT_EQ(sql.db_init(magasin_.prm()), "ok");
+  }
+  EXPECT_EQ(sql.infos_bdd().descr, "jeu");
+  testing::internal::CaptureStdout();
+  sql.bdd_renom(1, "autre");
+  EXPECT_EQ(sql.creer_lieu(1, "Paris", "PARIS"), -1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Erreur lors de l'accès à la table 'bdd' : \nattempt to write a readonly database\n"
+            "attempt to write a readonly database\n");
+  EXPECT_THROW(sql.bdd_suppr(1), ErreurSql);
+  EXPECT_THROW(sql.maj_0914(), ErreurSql);
+  EXPECT_EQ(sql.infos_bdd().descr, "jeu");
+}
+
+// Another connection holds the write lock beyond the 5-second wait: reads
+// go on (WAL), the write fails with its message and "database is locked".
+TEST_F(RobustesseSqlite, VerrouTenuAuDelaDeLAttente) {
+  SqlSqlite sql;
+  ASSERT_EQ(sql.db_init(magasin_.prm()), "ok");
+  sql.sauver_new_db(1, "jeu", "2024-01-01 00:00:00");
+  std::string erreur;
+  sqlite3* autre = ouvrir_sqlite(magasin_.prm().dbfile, &erreur);
+  ASSERT_NE(autre, nullptr) << erreur;
+  ASSERT_TRUE(executer_sqlite(autre, "BEGIN IMMEDIATE", {}).ok);
+  ASSERT_TRUE(executer_sqlite(autre, "UPDATE bdd SET description = 'en cours'", {}).ok);
+
+  EXPECT_EQ(sql.infos_bdd().descr, "");
+  EXPECT_EQ(sql.infos_bdd().liste, std::vector<std::string>{"jeu"});
+  testing::internal::CaptureStdout();
+  sql.trace_bdd_act(1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Problème d'accès à la table 'trace' !\ndatabase is locked\n");
+  // A window that opens meanwhile is not held up by the lookup indexes.
+  SqlSqlite troisieme;
+  EXPECT_EQ(troisieme.db_init(magasin_.prm()), "ok");
+
+  executer_sqlite(autre, "ROLLBACK", {});
+  sqlite3_close(autre);
+  sql.trace_bdd_act(1);
+  EXPECT_EQ(sql.infos_bdd().descr, "jeu");
+}
+
+// An import on one connection while another window reads and writes: the
+// window sees the rows of each commit, and its write waits for the import's
+// next commit instead of failing.
+TEST_F(RobustesseSqlite, UnImportEtUneFenetreCoteACote) {
+  SqlSqlite import, fenetre;
+  ASSERT_EQ(import.db_init(magasin_.prm()), "ok");
+  ASSERT_EQ(fenetre.db_init(magasin_.prm()), "ok");
+  import.sauver_new_db(1, "jeu", "2024-01-01 00:00:00", true);
+  import.mode_import(true);
+  import.sauver_gedcom(1, 1, "0 HEAD");
+  personne_dans(import, 1);
+  EXPECT_EQ(fenetre.nbr_ind(1), 0);  // not committed yet
+
+  testing::internal::CaptureStdout();
+  std::thread ecrivain([&] { fenetre.trace_sauver("ret_rech", "1"); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  import.valider_import();  // the import's progress tick
+  ecrivain.join();
+  import.sauver_gedcom(1, 2, "0 TRLR");
+  import.mode_import(false);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(fenetre.nbr_ind(1), 1);
+  EXPECT_EQ(lignes_gedcom(), 2u);
+  EXPECT_EQ(texte_de(magasin_.lignes("SELECT valeur FROM trace WHERE etiq = 'ret_rech'").at(0)[0]),
+            "1");
 }
 
 }  // namespace
