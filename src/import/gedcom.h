@@ -3,16 +3,12 @@
 
 #include <iostream>
 #include <ostream>
-#include <string_view>
 
 namespace arbrix {
 
 // Kind of the level-0 record being read. Ignore is a record whose
 // identifier is not a whole number: its lines are read past.
 enum class Bloc { Aucun, H, I, F, N, O, R, S, SUB1, U1, TODO, Ignore };
-
-// The name of a kind as the console messages give it (empty for Aucun).
-std::string_view nom_bloc(Bloc bloc);
 
 // The state of one import, created new for each import.
 struct Gedcom {

@@ -200,8 +200,8 @@ void Importation::niveau_1_a_9(const LigneGedcom& ligne) {
       trt_bloc_F(ligne.niveau, ligne.tag, ligne.valeur, gedcom_, bloc_f_);
       return;
     case Bloc::Aucun:
-      *gedcom_.console << "\n\nAttention : traitement de ce type de bloc non pris en charge ! --> "
-                       << nom_bloc(gedcom_.bloc_en_cours) << "\n";
+      // The message ends with the current kind, which has no name here.
+      *gedcom_.console << "\n\nAttention : traitement de ce type de bloc non pris en charge ! --> \n";
       return;
     default:
       return;

@@ -79,7 +79,7 @@ TEST_F(Importer, SansTrlrLeDernierEnregistrementNEstPasEcrit) {
   EXPECT_EQ(colonne("SELECT count(*) FROM gedcom"), std::vector<std::string>{"6"});
 }
 
-TEST_F(Importer, FinDeFichierSansTrlrOuVideSignalee) {
+TEST_F(Importer, ConsoleHorsEnregistrementEtEnFinDeFichier) {
   struct Cas {
     std::string octets, avertissement;
   };
@@ -87,6 +87,10 @@ TEST_F(Importer, FinDeFichierSansTrlrOuVideSignalee) {
       {"", "\nAttention : le fichier est vide.\n"},
       {"0 HEAD\n1 CHAR UTF-8\n", "\nAttention : le fichier se termine sans TRLR.\n"},
       {"0 HEAD\n0 TRLR\n", ""},
+      // Lines of level 1 outside any record: warned about, the import goes on.
+      {"1 NOTE avant\n0 HEAD\n0 TRLR\n1 NOTE après\n",
+       "\n\nAttention : traitement de ce type de bloc non pris en charge ! --> \n"
+       "\n\nAttention : traitement de ce type de bloc non pris en charge ! --> \n"},
   };
   for (const Cas& c : cas) {
     MagasinImport magasin;
