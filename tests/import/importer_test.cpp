@@ -117,6 +117,16 @@ TEST_F(Importer, IndividusRefusesParLaBaseRendentLeJeuIncomplet) {
   EXPECT_EQ(e.tickets.back().ticket_value, texte);
 }
 
+TEST_F(Importer, LignesRogneesEtValeurQuiContientSonTag) {
+  lancer(ecrire_fichier(magasin_, "r.ged",
+                        "  0 HEAD \r\n1 CHAR UTF-8\t\r\n0 @I1@ INDI\r\n1 BIRT\r\n"
+                        "2 PLAC PLACY, Calvados  \r\n0 TRLR"));
+  EXPECT_EQ(requete("SELECT ligne, info FROM gedcom ORDER BY ligne"),
+            (Lignes{{"1", "0 HEAD"}, {"2", "1 CHAR UTF-8"}, {"3", "0 @I1@ INDI"}, {"4", "1 BIRT"},
+                    {"5", "2 PLAC PLACY, Calvados"}, {"6", "0 TRLR"}}));
+  EXPECT_EQ(requete("SELECT lieu, lieu_norm FROM lieu"), (Lignes{{"PLACY, Calvados", "PLACYCALVADOS"}}));
+}
+
 TEST_F(Importer, Utf8ALaLigneQuiSuitChar) {
   lancer(fixture("utf8_apres_char.ged"));
   // Line 2 comes before CHAR: its UTF-8 bytes are read as Windows-1252.
