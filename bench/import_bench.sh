@@ -22,7 +22,7 @@ if [ "${ARBRIX_BENCH_KEEP:-0}" != 1 ]; then trap 'rm -rf "$TRAVAIL"' EXIT; fi
 GED="$TRAVAIL/grand_arbre.ged"
 
 # 78 copies of willis.ged (31 lines per person) and 58 of "5.5.1 sample 1.ged"
-# (16 lines per person): 2,611,008 lines, 108,368 persons. Each copy shifts
+# (16 lines per person): 2,608,288 lines, 108,368 persons. Each copy shifts
 # every numeric cross-reference (@I12@, @F3@, @S7@...) by 100,000 x its rank,
 # so that persons, unions and their links stay distinct and consistent.
 python3 - "$SAMPLES/willis.ged" 78 "$SAMPLES/5.5.1 sample 1.ged" 58 "$GED" <<'PY'
