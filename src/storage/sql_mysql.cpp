@@ -23,30 +23,19 @@ std::string SqlMysql::db_init(const ParamsConnexion& prm) {
   return "ok";
 }
 
-// Without these, each place lookup of an import scans every place of the
-// dataset, and listing a person's unions scans the dataset's links. MySQL has
-// no CREATE INDEX IF NOT EXISTS: the catalogue is asked first. A server that
-// refuses them works as well without.
+// Without it, each place lookup of an import scans every place of the
+// dataset. MySQL has no CREATE INDEX IF NOT EXISTS: the catalogue is asked
+// first. (A person's unions need none: the unique key `id_db` of indi_union
+// begins with (id_db, id_ind).) A server that refuses it works as well
+// without.
 void SqlMysql::creer_index() {
-  struct Index {
-    const char* table;
-    const char* nom;
-    const char* creation;
-  };
-  static constexpr Index kIndex[] = {
-      {"lieu", "lieu_id_db_norm", "CREATE INDEX `lieu_id_db_norm` ON `lieu` (`id_db`, `lieu_norm`)"},
-      {"indi_union", "indi_union_id_db_ind",
-       "CREATE INDEX `indi_union_id_db_ind` ON `indi_union` (`id_db`, `id_ind`)"},
-  };
-  for (const Index& index : kIndex) {
-    Resultat r = executer_mysql(db_,
-                                "SELECT COUNT(*) FROM information_schema.STATISTICS"
-                                " WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?"
-                                " AND INDEX_NAME = ?",
-                                {index.table, index.nom});
-    if (r.ok && !r.lignes.empty() && entier_de(r.lignes.front()[0]).value_or(1) == 0) {
-      executer_mysql(db_, index.creation, {});
-    }
+  Resultat r = executer_mysql(db_,
+                              "SELECT COUNT(*) FROM information_schema.STATISTICS"
+                              " WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'lieu'"
+                              " AND INDEX_NAME = 'lieu_id_db_norm'",
+                              {});
+  if (r.ok && !r.lignes.empty() && entier_de(r.lignes.front()[0]).value_or(1) == 0) {
+    executer_mysql(db_, "CREATE INDEX `lieu_id_db_norm` ON `lieu` (`id_db`, `lieu_norm`)", {});
   }
 }
 

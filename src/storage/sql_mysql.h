@@ -22,8 +22,8 @@ class SqlMysql final : public SqlCommun {
   ~SqlMysql() override;
 
   // Connects to the database; when that fails for any reason, creates it (and
-  // its schema) and connects again. Adds the lookup indexes of lieu and
-  // indi_union when missing. Returns "ok" or the creation's message.
+  // its schema) and connects again. Adds the lookup index of lieu's normal
+  // forms when missing. Returns "ok" or the creation's message.
   std::string db_init(const ParamsConnexion& prm) override;
   void db_close() override;
   bool connecte() const override { return db_ != nullptr; }

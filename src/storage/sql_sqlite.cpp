@@ -50,14 +50,18 @@ std::string SqlSqlite::db_init(const ParamsConnexion& prm) {
 }
 
 // Without these, each place lookup of an import scans every place of the
-// dataset, and listing a person's unions scans the dataset's links. A store
-// that cannot take them (read-only file) works as well without.
+// dataset, and listing a person's unions scans the dataset's links. The
+// second one holds the union too: it answers that listing alone (the key
+// (id_db, id_un, id_ind) would otherwise be preferred for holding every
+// column), and gives the unions in the order that key gave. A store that
+// cannot take them (read-only file) works as well without.
 void SqlSqlite::creer_index() {
   executer_sqlite(db_, "CREATE INDEX IF NOT EXISTS lieu_id_db_norm ON lieu (id_db, lieu_norm)",
                   {});
-  executer_sqlite(db_,
-                  "CREATE INDEX IF NOT EXISTS indi_union_id_db_ind ON indi_union (id_db, id_ind)",
-                  {});
+  executer_sqlite(
+      db_,
+      "CREATE INDEX IF NOT EXISTS indi_union_id_db_ind_un ON indi_union (id_db, id_ind, id_un)",
+      {});
 }
 
 void SqlSqlite::db_close() {

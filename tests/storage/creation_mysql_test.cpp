@@ -74,7 +74,9 @@ TEST_F(MysqlCreation, NomDeBaseCiteCommeIdentifiant) {
   mysql_close(serveur);
 }
 
-TEST_F(MysqlCreation, DbInitAjouteLesIndexUneSeuleFois) {
+// The place lookup gets its index; a person's unions are found by the unique
+// key `id_db` of indi_union, which needs no other.
+TEST_F(MysqlCreation, DbInitAjouteLIndexDesLieuxUneSeuleFois) {
   SqlMysql sql;
   ASSERT_EQ(sql.db_init(magasin_.prm()), "ok");
   sql.db_close();
@@ -83,9 +85,8 @@ TEST_F(MysqlCreation, DbInitAjouteLesIndexUneSeuleFois) {
       "SELECT DISTINCT TABLE_NAME, INDEX_NAME FROM information_schema.STATISTICS"
       " WHERE TABLE_SCHEMA = DATABASE() AND INDEX_NAME LIKE '%\\_id\\_db\\_%'"
       " ORDER BY TABLE_NAME");
-  ASSERT_EQ(index.size(), 2u);
-  EXPECT_EQ(texte_de(index[0][0]), "indi_union");
-  EXPECT_EQ(texte_de(index[1][0]), "lieu");
+  ASSERT_EQ(index.size(), 1u);
+  EXPECT_EQ(texte_de(index[0][0]), "lieu");
 }
 
 TEST_F(MysqlCreation, ParametresAbsents) {

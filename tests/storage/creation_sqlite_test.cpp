@@ -57,6 +57,15 @@ TEST_F(SqliteCreation, DbInitCreeLeSchemaEtLesIndexEnWal) {
   EXPECT_EQ(texte_de(index[0][0]), "indi_union");
   EXPECT_EQ(texte_de(index[1][0]), "lieu");
   EXPECT_EQ(texte_de(magasin_.lignes("PRAGMA journal_mode").at(0)[0]), "wal");
+  // Both lookups use their index (the key of indi_union holds every column
+  // and would win over an index on (id_db, id_ind) alone).
+  for (const char* sql : {"SELECT id_lieu FROM lieu WHERE id_db = 1 AND lieu_norm = 'X'",
+                          "SELECT id_un FROM indi_union WHERE id_db = 1 AND id_ind = 1"}) {
+    auto plan = magasin_.lignes(std::string("EXPLAIN QUERY PLAN ") + sql);
+    EXPECT_THAT(texte_de(plan.at(0)[3]), testing::AnyOf(testing::HasSubstr("lieu_id_db_norm"),
+                                                        testing::HasSubstr("indi_union_id_db_ind_un")))
+        << sql;
+  }
   // A second opening of the same store finds everything in place.
   sql.db_close();
   EXPECT_FALSE(sql.connecte());

@@ -71,6 +71,42 @@ TEST_P(StockageLecture, UnionsMembresEtEnfants) {
   EXPECT_EQ(sql_->nbr_uni(2), 0);
 }
 
+std::vector<Id> ids(const std::vector<Ligne>& lignes) {
+  std::vector<Id> resultat;
+  for (const Ligne& l : lignes) resultat.push_back(entier_de(l[0]).value_or(-1));
+  return resultat;
+}
+
+// The lookup indexes that db_init adds change no result, not even the order
+// of a list: the same reads with the indexes dropped give the same lists.
+TEST_P(StockageLecture, LesIndexDeRechercheNeChangentAucunOrdre) {
+  sql_->sauver_ind_unions(1, 1, {50, 20, 40});
+  sql_->sauver_ind_unions(1, 3, {20});
+  sql_->sauver_ind_unions(1, 2, {20, 50});
+  for (const char* nom : {"DUPONT", "DUPOND"}) sql_->creer_lieu(1, nom, nom);
+  auto lire = [&] {
+    return std::vector<std::vector<Id>>{sql_->liste_union(1, 1), sql_->liste_union(1, 2),
+                                        sql_->liste_m_u(1, 20), sql_->liste_m_u(1, 50),
+                                        {sql_->id_lieu(1, "DUPOND")}};
+  };
+  const auto avec_index = lire();
+  sql_->db_close();
+  for (const char* nom : {"lieu_id_db_norm", "indi_union_id_db_ind_un"}) {
+    const std::string table = std::string(nom).substr(0, std::string(nom).find("_id_db"));
+    magasin_->executer(mysql() ? "DROP INDEX `" + std::string(nom) + "` ON `" + table + "`"
+                               : "DROP INDEX IF EXISTS " + std::string(nom));
+  }
+  // A connection that does not run db_init, which would add them back.
+  std::vector<std::vector<Id>> sans_index;
+  for (Id pers : {1, 2}) sans_index.push_back(ids(magasin_->lignes(
+      "SELECT id_un FROM indi_union WHERE id_db = 1 AND id_ind = ?", {pers})));
+  for (Id u : {20, 50}) sans_index.push_back(ids(magasin_->lignes(
+      "SELECT id_ind FROM indi_union WHERE id_db = 1 AND id_un = ?", {u})));
+  sans_index.push_back(
+      ids(magasin_->lignes("SELECT id_lieu FROM lieu WHERE id_db = 1 AND lieu_norm = 'DUPOND'")));
+  EXPECT_EQ(avec_index, sans_index);
+}
+
 TEST_P(StockageLecture, ComptesParJeu) {
   personne(1, 1);
   personne(1, 2);
