@@ -10,6 +10,7 @@
 #include "cli/barre_progression.h"
 #include "cli/commandes.h"
 #include "cli/session.h"
+#include "import/gedcom_lines.h"
 #include "import/importer.h"
 
 namespace arbrix::cli {
@@ -36,9 +37,12 @@ int lire_demande(std::vector<std::string> brut, Demande& demande) {
   if (!demande.fichier.empty() && !extension_ged(demande.fichier)) return refuser(kMsgExtension);
   const std::string message = verifier_demande_import(demande.fichier, demande.description);
   if (!message.empty()) return refuser(message);
+  if (std::string raison = fichier_inutilisable(demande.fichier); !raison.empty()) {
+    raison[0] = 'I';  // the reason starts a sentence here
+    return refuser(raison + ".");
+  }
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(demande.fichier, ec) ||
-      !std::ifstream(demande.fichier, std::ios::binary)) {
+  if (!std::ifstream(demande.fichier, std::ios::binary)) {
     return refuser("Impossible de lire le fichier " + demande.fichier);
   }
   if (std::filesystem::file_size(demande.fichier, ec) == 0) {

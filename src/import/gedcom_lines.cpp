@@ -26,16 +26,21 @@ bool tout_ascii(std::string_view octets) {
 
 }  // namespace
 
-bool lire_gedcom(const std::string& chemin, ContenuGedcom& contenu, std::string& erreur) {
+std::string fichier_inutilisable(const std::string& chemin) {
   std::error_code ec;
   if (!std::filesystem::exists(chemin, ec)) {
-    erreur = "impossible d'ouvrir le fichier " + chemin + " (fichier introuvable)";
-    return false;
+    return "impossible d'ouvrir le fichier " + chemin + " (fichier introuvable)";
   }
   if (!std::filesystem::is_regular_file(chemin, ec)) {
-    erreur = "impossible d'ouvrir le fichier " + chemin + " (ce n'est pas un fichier)";
-    return false;
+    return "impossible d'ouvrir le fichier " + chemin + " (ce n'est pas un fichier)";
   }
+  return {};
+}
+
+bool lire_gedcom(const std::string& chemin, ContenuGedcom& contenu, std::string& erreur) {
+  erreur = fichier_inutilisable(chemin);
+  if (!erreur.empty()) return false;
+  std::error_code ec;
   const std::uintmax_t taille = std::filesystem::file_size(chemin, ec);
   std::ifstream fichier(chemin, std::ios::binary);
   if (ec || !fichier) {

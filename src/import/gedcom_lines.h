@@ -18,6 +18,11 @@ struct ContenuGedcom {
   bool utf8_impose = false;
 };
 
+// Why the file `chemin` cannot be imported before it is even opened: it does
+// not exist, or it is not a regular file (a folder named x.ged). Empty when it
+// is a regular file.
+std::string fichier_inutilisable(const std::string& chemin);
+
 // Reads the whole file `chemin`. Returns false, with a French reason in
 // `erreur`, when the file cannot be opened or read.
 bool lire_gedcom(const std::string& chemin, ContenuGedcom& contenu, std::string& erreur);

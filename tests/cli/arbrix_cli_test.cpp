@@ -73,6 +73,7 @@ TEST_F(ArbrixCli, ImporterPuisJeux) {
 TEST_F(ArbrixCli, SaisiesRefuseesAvantToutJeu) {
   ASSERT_EQ(init().statut, 0);
   ecrire(dossier_ / "arbre.txt", "0 HEAD\n0 TRLR\n");
+  std::filesystem::create_directory(dossier_ / "dossier.ged");
   struct Cas {
     std::string arguments, message;
   };
@@ -82,7 +83,8 @@ TEST_F(ArbrixCli, SaisiesRefuseesAvantToutJeu) {
       {"importer " + echantillon("minimal55.ged") + " --description 'Veuillez décrire ce fichier'",
        "Commencez par introduire une Description !"},
       {"importer --description X", "Commencez par choisir un fichier GEDCOM à importer !"},
-      {"importer '" + (dossier_ / "absent.ged") + "' --description X", "absent.ged"},
+      {"importer '" + (dossier_ / "absent.ged") + "' --description X", "absent.ged (fichier introuvable)."},
+      {"importer '" + (dossier_ / "dossier.ged") + "' --description X", "dossier.ged (ce n'est pas un fichier)."},
       {"importer " + echantillon("minimal55.ged") + " --description X --inconnue", "--inconnue"},
       {"init --remplacer", "--sqlite"},
       {"frobniquer", "Commande inconnue"},
