@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "storage/connexion_mysql.h"
+#include "storage/trace_initiale.h"
 
 namespace arbrix::mysql {
 
@@ -83,19 +84,6 @@ std::vector<std::string> tables(const std::string& coll) {
   };
 }
 
-struct LigneTrace {
-  const char* etiq;
-  const char* valeur;
-  const char* description;
-};
-
-constexpr LigneTrace kTrace[] = {
-    {"bdd_active", "", "Id de la base de données en cours d'utilisation"},
-    {"mef_info", "pndt:#()", "Options de mise en forme des infos individus"},
-    {"rep_import", "", "Dernier répertoire utilisé pour l'importation"},
-    {"ret_rech", "", "Id de la personne choisie dans l'écran de recherche"},
-};
-
 std::string message_erreur(const std::string& base, const std::string& erreur) {
   return "Erreur à la création de la Base de Donnée '" + base + "' !\n" + erreur;
 }
@@ -112,7 +100,7 @@ std::string creer_schema(MYSQL* db, const std::string& coll) {
     Resultat r = executer_mysql(db, sql, {});
     if (!r.ok) return r.erreur;
   }
-  for (const LigneTrace& t : kTrace) {
+  for (const LigneTrace& t : kTraceMysql) {
     Resultat r =
         executer_mysql(db, "INSERT INTO `trace` (`etiq`, `valeur`, `description`) VALUES (?, ?, ?)",
                        {t.etiq, t.valeur, t.description});

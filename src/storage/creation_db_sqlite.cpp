@@ -2,6 +2,7 @@
 
 #include "storage/connexion_sqlite.h"
 #include "storage/console_erreur.h"
+#include "storage/trace_initiale.h"
 
 namespace arbrix::sqlite {
 
@@ -39,19 +40,6 @@ constexpr const char* kTables[] = {
     "CREATE TABLE IF NOT EXISTS trace (etiq TEXT PRIMARY KEY, valeur TEXT, description TEXT)",
 };
 
-struct LigneTrace {
-  const char* etiq;
-  const char* valeur;
-  const char* description;
-};
-
-constexpr LigneTrace kTrace[] = {
-    {"rep_import", "", "Dernier répertoire d'importation gedcom"},
-    {"mef_info", "pndt:#()", "Options de mise en forme des infos individus"},
-    {"bdd_active", "", "Id de la Base de Données active"},
-    {"ret_rech", "", "Id de la personne choisie dans l'écran de recherche"},
-};
-
 bool creer_tables(sqlite3* db) {
   for (const char* sql : kTables) {
     Resultat r = executer_sqlite(db, sql, {});
@@ -65,7 +53,7 @@ bool creer_tables(sqlite3* db) {
 
 void inserer_trace(sqlite3* db) {
   Resultat r = executer_sqlite(db, "BEGIN", {});
-  for (const LigneTrace& t : kTrace) {
+  for (const LigneTrace& t : kTraceSqlite) {
     if (!r.ok) break;
     r = executer_sqlite(db, "INSERT INTO trace (etiq, valeur, description) VALUES (?, ?, ?)",
                         {t.etiq, t.valeur, t.description});

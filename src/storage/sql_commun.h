@@ -89,6 +89,10 @@ class SqlCommun : public Sql {
   // The `valeur` of one trace row, nullopt when the row is missing or the read
   // failed (reported with `message`).
   std::optional<std::string> lire_trace(const char* etiq, std::string_view message);
+  // The first row of a read; nullopt when there is none or the read failed
+  // (reported with `message`).
+  std::optional<Ligne> lire_ligne(std::string_view sql, const std::vector<Valeur>& params,
+                                  std::string_view message);
   // Reads one list of identifiers (first column of every row).
   std::vector<Id> lire_ids(std::string_view sql, const std::vector<Valeur>& params,
                            std::string_view message);

@@ -42,13 +42,9 @@ bool SqlCommun::ecrire(std::string_view sql, const std::vector<Valeur>& params, 
 }
 
 std::optional<std::string> SqlCommun::lire_trace(const char* etiq, std::string_view message) {
-  Resultat r = executer("SELECT valeur FROM trace WHERE etiq = ?", {std::string(etiq)});
-  if (!r.ok) {
-    signaler_erreur_bdd(message, r.erreur);
-    return std::nullopt;
-  }
-  if (r.lignes.empty()) return std::nullopt;
-  return texte_de(r.lignes.front()[0]);
+  auto ligne = lire_ligne("SELECT valeur FROM trace WHERE etiq = ?", {std::string(etiq)}, message);
+  if (!ligne) return std::nullopt;
+  return texte_de((*ligne)[0]);
 }
 
 bool SqlCommun::lire_jeux(std::vector<JeuDonnees>& jeux) {

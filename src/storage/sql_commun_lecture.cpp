@@ -5,13 +5,20 @@
 namespace arbrix {
 
 long SqlCommun::compter(std::string_view sql, Id id_db, std::string_view message) {
-  Resultat r = executer(sql, {id_db});
+  auto ligne = lire_ligne(sql, {id_db}, message);
+  return ligne ? static_cast<long>(entier_de((*ligne)[0]).value_or(0)) : 0;
+}
+
+std::optional<Ligne> SqlCommun::lire_ligne(std::string_view sql,
+                                          const std::vector<Valeur>& params,
+                                          std::string_view message) {
+  Resultat r = executer(sql, params);
   if (!r.ok) {
     signaler_erreur_bdd(message, r.erreur);
-    return 0;
+    return std::nullopt;
   }
-  if (r.lignes.empty()) return 0;
-  return static_cast<long>(entier_de(r.lignes.front()[0]).value_or(0));
+  if (r.lignes.empty()) return std::nullopt;
+  return std::move(r.lignes.front());
 }
 
 std::vector<Id> SqlCommun::lire_ids(std::string_view sql, const std::vector<Valeur>& params,
@@ -39,42 +46,28 @@ long SqlCommun::nbr_uni(Id id_db) {
 }
 
 std::optional<Parents> SqlCommun::id_parents(Id id_db, Id id_pers) {
-  Resultat r = executer("SELECT id_union_parents FROM individu WHERE id_db = ? AND id_ind = ?",
-                        {id_db, id_pers});
-  if (!r.ok) {
-    signaler_erreur_bdd("Problème lors de l'accès à la table 'individu' (rech parents)!",
-                        r.erreur);
-    return std::nullopt;
-  }
-  if (r.lignes.empty() || sans_union_parents(r.lignes.front()[0])) return std::nullopt;
-  const auto id_union = entier_de(r.lignes.front()[0]);
+  auto personne = lire_ligne("SELECT id_union_parents FROM individu WHERE id_db = ? AND id_ind = ?",
+                             {id_db, id_pers},
+                             "Problème lors de l'accès à la table 'individu' (rech parents)!");
+  if (!personne || sans_union_parents((*personne)[0])) return std::nullopt;
+  const auto id_union = entier_de((*personne)[0]);
   if (!id_union) return std::nullopt;
 
-  r = executer("SELECT id_mari, id_fem FROM unio WHERE id_db = ? AND id_union = ?",
-               {id_db, *id_union});
-  if (!r.ok) {
-    signaler_erreur_bdd("Problème lors de l'accès à la table 'unio' (rech parents) !", r.erreur);
-    return std::nullopt;
-  }
-  if (r.lignes.empty()) return std::nullopt;
-  const Ligne& u = r.lignes.front();
-  return Parents{entier_de(u[0]), entier_de(u[1])};
+  auto u = lire_ligne("SELECT id_mari, id_fem FROM unio WHERE id_db = ? AND id_union = ?",
+                      {id_db, *id_union},
+                      "Problème lors de l'accès à la table 'unio' (rech parents) !");
+  if (!u) return std::nullopt;
+  return Parents{entier_de((*u)[0]), entier_de((*u)[1])};
 }
 
 std::optional<InfoPers> SqlCommun::info_pers(Id id_db, Id id_pers) {
-  Resultat r = executer(
+  auto p = lire_ligne(
       "SELECT patronyme, prenom, dtn_d, dtd_d, nais_lieu, dec_lieu FROM individu"
       " WHERE id_db = ? AND id_ind = ?",
-      {id_db, id_pers});
-  if (!r.ok) {
-    signaler_erreur_bdd("Problème lors de l'accès à la table 'individu' (rech infos) !",
-                        r.erreur);
-    return std::nullopt;
-  }
-  if (r.lignes.empty()) return std::nullopt;
-  const Ligne& p = r.lignes.front();
-  return InfoPers{texte_de(p[0]), texte_de(p[1]), texte_de(p[2]),
-                  texte_de(p[3]), entier_de(p[4]), entier_de(p[5])};
+      {id_db, id_pers}, "Problème lors de l'accès à la table 'individu' (rech infos) !");
+  if (!p) return std::nullopt;
+  return InfoPers{texte_de((*p)[0]), texte_de((*p)[1]), texte_de((*p)[2]),
+                  texte_de((*p)[3]), entier_de((*p)[4]), entier_de((*p)[5])};
 }
 
 std::vector<Id> SqlCommun::liste_union(Id id_db, Id id_pers) {
@@ -83,18 +76,13 @@ std::vector<Id> SqlCommun::liste_union(Id id_db, Id id_pers) {
 }
 
 std::optional<InfoUnion> SqlCommun::info_union(Id id_db, Id id_union) {
-  Resultat r = executer(
+  auto u = lire_ligne(
       "SELECT id_mari, id_fem, dtu_d, union_lieu, dts_d FROM unio"
       " WHERE id_db = ? AND id_union = ?",
-      {id_db, id_union});
-  if (!r.ok) {
-    signaler_erreur_bdd("", r.erreur);
-    return std::nullopt;
-  }
-  if (r.lignes.empty()) return std::nullopt;
-  const Ligne& u = r.lignes.front();
-  return InfoUnion{entier_de(u[0]), entier_de(u[1]), texte_de(u[2]), entier_de(u[3]),
-                   texte_de(u[4])};
+      {id_db, id_union}, "");
+  if (!u) return std::nullopt;
+  return InfoUnion{entier_de((*u)[0]), entier_de((*u)[1]), texte_de((*u)[2]),
+                   entier_de((*u)[3]), texte_de((*u)[4])};
 }
 
 std::vector<Id> SqlCommun::liste_m_u(Id id_db, Id id_u) {

@@ -39,6 +39,10 @@ TEST_F(MysqlCreation, CreeLaBaseLesTablesEtLesTraces) {
   EXPECT_EQ(texte_de(trace[0][2]), "Id de la base de données en cours d'utilisation");
   EXPECT_EQ(texte_de(trace[1][1]), "pndt:#()");
   EXPECT_EQ(texte_de(trace[2][2]), "Dernier répertoire utilisé pour l'importation");
+  // A MyISAM table without deletions gives its rows in the order of insertion.
+  std::vector<std::string> ordre;
+  for (const Ligne& l : magasin_.lignes("SELECT etiq FROM trace")) ordre.push_back(texte_de(l[0]));
+  EXPECT_THAT(ordre, testing::ElementsAre("bdd_active", "mef_info", "rep_import", "ret_rech"));
 }
 
 TEST_F(MysqlCreation, UneBaseExistanteGardeSesDonnees) {
