@@ -129,10 +129,14 @@ class Sql {
                                    const std::string& type_filia) = 0;
   virtual void sauver_gedcom(Id id_db, Id num_lgn, const std::string& enreg) = 0;
 
-  // Import mode: while on, the writes of Part "writing imported records" are
-  // grouped in one transaction that valider_import() commits (the import calls
-  // it at every progress tick and at the end). Off by default: every write
-  // commits at once. No effect on MySQL's non-transactional tables.
+  // Import mode: while on, the writes of imported records above (places,
+  // persons, unions, their links, raw lines) are grouped in one transaction
+  // that valider_import() commits (the import calls it at every progress tick
+  // and at the end); any other write, mode_import(false) and db_close commit
+  // it first. Should the library roll that transaction back (disk full), the
+  // error text of the failing operation tells how many rows were lost. Off by
+  // default: every write commits at once. No effect on MySQL's
+  // non-transactional tables.
   virtual void mode_import(bool actif) = 0;
   virtual void valider_import() = 0;
 
