@@ -55,9 +55,6 @@ class SqlCommun : public Sql {
   std::vector<Id> liste_enfants(Id id_db, Id id_u) override;
 
  protected:
-  // Reads every row of bdd; false (after the console message) on an error.
-  bool lire_jeux(std::vector<JeuDonnees>& jeux);
-
   // Runs one statement with its bound values on the owner's connection and
   // returns every row, or the error text. Never throws.
   virtual Resultat executer(std::string_view sql, const std::vector<Valeur>& params) = 0;
@@ -83,6 +80,8 @@ class SqlCommun : public Sql {
   virtual bool sans_union_parents(const Valeur& lu) const = 0;
 
  private:
+  // Reads every row of bdd; false (after the console message) on an error.
+  bool lire_jeux(std::vector<JeuDonnees>& jeux);
   // Runs a write; on error reports `message` and returns false.
   bool ecrire(std::string_view sql, const std::vector<Valeur>& params, bool import,
               std::string_view message);
