@@ -13,7 +13,9 @@ namespace arbrix {
 // prepared once per connection. A statement that fails because the server
 // ended the session (restart, idle timeout) is run once more on a new
 // session, where the statements are prepared again; when no new session can
-// be opened, it fails with the error of the lost one.
+// be opened, it fails with the error of the lost one. (Every write is keyed
+// or idempotent: a row the lost session had stored after all is refused as a
+// duplicate and reported, never written twice.)
 class SqlMysql final : public SqlCommun {
  public:
   SqlMysql() = default;
