@@ -217,6 +217,8 @@ void Importation::avertir_version(const std::string& version) {
               (attendre ? "\n\n<Valider> dans la console pour poursuivre >" : ""));
   *gedcom_.console << texte_mise_en_garde(version) << std::flush;
   if (attendre) {
+    // Nothing stays locked while a person reads the warning.
+    ecriture_.sql.valider_import();
     std::string reponse;
     std::getline(std::cin, reponse);
   } else {
