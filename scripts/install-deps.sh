@@ -8,6 +8,8 @@ PACKAGES=(
   g++ cmake make pkg-config
   # windows and form files
   qt6-base-dev qt6-tools-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
+  # Qt's own buttons and dialogs in French
+  qt6-translations-l10n
   # core libraries
   libicu-dev libsqlite3-dev sqlite3 libmariadb-dev libhpdf-dev
   # MySQL dialect tests: a throwaway MariaDB server

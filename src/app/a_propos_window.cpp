@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/desktop.h"
@@ -100,6 +101,11 @@ APropos::APropos(QWidget* parent, const QPixmap& icone, const QPixmap& image_log
       " text-align: left; }"
       "QPushButton:hover { border: 2px solid transparent; background: #e9f1e4; }");
   connect(bouton, &QPushButton::clicked, this, &APropos::fermer);
+  // Enter, Space or Escape closes the box.
+  bouton->setDefault(true);
+  bouton->setFocus(Qt::OtherFocusReason);
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &APropos::fermer);
   auto* disposition_bas = static_cast<QVBoxLayout*>(bas->layout());
   disposition_bas->addSpacing(15);
   disposition_bas->addWidget(bouton, 0, Qt::AlignHCenter | Qt::AlignTop);

@@ -12,8 +12,8 @@ namespace arbrix {
 class Desktop;
 
 // The About box: product name, version number and date, credit line and
-// logo, built in code. 400 x 380 pixels, not resizable. It deletes itself
-// when closed.
+// logo, built in code. 400 x 380 pixels, not resizable; "Fermer" has the
+// focus and Escape closes it too. It deletes itself when closed.
 class APropos : public QWidget {
   Q_OBJECT
 

@@ -42,9 +42,37 @@ std::string dossier_initial(Sql& connexion) {
   return retenu;
 }
 
+// A path wider than its label keeps its end (the file's name) in view: the
+// label is aligned to the right while the path overflows; the full path is in
+// its tooltip.
+void ajuster_chemin(QLabel* etiquette) {
+  const int largeur_texte = etiquette->fontMetrics().horizontalAdvance(etiquette->text());
+  const bool deborde = largeur_texte > etiquette->contentsRect().width();
+  etiquette->setAlignment((deborde ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+void montrer_chemin(QLabel* etiquette, const QString& chemin) {
+  etiquette->setText(chemin);
+  etiquette->setToolTip(chemin);
+  ajuster_chemin(etiquette);
+}
+
+class FinVisible : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* objet, QEvent* evenement) override {
+    if (evenement->type() == QEvent::Resize) ajuster_chemin(static_cast<QLabel*>(objet));
+    return false;
+  }
+};
+
+void garder_fin_visible(QLabel* etiquette) {
+  etiquette->installEventFilter(new FinVisible(etiquette));
+}
+
 }  // namespace
 
-Arbrix::Arbrix(const ParamsConnexion& db_prm, Desktop& desktop)
+Arbrix::Arbrix(const ParamsConnexion& db_prm, Desktop& desktop, const AvantAccueil& avant_accueil)
     : desktop_(desktop),
       db_prm_(db_prm),
       form_("arbrix"),
@@ -55,6 +83,8 @@ Arbrix::Arbrix(const ParamsConnexion& db_prm, Desktop& desktop)
   // Entries whose tool window is not part of this program stay disabled.
   form_.connecter(this);
   form_.racine()->installEventFilter(this);
+  form_.entree_clique_bouton_defaut();
+  garder_fin_visible(w<QLabel>("nom_fichier"));
 
   queue_msg_->brancher([this] {
     QMetaObject::invokeMethod(this, "check_queue", Qt::QueuedConnection);
@@ -63,6 +93,7 @@ Arbrix::Arbrix(const ParamsConnexion& db_prm, Desktop& desktop)
   w<QLabel>("message2")->clear();
 
   ouvrir_connexion();
+  if (!err_bdb_ && avant_accueil) avant_accueil(*connect_);
   maj_ecr();
 }
 
@@ -160,7 +191,7 @@ void Arbrix::maj_accueil() {
 void Arbrix::reinitialiser_choix_fichier() {
   w<QPushButton>("btn_import")->setEnabled(true);
   w<QPushButton>("btn_fichier")->setEnabled(true);
-  w<QLabel>("nom_fichier")->clear();
+  montrer_chemin(w<QLabel>("nom_fichier"), {});
 }
 
 void Arbrix::choix_bdd() {
@@ -178,6 +209,7 @@ void Arbrix::btn_renom() {
   w<QLabel>("msg_modif")->clear();
   fr_active_ = Ecran::Renommer;
   maj_ecr();
+  Form::donner_focus(w<QFrame>("fr_renom"));
 }
 
 void Arbrix::btn_r_ok() {
@@ -194,6 +226,7 @@ void Arbrix::btn_r_abandon() {
 void Arbrix::btn_suppr() {
   const QString programme = Form::chemin_ressource("arbrix_suppr");
   desktop_.executer_et_attendre(programme.toStdString(), {});
+  if (quitte_) return;  // the window was closed meanwhile
   fr_active_ = Ecran::Accueil;
   maj_ecr();
 }
@@ -206,6 +239,7 @@ void Arbrix::btn_nouvelle() {
   w<QLabel>("message3")->clear();
   w<QLabel>("message2")->clear();
   fichier_gedcom_.clear();
+  Form::donner_focus(w<QFrame>("fr_import"));
 }
 
 void Arbrix::choix_fichier() {
@@ -220,7 +254,7 @@ void Arbrix::choix_fichier() {
     return;
   }
   fichier_gedcom_ = *choisi;
-  w<QLabel>("nom_fichier")->setText(q(fichier_gedcom_));
+  montrer_chemin(w<QLabel>("nom_fichier"), q(fichier_gedcom_));
   if (!extension_ged(fichier_gedcom_)) {
     message2->setText(q(kMsgExtension));
     bouton_import->setEnabled(false);
@@ -283,6 +317,7 @@ void Arbrix::check_queue() {
     message3->setText(ticket->ticket_value.empty() ? QString::fromUtf8(kMsgTerminee)
                                                    : q(ticket->ticket_value));
     w<QPushButton>("btn_imp_fermer")->setEnabled(true);
+    w<QPushButton>("btn_imp_fermer")->setFocus(Qt::OtherFocusReason);
   }
   emit progression(message3->text());
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,10 +32,15 @@ class Arbrix : public QObject {
  public:
   enum class Ecran { Accueil, Import, Renommer };
 
+  // What start-up does on the window's connection once it has opened and
+  // before the home screen first reads the store (the update to 0.914).
+  using AvantAccueil = std::function<void(Sql&)>;
+
   // Loads the form, opens the connection with `db_prm` (a failure shows its
-  // message on the home screen and disables the import) and shows the home
-  // screen's data. The window is not shown yet.
-  Arbrix(const ParamsConnexion& db_prm, Desktop& desktop);
+  // message on the home screen and disables the import), runs
+  // `avant_accueil` when the connection opened, then shows the home screen's
+  // data. The window is not shown yet.
+  Arbrix(const ParamsConnexion& db_prm, Desktop& desktop, const AvantAccueil& avant_accueil = {});
   ~Arbrix() override;
 
   // The connection when it is open, else nullptr.

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QPointer>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -10,6 +12,8 @@
 #include <QStringList>
 #include <QTranslator>
 #include <QUrl>
+#include <QWidget>
+#include <vector>
 
 namespace arbrix {
 
@@ -36,10 +40,16 @@ void DesktopQt::message(Genre genre, const std::string& titre, const std::string
 
 std::optional<std::string> DesktopQt::choisir_fichier(const ChoixFichier& choix) {
   const QString filtre = q(choix.nom_filtre) + " (" + q(choix.motif_filtre) + ")";
-  const QString chemin = QFileDialog::getOpenFileName(
-      QApplication::activeWindow(), q(choix.titre), q(choix.dossier_initial), filtre);
-  if (chemin.isEmpty()) return std::nullopt;
-  return chemin.toStdString();
+  QFileDialog dialogue(QApplication::activeWindow(), q(choix.titre), q(choix.dossier_initial),
+                       filtre);
+  dialogue.setFileMode(QFileDialog::ExistingFile);
+  dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+  // Wide enough for long file names, their size, type and date.
+  dialogue.resize(dialogue.sizeHint().expandedTo(QSize(860, 520)));
+  if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return dialogue.selectedFiles().front().toStdString();
 }
 
 void DesktopQt::ouvrir_fichier(const std::string& chemin) {
@@ -56,17 +66,62 @@ int DesktopQt::executer_et_attendre(const std::string& programme,
   processus.setStandardOutputFile(QProcess::nullDevice());
   processus.start(q(programme), args);
   if (!processus.waitForStarted(-1)) return -1;
-  processus.waitForFinished(-1);
+  // The windows take no input until the program has ended, but they keep
+  // being painted and the desktop does not see them hang.
+  std::vector<QPointer<QWidget>> desactivees;
+  for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+    if (fenetre->isVisible() && fenetre->isEnabled()) {
+      fenetre->setEnabled(false);
+      desactivees.emplace_back(fenetre);
+    }
+  }
+  if (processus.state() != QProcess::NotRunning) {
+    QEventLoop attente;
+    QObject::connect(&processus, &QProcess::finished, &attente, &QEventLoop::quit);
+    attente.exec();
+  }
+  for (const QPointer<QWidget>& fenetre : desactivees) {
+    if (fenetre) fenetre->setEnabled(true);
+  }
   if (processus.exitStatus() != QProcess::NormalExit) return -1;
   return processus.exitCode();
 }
 
+namespace {
+
+// The few texts of Qt's file icon provider that the French translations of
+// Qt 6.4 leave in English (the file chooser's "Type" column).
+class TraductionTypesFichier : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* contexte, const char* source, const char* desambiguation,
+                    int n) const override {
+    Q_UNUSED(desambiguation);
+    Q_UNUSED(n);
+    if (qstrcmp(contexte, "QAbstractFileIconProvider") != 0) return {};
+    static const std::pair<const char*, const char*> kTextes[] = {
+        {"Folder", "Dossier"}, {"Drive", "Lecteur"},     {"Shortcut", "Raccourci"},
+        {"File", "Fichier"},   {"Unknown", "Inconnu"}, {"%1 File", "Fichier %1"},
+    };
+    for (const auto& [anglais, francais] : kTextes) {
+      if (qstrcmp(source, anglais) == 0) return QString::fromUtf8(francais);
+    }
+    return {};
+  }
+};
+
+}  // namespace
+
 void installer_traduction_qt() {
+  // Dates and file types in Qt's dialogs follow the default locale.
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   auto* traduction = new QTranslator(QCoreApplication::instance());
   if (traduction->load(QLocale(QLocale::French), "qtbase", "_",
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(traduction);
   }
+  QCoreApplication::installTranslator(new TraductionTypesFichier(QCoreApplication::instance()));
 }
 
 }  // namespace arbrix

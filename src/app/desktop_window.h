@@ -6,7 +6,9 @@
 namespace arbrix {
 
 // The real desktop: Qt message boxes and file dialog (owned by the active
-// window), xdg-open through QDesktopServices, QProcess for programs.
+// window), xdg-open through QDesktopServices, QProcess for programs. While a
+// program runs, the shown windows are disabled: they take no input but are
+// still painted.
 class DesktopQt : public Desktop {
  public:
   void message(Genre genre, const std::string& titre, const std::string& texte) override;
@@ -16,8 +18,9 @@ class DesktopQt : public Desktop {
                            const std::vector<std::string>& arguments) override;
 };
 
-// Loads Qt's own French texts (buttons of message boxes, the file dialog),
-// when the system has them, for the whole application.
+// Makes French the default locale and loads Qt's own French texts (buttons of
+// message boxes, the file dialog), when the system has them, for the whole
+// application, completed with the file types that they lack.
 void installer_traduction_qt();
 
 }  // namespace arbrix

@@ -14,7 +14,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QUiLoader>
 
 namespace arbrix {
@@ -165,6 +167,44 @@ QAction* Form::entree(const QMenu* menu, const QString& libelle) {
     if (sans_raccourci(action->text()) == libelle) return action;
   }
   return nullptr;
+}
+
+void Form::entree_clique_bouton_defaut() {
+  for (const auto touche : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* raccourci = new QShortcut(QKeySequence(touche), racine_.data());
+    raccourci->setContext(Qt::WindowShortcut);
+    QObject::connect(raccourci, &QShortcut::activated, racine_.data(), [this] {
+      if (QPushButton* bouton = bouton_pour_entree()) bouton->click();
+    });
+  }
+}
+
+QPushButton* Form::bouton_pour_entree() const {
+  auto utilisable = [this](const QPushButton* b) {
+    return b != nullptr && b->isEnabled() && b->isVisibleTo(racine_.data());
+  };
+  auto* focus = qobject_cast<QPushButton*>(racine_->focusWidget());
+  if (utilisable(focus)) return focus;
+  for (QPushButton* bouton : racine_->findChildren<QPushButton*>()) {
+    if (bouton->isDefault() && utilisable(bouton)) return bouton;
+  }
+  return nullptr;
+}
+
+void Form::donner_focus(QWidget* cadre) {
+  for (QLineEdit* ligne : cadre->findChildren<QLineEdit*>()) {
+    if (ligne->isEnabled()) {
+      ligne->setFocus(Qt::OtherFocusReason);
+      ligne->selectAll();
+      return;
+    }
+  }
+  for (QPushButton* bouton : cadre->findChildren<QPushButton*>()) {
+    if (bouton->isDefault() && bouton->isEnabled()) {
+      bouton->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
 }
 
 }  // namespace arbrix

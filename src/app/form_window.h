@@ -10,6 +10,7 @@
 
 class QAction;
 class QMenu;
+class QPushButton;
 
 namespace arbrix {
 
@@ -60,6 +61,20 @@ class Form {
   // an entry of a menu found by its label; nullptr when absent.
   QMenu* menu(const QString& libelle) const;
   static QAction* entree(const QMenu* menu, const QString& libelle);
+
+  // Enter (Return or the keypad's Enter) anywhere in the form's window clicks
+  // the push button that has the focus or, failing that, the first default
+  // push button (property `default`) that is shown and enabled; nothing when
+  // there is none. Frames swapped in place each mark their own default button,
+  // so Enter follows the screen shown.
+  void entree_clique_bouton_defaut();
+  // The button Enter would click now, or nullptr.
+  QPushButton* bouton_pour_entree() const;
+  // Puts the keyboard focus on the first enabled text entry of `cadre` (its
+  // text selected, so typing replaces it) or, without one, on its first
+  // default push button: a screen just shown never leaves the focus on a
+  // button of the screen it replaced.
+  static void donner_focus(QWidget* cadre);
 
  private:
   QList<QObject*> porteurs(const QString& variable) const;

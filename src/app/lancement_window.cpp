@@ -30,9 +30,11 @@ std::unique_ptr<Arbrix> lancer_arbrix(Desktop& desktop, std::ostream& console) {
   }
   if (!demarrage.erreur_ecriture.empty()) std::cerr << demarrage.erreur_ecriture << "\n";
 
-  auto fenetre = std::make_unique<Arbrix>(demarrage.prm, desktop);
-  if (Sql* connexion = fenetre->connexion()) mettre_a_jour_0914(demarrage, *connexion, console);
-  return fenetre;
+  // The store update runs on the main window's connection, once it has opened
+  // and before the home screen reads the store.
+  return std::make_unique<Arbrix>(demarrage.prm, desktop, [&](Sql& connexion) {
+    mettre_a_jour_0914(demarrage, connexion, console);
+  });
 }
 
 }  // namespace arbrix

@@ -55,6 +55,7 @@ Setup::Setup(Desktop& desktop) : desktop_(desktop), form_("setup") {
     throw std::runtime_error("setup.ui nomme une commande inconnue");
   }
   form_.racine()->installEventFilter(this);
+  form_.entree_clique_bouton_defaut();
 
   const std::string maison = dossier_maison();
   sqlite_path_ = maison + "/Arbrix/Sqlite/";
@@ -78,6 +79,7 @@ void Setup::run() {
 void Setup::montrer(int ecran) {
   ecran_ = ecran;
   for (int i = 0; i < 5; ++i) form_.objet<QFrame>(kCadres[i])->setVisible(i + 1 == ecran);
+  Form::donner_focus(form_.objet<QFrame>(kCadres[ecran - 1]));
 }
 
 std::string Setup::texte(const char* nom_entree) const {

@@ -30,10 +30,10 @@ FenetreSuppression::FenetreSuppression(std::unique_ptr<Sql> connexion)
       "les personnes, les unions, les lieux et les lignes GEDCOM du jeu sont effacés."));
   explication->setWordWrap(true);
 
-  table_ = new QTableWidget(0, 4);
+  table_ = new QTableWidget(0, 5);
   table_->setHorizontalHeaderLabels(
       {QStringLiteral("N°"), QStringLiteral("Description"), QStringLiteral("Importé le"),
-       QStringLiteral("Personnes")});
+       QStringLiteral("Personnes"), QStringLiteral("Actif")});
   table_->verticalHeader()->hide();
   table_->setWordWrap(false);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -75,18 +75,22 @@ void FenetreSuppression::remplir() {
   table_->setRowCount(static_cast<int>(jeux.size()));
   for (int ligne = 0; ligne < static_cast<int>(jeux.size()); ++ligne) {
     const LigneSuppression& l = jeux[ligne];
-    QString description = q(l.jeu.description);
-    if (l.actif) description += QStringLiteral("  (actif)");
-    const QString cellules[] = {QString::number(l.jeu.id_db), description, q(l.jeu.date),
-                                QString::number(l.nbr_personnes)};
-    for (int colonne = 0; colonne < 4; ++colonne) {
+    const QString cellules[] = {QString::number(l.jeu.id_db), q(l.jeu.description),
+                                q(l.jeu.date), QString::number(l.nbr_personnes),
+                                l.actif ? QStringLiteral("oui") : QString()};
+    for (int colonne = 0; colonne < 5; ++colonne) {
       auto* cellule = new QTableWidgetItem(cellules[colonne]);
-      cellule->setData(Qt::UserRole, q(l.jeu.description));
+      cellule->setData(Qt::UserRole, QVariant::fromValue(l.nbr_personnes));
+      cellule->setToolTip(q(l.jeu.description));
       if (colonne == 0 || colonne == 3) cellule->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (colonne == 4) cellule->setTextAlignment(Qt::AlignCenter);
       table_->setItem(ligne, colonne, cellule);
     }
   }
-  for (int colonne : {0, 2, 3}) table_->resizeColumnToContents(colonne);
+  for (int colonne : {0, 2, 3, 4}) table_->resizeColumnToContents(colonne);
+  // After a deletion nothing stays selected: the next one is chosen afresh.
+  table_->clearSelection();
+  table_->setCurrentItem(nullptr);
   if (jeux.empty()) message_->setText(QStringLiteral("Aucun jeu de données à supprimer."));
   selection_changee();
 }
@@ -100,11 +104,17 @@ void FenetreSuppression::supprimer() {
   if (choisis.isEmpty()) return;
   const int ligne = choisis.front()->row();
   const Id id_db = table_->item(ligne, kColonneId)->text().toLongLong();
-  const QString description = table_->item(ligne, 1)->data(Qt::UserRole).toString();
+  const QString description = table_->item(ligne, 1)->text();
+  const long personnes = table_->item(ligne, 1)->data(Qt::UserRole).toLongLong();
+  // No-break spaces inside the guillemets and before "?" keep them on the
+  // line of the words they belong to.
   const auto reponse = QMessageBox::question(
       this, QStringLiteral("Confirmation"),
-      QStringLiteral("Supprimer définitivement le jeu de données n° %1\n« %2 » ?")
+      QStringLiteral("Supprimer définitivement le jeu de données n°\u00a0%1 "
+                     "(%2\u00a0%3)\u00a0?\n«\u00a0%4\u00a0»")
           .arg(id_db)
+          .arg(personnes)
+          .arg(personnes > 1 ? QStringLiteral("personnes") : QStringLiteral("personne"))
           .arg(description),
       QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
   if (reponse != QMessageBox::Yes) return;

@@ -1,6 +1,8 @@
 #include "app/a_propos_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QtTest/QTest>
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
@@ -36,6 +38,18 @@ TEST(AboutBox, TextSizeLogoAndClose) {
   ASSERT_NE(fermer, nullptr);
   EXPECT_EQ(fermer->text(), "Fermer");
   fermer->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(fenetre.isNull());
+}
+
+TEST(AboutBox, TheCloseButtonHasTheFocusAndEscapeCloses) {
+  DesktopEnregistreur desktop;
+  QPointer<APropos> fenetre = APropos::ouvrir(nullptr, desktop);
+  ASSERT_FALSE(fenetre.isNull());
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+  EXPECT_EQ(QApplication::focusWidget(), fenetre->findChild<QPushButton*>("btn_fermer"));
+  QTest::keyClick(fenetre, Qt::Key_Escape);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(fenetre.isNull());
 }

@@ -1,10 +1,12 @@
 #include "app/arbrix_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -157,6 +159,47 @@ TEST_F(FenetrePrincipale, DeletionRunsTheProgramThenShowsWhatTheStoreHolds) {
   EXPECT_EQ(texte(*f, "message1"), "Il y a 1 autre Jeu de Données disponible.");
 }
 
+TEST_F(FenetrePrincipale, StartUpWorkRunsOnTheOpenConnectionBeforeTheHomeScreenReadsTheStore) {
+  int appels = 0;
+  Arbrix f(prm(), desktop_, [&](Sql& c) {
+    ++appels;
+    c.sauver_new_db(7, "Ajouté avant l'accueil", "2026-02-01 10:00:00", true);
+  });
+  EXPECT_EQ(appels, 1);
+  EXPECT_EQ(texte(f, "message1"), "Une seule Base de Données a été importée.");
+  EXPECT_EQ(f.id_db(), 7);
+
+  ParamsConnexion sans_fichier = prm();
+  sans_fichier.dbfile = "";
+  Arbrix g(sans_fichier, desktop_, [&](Sql&) { ++appels; });
+  EXPECT_EQ(appels, 1);  // not without a connection
+}
+
+TEST_F(FenetrePrincipale, RenamingByKeyboardTypesOverTheOldTextAndEnterConfirms) {
+  creer_jeux(1);
+  auto f = ouvrir();
+  ASSERT_TRUE(montrer_active(f->fenetre()));
+  bouton(*f, "bt_renom")->click();
+  auto* entree = f->form().objet<QLineEdit>("ent_renom");
+  ASSERT_EQ(QApplication::focusWidget(), entree);
+  QTest::keyClicks(entree, "Branche maternelle");
+  QTest::keyClick(entree, Qt::Key_Return);
+  EXPECT_EQ(f->ecran(), Arbrix::Ecran::Accueil);
+  EXPECT_EQ(connexion()->infos_bdd().descr, "Branche maternelle");
+}
+
+TEST_F(FenetrePrincipale, AWindowClosedWhileTheDeletionProgramRunsIsNotRefreshed) {
+  creer_jeux(2);
+  auto f = ouvrir();
+  desktop_.effet_execution = [&f](const DesktopEnregistreur::Execution&) {
+    f->menu_quitter();
+    return 0;
+  };
+  bouton(*f, "bt_suppr")->click();
+  EXPECT_EQ(f->connexion(), nullptr);
+  EXPECT_EQ(f->form().objet<QComboBox>("combobox1")->count(), 2);
+}
+
 // ---- import screen
 
 class EcranImport : public FenetrePrincipale {
@@ -281,6 +324,40 @@ TEST_F(EcranImport, ChecksBeforeTheImport) {
   bouton(*f_, "btn_imp_fermer")->click();
   EXPECT_EQ(f_->ecran(), Arbrix::Ecran::Accueil);
   EXPECT_NE(f_->connexion(), nullptr);
+}
+
+TEST_F(EcranImport, TheKeyboardRunsAnImportAndClosesTheScreen) {
+  ASSERT_TRUE(montrer_active(f_->fenetre()));
+  bouton(*f_, "btn_ask_import")->click();
+  auto* entree = f_->form().objet<QLineEdit>("entry2");
+  ASSERT_EQ(QApplication::focusWidget(), entree);
+  desktop_.reponses_fichier.push_back(std::string(ARBRIX_SAMPLES) + "/Sopranos.ged");
+  bouton(*f_, "btn_fichier")->click();
+  QTest::keyClicks(entree, "Les Soprano");  // over the selected invitation
+  QTest::keyClick(entree, Qt::Key_Return);
+  ASSERT_TRUE(attendre([this] { return termine(); }));
+  ASSERT_EQ(QApplication::focusWidget(), bouton(*f_, "btn_imp_fermer"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(f_->ecran(), Arbrix::Ecran::Accueil);
+  EXPECT_EQ(f_->form().objet<QComboBox>("combobox1")->currentText(), "Les Soprano");
+}
+
+TEST_F(EcranImport, ALongPathKeepsTheFileNameInView) {
+  ASSERT_TRUE(montrer_active(f_->fenetre()));
+  f_->fenetre()->resize(660, 470);
+  bouton(*f_, "btn_ask_import")->click();
+  auto* nom = f_->form().objet<QLabel>("nom_fichier");
+  for (const std::string& chemin :
+       {maison_ + "/" + std::string(150, 'd') + "/Famille.ged", maison_ + "/a.ged"}) {
+    desktop_.reponses_fichier.push_back(chemin);
+    bouton(*f_, "btn_fichier")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nom->text().toStdString(), chemin);
+    EXPECT_EQ(nom->toolTip().toStdString(), chemin);
+    const bool deborde = nom->fontMetrics().horizontalAdvance(nom->text()) > nom->width();
+    EXPECT_EQ(deborde, chemin.size() > 100);
+    EXPECT_EQ(static_cast<bool>(nom->alignment() & Qt::AlignRight), deborde) << chemin;
+  }
 }
 
 TEST_F(EcranImport, OnlyTheFirstImportBecomesActiveUnlessAsked) {

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QWidget>
+#include <QtTest/QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -81,6 +83,13 @@ class EnvironnementGui : public testing::Test {
       QThread::msleep(2);
     }
     return true;
+  }
+
+  // Shows a window and makes it the active one, as keyboard tests need.
+  static bool montrer_active(QWidget* fenetre) {
+    fenetre->show();
+    fenetre->activateWindow();
+    return QTest::qWaitForWindowActive(fenetre);
   }
 
   std::string maison_;

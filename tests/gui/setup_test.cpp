@@ -1,5 +1,6 @@
 #include "app/setup_window.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -159,6 +160,37 @@ TEST_F(Assistant, BackButtonsAndAChangeOfMindBackToSqlite) {
   EXPECT_EQ(setup_->type_db(), "Sqlite");
   EXPECT_EQ(ini().valeur("Database", "type"), "Sqlite");
   EXPECT_EQ(ini().valeur("Sqlite", "dbfile"), maison_ + "/Arbrix/Sqlite/genealogie.db");
+}
+
+// Enter goes on from the screen shown, whatever button had the focus on the
+// screen before; a screen with an entry opens with the focus in it.
+TEST_F(Assistant, EnterGoesOnFromTheScreenShown) {
+  QWidget* fenetre = setup_->form().racine();
+  ASSERT_TRUE(montrer_active(fenetre));
+  QTest::keyClick(fenetre, Qt::Key_Return);
+  EXPECT_EQ(setup_->ecran(), 2);
+  QTest::keyClick(fenetre, Qt::Key_Enter);
+  EXPECT_EQ(setup_->ecran(), 3);
+  auto* entree = setup_->form().objet<QLineEdit>("ent_sqlite");
+  EXPECT_EQ(QApplication::focusWidget(), entree);
+  QTest::keyClicks(entree, QString::fromStdString(maison_ + "/Genea"));  // replaces the proposal
+  QTest::keyClick(entree, Qt::Key_Return);
+  EXPECT_EQ(setup_->ecran(), 5);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(dernier_message(),
+            "Initialisation terminée | L'initialisation de Arbrix est à présent terminée.");
+  EXPECT_EQ(ini().valeur("Sqlite", "dbfile"), maison_ + "/Genea/genealogie.db");
+}
+
+TEST_F(Assistant, EnterOnAFocusedButtonClicksThatButton) {
+  QWidget* fenetre = setup_->form().racine();
+  ASSERT_TRUE(montrer_active(fenetre));
+  auto* abandon = setup_->form().objet<QPushButton>("bt_stop_1");
+  abandon->setFocus();
+  QTest::keyClick(abandon, Qt::Key_Return);
+  EXPECT_TRUE(fenetre->isHidden());
+  EXPECT_EQ(setup_->ecran(), 1);
+  EXPECT_FALSE(std::filesystem::exists(chemin_ini()));
 }
 
 TEST_F(Assistant, StopWritesNothing) {
