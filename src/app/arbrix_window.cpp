@@ -42,17 +42,15 @@ std::string dossier_initial(Sql& connexion) {
   return retenu;
 }
 
-// A path wider than its label keeps its end (the file's name) in view: the
-// label is aligned to the right while the path overflows; the full path is in
-// its tooltip.
+// A path wider than its label is shortened in its middle, so that its
+// beginning and the file's name stay in view; the full path is the label's
+// tooltip.
 void ajuster_chemin(QLabel* etiquette) {
-  const int largeur_texte = etiquette->fontMetrics().horizontalAdvance(etiquette->text());
-  const bool deborde = largeur_texte > etiquette->contentsRect().width();
-  etiquette->setAlignment((deborde ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  etiquette->setText(etiquette->fontMetrics().elidedText(
+      etiquette->toolTip(), Qt::ElideMiddle, etiquette->contentsRect().width()));
 }
 
 void montrer_chemin(QLabel* etiquette, const QString& chemin) {
-  etiquette->setText(chemin);
   etiquette->setToolTip(chemin);
   ajuster_chemin(etiquette);
 }

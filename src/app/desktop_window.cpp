@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QPointer>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTranslator>
+#include <QTreeView>
 #include <QUrl>
 #include <QWidget>
 #include <vector>
@@ -44,8 +46,14 @@ std::optional<std::string> DesktopQt::choisir_fichier(const ChoixFichier& choix)
                        filtre);
   dialogue.setFileMode(QFileDialog::ExistingFile);
   dialogue.setAcceptMode(QFileDialog::AcceptOpen);
-  // Wide enough for long file names, their size, type and date.
+  // Wide enough for long file names, their size, type and date: the name
+  // takes what the other columns leave.
   dialogue.resize(dialogue.sizeHint().expandedTo(QSize(860, 520)));
+  if (auto* vue = dialogue.findChild<QTreeView*>()) {
+    vue->header()->setStretchLastSection(false);
+    vue->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    vue->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
   if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {
     return std::nullopt;
   }

@@ -91,7 +91,7 @@ void FenetreSuppression::remplir() {
   // After a deletion nothing stays selected: the next one is chosen afresh.
   table_->clearSelection();
   table_->setCurrentItem(nullptr);
-  if (jeux.empty()) message_->setText(QStringLiteral("Aucun jeu de données à supprimer."));
+  message_->setText(jeux.empty() ? QStringLiteral("Aucun jeu de données à supprimer.") : QString());
   selection_changee();
 }
 
@@ -118,14 +118,19 @@ void FenetreSuppression::supprimer() {
           .arg(description),
       QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
   if (reponse != QMessageBox::Yes) return;
+  QString compte_rendu;
   try {
     supprimer_jeu(*connect_, id_db);
-    message_->setText(QStringLiteral("Le jeu de données n° %1 a été supprimé.").arg(id_db));
+    compte_rendu = QStringLiteral("Le jeu de données n°\u00a0%1 a été supprimé.").arg(id_db);
   } catch (const ErreurSql& e) {
     QMessageBox::critical(this, QStringLiteral("Problème d'accès !"),
                           QStringLiteral("La suppression a échoué :\n%1").arg(q(e.what())));
   }
   remplir();
+  if (!compte_rendu.isEmpty()) {
+    message_->setText(message_->text().isEmpty() ? compte_rendu
+                                                 : compte_rendu + "\n" + message_->text());
+  }
 }
 
 }  // namespace arbrix

@@ -305,7 +305,8 @@ TEST_F(EcranImport, ChecksBeforeTheImport) {
   bouton(*f_, "btn_fichier")->click();
   EXPECT_EQ(texte(*f_, "message2"), "");
   EXPECT_TRUE(bouton(*f_, "btn_import")->isEnabled());
-  EXPECT_EQ(texte(*f_, "nom_fichier").toStdString(), maison_ + "/famille/ARBRE.GED");
+  EXPECT_EQ(f_->form().objet<QLabel>("nom_fichier")->toolTip().toStdString(),
+            maison_ + "/famille/ARBRE.GED");
   EXPECT_EQ(connexion()->trace_d_repertoire(), maison_ + "/famille");
 
   for (const char* description : {"", "Veuillez décrire ce fichier"}) {
@@ -342,22 +343,25 @@ TEST_F(EcranImport, TheKeyboardRunsAnImportAndClosesTheScreen) {
   EXPECT_EQ(f_->form().objet<QComboBox>("combobox1")->currentText(), "Les Soprano");
 }
 
-TEST_F(EcranImport, ALongPathKeepsTheFileNameInView) {
+TEST_F(EcranImport, ALongPathIsShortenedInItsMiddleToShowTheFileName) {
   ASSERT_TRUE(montrer_active(f_->fenetre()));
   f_->fenetre()->resize(660, 470);
   bouton(*f_, "btn_ask_import")->click();
   auto* nom = f_->form().objet<QLabel>("nom_fichier");
-  for (const std::string& chemin :
-       {maison_ + "/" + std::string(150, 'd') + "/Famille.ged", maison_ + "/a.ged"}) {
-    desktop_.reponses_fichier.push_back(chemin);
-    bouton(*f_, "btn_fichier")->click();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(nom->text().toStdString(), chemin);
-    EXPECT_EQ(nom->toolTip().toStdString(), chemin);
-    const bool deborde = nom->fontMetrics().horizontalAdvance(nom->text()) > nom->width();
-    EXPECT_EQ(deborde, chemin.size() > 100);
-    EXPECT_EQ(static_cast<bool>(nom->alignment() & Qt::AlignRight), deborde) << chemin;
-  }
+  const std::string longue = maison_ + "/" + std::string(150, 'd') + "/Famille.ged";
+  desktop_.reponses_fichier.push_back(longue);
+  bouton(*f_, "btn_fichier")->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(nom->toolTip().toStdString(), longue);
+  EXPECT_TRUE(nom->text().startsWith(QString::fromStdString(maison_))) << nom->text().toStdString();
+  EXPECT_TRUE(nom->text().endsWith("/Famille.ged")) << nom->text().toStdString();
+  EXPECT_LE(nom->fontMetrics().horizontalAdvance(nom->text()), nom->contentsRect().width());
+
+  // Wider, the window shows more of it.
+  const int avant = nom->text().size();
+  f_->fenetre()->resize(1200, 470);
+  QCoreApplication::processEvents();
+  EXPECT_GT(nom->text().size(), avant);
 }
 
 TEST_F(EcranImport, OnlyTheFirstImportBecomesActiveUnlessAsked) {
