@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -186,6 +187,18 @@ TEST_F(FenetrePrincipale, RenamingByKeyboardTypesOverTheOldTextAndEnterConfirms)
   QTest::keyClick(entree, Qt::Key_Return);
   EXPECT_EQ(f->ecran(), Arbrix::Ecran::Accueil);
   EXPECT_EQ(connexion()->infos_bdd().descr, "Branche maternelle");
+}
+
+TEST_F(FenetrePrincipale, AltOpensTheMenusFromTheKeyboard) {
+  auto f = ouvrir();
+  ASSERT_TRUE(montrer_active(f->fenetre()));
+  for (const auto& [touche, libelle] : {std::pair{Qt::Key_F, "Fichier"}, {Qt::Key_L, "Listes"}}) {
+    QMenu* menu = f->form().menu(libelle);
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(f->fenetre(), touche, Qt::AltModifier);
+    EXPECT_TRUE(attendre([menu] { return menu->isVisible(); }, 5000)) << libelle;
+    menu->close();
+  }
 }
 
 TEST_F(FenetrePrincipale, AWindowClosedWhileTheDeletionProgramRunsIsNotRefreshed) {
