@@ -13,8 +13,10 @@
 #include <QMenu>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QTimer>
 #include <exception>
 #include <thread>
+#include <utility>
 
 #include "app/a_propos_window.h"
 #include "app/accueil.h"
@@ -68,6 +70,25 @@ void garder_fin_visible(QLabel* etiquette) {
   etiquette->installEventFilter(new FinVisible(etiquette));
 }
 
+// An entry that still holds its invitation selects it whenever it takes the
+// focus, by keyboard or mouse, so that typing replaces it.
+class InvitationSelectionnee : public QObject {
+ public:
+  InvitationSelectionnee(QLineEdit* entree, QString invitation)
+      : QObject(entree), invitation_(std::move(invitation)) {}
+  bool eventFilter(QObject* objet, QEvent* evenement) override {
+    auto* entree = static_cast<QLineEdit*>(objet);
+    if (evenement->type() == QEvent::FocusIn && entree->text() == invitation_) {
+      // After the mouse press that gave the focus, which places the cursor.
+      QTimer::singleShot(0, entree, [entree] { entree->selectAll(); });
+    }
+    return false;
+  }
+
+ private:
+  QString invitation_;
+};
+
 }  // namespace
 
 Arbrix::Arbrix(const ParamsConnexion& db_prm, Desktop& desktop, const AvantAccueil& avant_accueil)
@@ -83,6 +104,8 @@ Arbrix::Arbrix(const ParamsConnexion& db_prm, Desktop& desktop, const AvantAccue
   form_.racine()->installEventFilter(this);
   form_.entree_clique_bouton_defaut();
   garder_fin_visible(w<QLabel>("nom_fichier"));
+  w<QLineEdit>("entry2")->installEventFilter(
+      new InvitationSelectionnee(w<QLineEdit>("entry2"), q(kDescriptionParDefaut)));
 
   queue_msg_->brancher([this] {
     QMetaObject::invokeMethod(this, "check_queue", Qt::QueuedConnection);

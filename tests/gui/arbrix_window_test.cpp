@@ -356,6 +356,24 @@ TEST_F(EcranImport, TheKeyboardRunsAnImportAndClosesTheScreen) {
   EXPECT_EQ(f_->form().objet<QComboBox>("combobox1")->currentText(), "Les Soprano");
 }
 
+TEST_F(EcranImport, ClickingIntoTheInvitationSelectsItSoTypingReplacesIt) {
+  ASSERT_TRUE(montrer_active(f_->fenetre()));
+  bouton(*f_, "btn_ask_import")->click();
+  auto* entree = f_->form().objet<QLineEdit>("entry2");
+  bouton(*f_, "btn_fichier")->setFocus();
+  QTest::mouseClick(entree, Qt::LeftButton, {}, QPoint(5, entree->height() / 2));
+  QCoreApplication::processEvents();
+  QTest::keyClicks(entree, "Les Potter");
+  EXPECT_EQ(entree->text(), "Les Potter");
+
+  // A description of the user's own is left as it is.
+  bouton(*f_, "btn_fichier")->setFocus();
+  QTest::mouseClick(entree, Qt::LeftButton, {}, QPoint(entree->width() - 3, entree->height() / 2));
+  QCoreApplication::processEvents();
+  QTest::keyClicks(entree, " et Weasley");
+  EXPECT_EQ(entree->text(), "Les Potter et Weasley");
+}
+
 TEST_F(EcranImport, ALongPathIsShortenedInItsMiddleToShowTheFileName) {
   ASSERT_TRUE(montrer_active(f_->fenetre()));
   f_->fenetre()->resize(660, 470);
