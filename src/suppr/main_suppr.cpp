@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <iostream>
 
-#include "app/demarrage.h"
+#include "app/config.h"
 #include "app/desktop_window.h"
 #include "app/form_window.h"
 #include "suppr/suppr_window.h"
@@ -14,16 +14,19 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   arbrix::installer_traduction_qt();
   QApplication::setWindowIcon(QIcon(arbrix::Form::chemin_ressource("a-ico.png")));
-  arbrix::Demarrage demarrage = arbrix::demarrer(std::cout);
-  if (!demarrage.ok()) {
-    if (demarrage.etat == arbrix::Demarrage::Etat::SansDatabase) {
-      QMessageBox::critical(nullptr, QString::fromStdString(demarrage.titre),
-                            QString::fromStdString(demarrage.texte));
+  // The configuration is only read here: arbrix, which runs this program,
+  // owns its rewrites.
+  const arbrix::IniFile ini = arbrix::IniFile::lire(arbrix::chemin_config());
+  const arbrix::VerifConfig verif = arbrix::verifier_config(ini, std::cout);
+  if (verif.etat != arbrix::VerifConfig::Etat::Ok) {
+    if (verif.etat == arbrix::VerifConfig::Etat::SansDatabase) {
+      QMessageBox::critical(nullptr, QString::fromStdString(verif.titre),
+                            QString::fromStdString(verif.texte));
     }
     return 1;
   }
-  auto connexion = arbrix::creer_sql(demarrage.dialecte);
-  const std::string resultat = connexion->db_init(demarrage.prm);
+  auto connexion = arbrix::creer_sql(verif.dialecte);
+  const std::string resultat = connexion->db_init(arbrix::params_connexion(ini, verif.dialecte));
   if (resultat != "ok") {
     QMessageBox::critical(nullptr, QStringLiteral("Problème d'accès !"),
                           QStringLiteral("La connexion à la base de données pose problème !\n") +
