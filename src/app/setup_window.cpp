@@ -1,5 +1,6 @@
 #include "app/setup_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFrame>
@@ -33,6 +34,16 @@ std::string dossier_maison() {
 std::string avec_separateur(std::string dossier) {
   if (dossier.empty() || (dossier.back() != '/' && dossier.back() != '\\')) dossier += '/';
   return dossier;
+}
+
+// The test connection may wait a few seconds for a server that does not
+// answer: the pointer says so meanwhile.
+bool essai_avec_curseur_attente(const std::string& host, const std::string& user,
+                                const std::string& password) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool ok = essai_connexion_mysql(host, user, password);
+  QApplication::restoreOverrideCursor();
+  return ok;
 }
 
 }  // namespace
@@ -122,7 +133,8 @@ void Setup::suit_4() {
     manque = "Veuillez préciser le nom de la base de données !";
   } else if (texte("ntr_user").empty()) {
     manque = "Veuillez préciser le nom de l'utilisateur qui accédera à la base de données !";
-  } else if (!essai_connexion_mysql(texte("ntr_host"), texte("ntr_user"), texte("ntr_pass"))) {
+  } else if (!essai_avec_curseur_attente(texte("ntr_host"), texte("ntr_user"),
+                                         texte("ntr_pass"))) {
     manque =
         "Impossible d'accéder à la base de données !\nVérifiez vos paramètres ou assurez-vous "
         "que\nmySql est bien disponible.";
