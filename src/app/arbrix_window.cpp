@@ -57,7 +57,7 @@ void montrer_chemin(QLabel* etiquette, const QString& chemin) {
   ajuster_chemin(etiquette);
 }
 
-class FinVisible : public QObject {
+class CheminAjuste : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* objet, QEvent* evenement) override {
@@ -66,8 +66,8 @@ class FinVisible : public QObject {
   }
 };
 
-void garder_fin_visible(QLabel* etiquette) {
-  etiquette->installEventFilter(new FinVisible(etiquette));
+void ajuster_a_la_largeur(QLabel* etiquette) {
+  etiquette->installEventFilter(new CheminAjuste(etiquette));
 }
 
 // An entry that still holds its invitation selects it whenever it takes the
@@ -103,7 +103,7 @@ Arbrix::Arbrix(const ParamsConnexion& db_prm, Desktop& desktop, const AvantAccue
   form_.connecter(this);
   form_.racine()->installEventFilter(this);
   form_.entree_clique_bouton_defaut();
-  garder_fin_visible(w<QLabel>("nom_fichier"));
+  ajuster_a_la_largeur(w<QLabel>("nom_fichier"));
   w<QLineEdit>("entry2")->installEventFilter(
       new InvitationSelectionnee(w<QLineEdit>("entry2"), q(kDescriptionParDefaut)));
 
