@@ -15,12 +15,6 @@ constexpr const char* kSansDatabaseTitre = "Fichier .ini !!!!";
 constexpr const char* kSansDatabaseTexte =
     "Le fichier arbrix.ini est absent !\nVeuillez effectuer la procédure de configuration.";
 
-std::string dossier_personnel() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
-  return ".";
-}
-
 const char* fichier_impose() {
   const char* chemin = std::getenv("ARBRIX_CONFIG");
   return chemin && *chemin ? chemin : nullptr;
@@ -31,6 +25,17 @@ std::string valeur_ou_vide(const IniFile& ini, std::string_view section, std::st
 }
 
 }  // namespace
+
+std::string dossier_personnel() {
+  std::string home = ".";
+  if (const char* env = std::getenv("HOME"); env && *env) {
+    home = env;
+  } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
+    home = pw->pw_dir;
+  }
+  while (home.size() > 1 && home.back() == '/') home.pop_back();
+  return home;
+}
 
 std::string dossier_config() {
   if (const char* impose = fichier_impose()) {

@@ -10,6 +10,9 @@
 
 namespace arbrix {
 
+// The user's home folder ($HOME, else the account's), without a final "/".
+std::string dossier_personnel();
+
 // The configuration folder, $HOME/Arbrix/config/ (with its final "/"), and the
 // one path of arbrix.ini that every reader and writer uses. The environment
 // variable ARBRIX_CONFIG, when set, names the file instead (arbrix-cli

@@ -14,7 +14,6 @@
 #include "app/configuration_initiale.h"
 #include "app/desktop.h"
 #include "app/essai_mysql.h"
-#include "util/ox_repert.h"
 
 namespace arbrix {
 
@@ -22,19 +21,6 @@ namespace {
 
 constexpr const char* kCadres[] = {"frame_intro", "frame_choix_db", "frame_sqlite", "frame_mysql",
                                    "frame_pdf"};
-
-std::string dossier_maison() {
-  const char* home = std::getenv("HOME");
-  std::string d = home != nullptr ? home : "";
-  while (d.size() > 1 && d.back() == '/') d.pop_back();
-  return d;
-}
-
-// A folder as typed, with a separator appended when it ends with none.
-std::string avec_separateur(std::string dossier) {
-  if (dossier.empty() || (dossier.back() != '/' && dossier.back() != '\\')) dossier += '/';
-  return dossier;
-}
 
 // The test connection may wait a few seconds for a server that does not
 // answer: the pointer says so meanwhile.
@@ -50,16 +36,13 @@ bool essai_avec_curseur_attente(const std::string& host, const std::string& user
 
 Setup::Setup(Desktop& desktop) : desktop_(desktop), form_("setup") {
   const std::filesystem::path fichier(chemin_config());
-  const ResultatRep rep = cree_rep(fichier.parent_path().string());
-  if (rep.statut != 1) {
-    desktop_.message(Desktop::Genre::Erreur, "Ooops",
-                     "Impossible de poursuivre...\nIl y a un problème de droit d'accès ou de "
-                     "validité d'un sous-répertoire...\nVérifiez le nom ou les autorisations du "
-                     "répertoire " +
-                         rep.chemin);
+  std::string dossier;
+  const std::string refus = creer_dossier_config(fichier.parent_path().string(), &dossier);
+  if (!refus.empty()) {
+    desktop_.message(Desktop::Genre::Erreur, "Ooops", refus);
     return;
   }
-  ini_file_ = rep.chemin + fichier.filename().string();
+  ini_file_ = dossier + fichier.filename().string();
   init_ok_ = true;
 
   if (!form_.connecter(this).isEmpty()) {
@@ -68,9 +51,8 @@ Setup::Setup(Desktop& desktop) : desktop_(desktop), form_("setup") {
   form_.racine()->installEventFilter(this);
   form_.entree_clique_bouton_defaut();
 
-  const std::string maison = dossier_maison();
-  sqlite_path_ = maison + "/Arbrix/Sqlite/";
-  pdf_path_ = maison + "/Arbrix/Pdf/";
+  sqlite_path_ = dossier_sqlite_propose();
+  pdf_path_ = dossier_pdf_propose();
   form_.fixer_variable("sqlite_path_ecr", QString::fromStdString(sqlite_path_));
   form_.fixer_variable("pdf_path_ecr", QString::fromStdString(pdf_path_));
   form_.objet<QRadioButton>("rb_sqlite")->click();
@@ -114,33 +96,22 @@ void Setup::suit_2() {
 
 void Setup::suit_3() {
   sqlite_path_ = avec_separateur(form_.variable("sqlite_path_ecr").toString().toStdString());
-  const ResultatRep rep = cree_rep(sqlite_path_);
-  if (rep.statut != 1) {
-    desktop_.message(Desktop::Genre::Avertissement, "Ooops !",
-                     "Soucis avec le répertoire destiné à la base de données !\n\nVérifiez les "
-                     "droits d'accès ou le nom de ce répertoire : " +
-                         rep.chemin);
+  const std::string refus = creer_dossier_sqlite(sqlite_path_);
+  if (!refus.empty()) {
+    desktop_.message(Desktop::Genre::Avertissement, "Ooops !", refus);
     return;
   }
   montrer(5);
 }
 
 void Setup::suit_4() {
-  const char* manque = nullptr;
-  if (texte("ntr_host").empty()) {
-    manque = "Veuillez préciser le nom du host qui héberge votre base de données !";
-  } else if (texte("ntr_db").empty()) {
-    manque = "Veuillez préciser le nom de la base de données !";
-  } else if (texte("ntr_user").empty()) {
-    manque = "Veuillez préciser le nom de l'utilisateur qui accédera à la base de données !";
-  } else if (!essai_avec_curseur_attente(texte("ntr_host"), texte("ntr_user"),
-                                         texte("ntr_pass"))) {
-    manque =
-        "Impossible d'accéder à la base de données !\nVérifiez vos paramètres ou assurez-vous "
-        "que\nmySql est bien disponible.";
+  std::string refus = parametre_mysql_manquant(texte("ntr_host"), texte("ntr_db"), texte("ntr_user"));
+  if (refus.empty() &&
+      !essai_avec_curseur_attente(texte("ntr_host"), texte("ntr_user"), texte("ntr_pass"))) {
+    refus = kMsgMysqlInaccessible;
   }
-  if (manque != nullptr) {
-    desktop_.message(Desktop::Genre::Avertissement, "Oooops...", manque);
+  if (!refus.empty()) {
+    desktop_.message(Desktop::Genre::Avertissement, "Oooops...", refus);
     return;
   }
   montrer(5);
@@ -152,12 +123,9 @@ void Setup::prec_5() { montrer(retour_ == 3 ? 3 : 4); }
 
 void Setup::terminer() {
   pdf_path_ = avec_separateur(form_.variable("pdf_path_ecr").toString().toStdString());
-  const ResultatRep rep = cree_rep(pdf_path_);
-  if (rep.statut != 1) {
-    desktop_.message(Desktop::Genre::Avertissement, "Oooops",
-                     "Problème pour le répertoire destiné aux fichiers pdf !\nVérifiez la "
-                     "validité ou les droits d'accès du répertoire " +
-                         rep.chemin);
+  const std::string refus = creer_dossier_pdf(pdf_path_);
+  if (!refus.empty()) {
+    desktop_.message(Desktop::Genre::Avertissement, "Oooops", refus);
     return;
   }
   ChoixInstallation choix;

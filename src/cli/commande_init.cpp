@@ -9,25 +9,18 @@
 #include "cli/arguments.h"
 #include "cli/commandes.h"
 #include "cli/session.h"
-#include "util/ox_repert.h"
 
 namespace arbrix::cli {
 
 namespace {
 
-std::string dossier_personnel() {
-  const char* home = std::getenv("HOME");
-  return home != nullptr ? home : "";
-}
-
 // A folder as the wizard keeps it: absolute here (the configuration is read
 // from anywhere), ending with a separator. An empty entry stays empty, for
 // cree_rep to refuse.
 std::string dossier_saisi(const std::string& saisie) {
+  if (saisie.empty()) return saisie;
   std::error_code ec;
-  std::string dossier = saisie.empty() ? saisie : std::filesystem::absolute(saisie, ec).string();
-  if (!dossier.empty() && dossier.back() != '/' && dossier.back() != '\\') dossier += '/';
-  return dossier;
+  return avec_separateur(std::filesystem::absolute(saisie, ec).string());
 }
 
 // Reads the store and PDF options into `choix`, without touching anything;
@@ -53,49 +46,27 @@ int lire_choix(Arguments& args, ChoixInstallation& choix) {
     const char* mot_de_passe = std::getenv("ARBRIX_MYSQL_PASSWORD");
     choix.password = mot_de_passe != nullptr ? mot_de_passe : "";
   }
-  choix.pdf_path = pdf ? dossier_saisi((*pdf)[0]) : dossier_personnel() + "/Arbrix/Pdf/";
+  choix.pdf_path = pdf ? dossier_saisi((*pdf)[0]) : dossier_pdf_propose();
   return 0;
 }
 
-// The wizard's check of the SQLite folder (made with cree_rep).
-int verifier_sqlite(const ChoixInstallation& choix) {
-  const ResultatRep rep = cree_rep(choix.sqlite_path);
-  if (rep.statut == 1) return 0;
-  return refuser(
-      "Soucis avec le répertoire destiné à la base de données !\n\n"
-      "Vérifiez les droits d'accès ou le nom de ce répertoire : " + rep.chemin);
-}
+// Refuses with `message` unless it is empty.
+int refuser_si(const std::string& message) { return message.empty() ? 0 : refuser(message); }
 
 // The wizard's checks of the MySQL parameters, in its order, ending with its
 // test login to the server.
 int verifier_mysql(const ChoixInstallation& choix) {
-  if (choix.host.empty()) return refuser("Veuillez préciser le nom du host qui héberge votre base de données !");
-  if (choix.database.empty()) return refuser("Veuillez préciser le nom de la base de données !");
-  if (choix.user.empty()) {
-    return refuser("Veuillez préciser le nom de l'utilisateur qui accédera à la base de données !");
+  if (int statut = refuser_si(parametre_mysql_manquant(choix.host, choix.database, choix.user))) {
+    return statut;
   }
   if (essai_connexion_mysql(choix.host, choix.user, choix.password)) return 0;
-  std::cerr << "Impossible d'accéder à la base de données !\nVérifiez vos paramètres ou assurez-vous que\n"
-               "mySql est bien disponible.\n";
+  std::cerr << kMsgMysqlInaccessible << "\n";
   return kBaseInaccessible;
-}
-
-// The wizard's check of the PDF folder (made with cree_rep).
-int verifier_pdf(const ChoixInstallation& choix) {
-  const ResultatRep rep = cree_rep(choix.pdf_path);
-  if (rep.statut == 1) return 0;
-  return refuser(
-      "Problème pour le répertoire destiné aux fichiers pdf !\n"
-      "Vérifiez la validité ou les droits d'accès du répertoire " + rep.chemin);
 }
 
 int preparer_dossier_config(const std::string& chemin) {
   const std::string dossier = std::filesystem::path(chemin).parent_path().string();
-  const ResultatRep rep = cree_rep(dossier.empty() ? "." : dossier);
-  if (rep.statut == 1) return 0;
-  return refuser(
-      "Impossible de poursuivre...\nIl y a un problème de droit d'accès ou de validité d'un "
-      "sous-répertoire...\nVérifiez le nom ou les autorisations du répertoire " + rep.chemin);
+  return refuser_si(creer_dossier_config(dossier.empty() ? "." : dossier));
 }
 
 }  // namespace
@@ -117,8 +88,11 @@ int commande_init(std::vector<std::string> brut) {
   ChoixInstallation choix;
   if (int statut = lire_choix(args, choix)) return statut;
   if (int statut = preparer_dossier_config(chemin)) return statut;
-  if (int statut = choix.type_db == "Sqlite" ? verifier_sqlite(choix) : verifier_mysql(choix)) return statut;
-  if (int statut = verifier_pdf(choix)) return statut;
+  if (int statut = choix.type_db == "Sqlite" ? refuser_si(creer_dossier_sqlite(choix.sqlite_path))
+                                              : verifier_mysql(choix)) {
+    return statut;
+  }
+  if (int statut = refuser_si(creer_dossier_pdf(choix.pdf_path))) return statut;
   const std::string erreur = configuration_initiale(choix).ecrire(chemin);
   if (!erreur.empty()) return refuser(erreur);
   std::cout << "L'initialisation de Arbrix est à présent terminée.\n";
