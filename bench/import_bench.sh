@@ -12,7 +12,7 @@ set -euo pipefail
 RACINE="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${1:-$RACINE/build}"
 CLI="$BUILD/arbrix-cli"
-SAMPLES="${ARBRIX_SAMPLES:-$RACINE/../shared/samples}"
+SAMPLES="${ARBRIX_SAMPLES:-$RACINE/tests/fixtures/echantillons}"
 [ -x "$CLI" ] || { echo "arbrix-cli introuvable : $CLI (construire la cible arbrix-cli)" >&2; exit 1; }
 [ -x /usr/bin/time ] || { echo "/usr/bin/time manque (paquet time)" >&2; exit 1; }
 
