@@ -53,7 +53,7 @@ APropos* APropos::ouvrir(QWidget* parent, Desktop& desktop) {
     }
   }
   auto* fenetre = new APropos(parent, icone, image_logo);
-  fenetre->show();
+  Form::montrer(fenetre);
   return fenetre;
 }
 

@@ -10,19 +10,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QTimer>
 #include <exception>
-#include <thread>
 #include <utility>
 
 #include "app/a_propos_window.h"
 #include "app/accueil.h"
 #include "app/desktop.h"
 #include "app/preparation_import.h"
-#include "import/importer.h"
 
 namespace arbrix {
 
@@ -31,13 +28,12 @@ namespace {
 QString q(const std::string& texte) { return QString::fromStdString(texte); }
 QString q(std::string_view texte) { return QString::fromUtf8(texte.data(), texte.size()); }
 
-constexpr const char* kMsgJeuNonCree = "Le nouveau jeu de données n'a pas pu être créé !";
 constexpr const char* kMsgTerminee = "Importation terminée.";
 
 // The folder the file chooser opens in: the remembered import folder, or the
 // home folder when none is remembered ("c:\" is the store's "none").
 std::string dossier_initial(Sql& connexion) {
-  const std::string retenu = connexion.trace_d_repertoire();
+  const std::string retenu = *connexion.trace_d_repertoire();
   if (retenu.empty() || retenu == "c:\\" || !QDir(q(retenu)).exists()) {
     return QDir::homePath().toStdString();
   }
@@ -91,27 +87,48 @@ class InvitationSelectionnee : public QObject {
 
 }  // namespace
 
-Arbrix::Arbrix(const ParamsConnexion& db_prm, Desktop& desktop, const AvantAccueil& avant_accueil)
+Arbrix::Widgets::Widgets(const Form& form)
+    : fr_accueil(form.objet<QFrame>("fr_accueil")),
+      fr_import(form.objet<QFrame>("fr_import")),
+      fr_renom(form.objet<QFrame>("fr_renom")),
+      message1(form.objet<QLabel>("message1")),
+      message2(form.objet<QLabel>("message2")),
+      message3(form.objet<QLabel>("message3")),
+      lbl_date(form.objet<QLabel>("lbl_date")),
+      lbl_nbr_ind(form.objet<QLabel>("lbl_nbr_ind")),
+      lbl_nbr_uni(form.objet<QLabel>("lbl_nbr_uni")),
+      lbl_m_descr(form.objet<QLabel>("lbl_m_descr")),
+      msg_modif(form.objet<QLabel>("msg_modif")),
+      nom_fichier(form.objet<QLabel>("nom_fichier")),
+      combobox1(form.objet<QComboBox>("combobox1")),
+      btn_ask_import(form.objet<QPushButton>("btn_ask_import")),
+      bt_suppr(form.objet<QPushButton>("bt_suppr")),
+      bt_renom(form.objet<QPushButton>("bt_renom")),
+      btn_fichier(form.objet<QPushButton>("btn_fichier")),
+      btn_import(form.objet<QPushButton>("btn_import")),
+      btn_imp_fermer(form.objet<QPushButton>("btn_imp_fermer")),
+      entry2(form.objet<QLineEdit>("entry2")) {}
+
+Arbrix::Arbrix(const ParamsConnexion& db_prm, Desktop& desktop, const AvantAccueil& avant_accueil,
+               Outils outils)
     : desktop_(desktop),
       db_prm_(db_prm),
       form_("arbrix"),
-      queue_msg_(std::make_shared<FileTickets>()),
-      worker_actif_(std::make_shared<std::atomic<bool>>(false)) {
-  menu_fichier_ = form_.menu("Fichier");
-  menu_listes_ = form_.menu("Listes");
-  // Entries whose tool window is not part of this program stay disabled.
+      w_(form_),
+      outils_(std::move(outils)),
+      queue_msg_(std::make_shared<FileTickets>()) {
+  brancher_outils();
   form_.connecter(this);
   form_.racine()->installEventFilter(this);
   form_.entree_clique_bouton_defaut();
-  ajuster_a_la_largeur(w<QLabel>("nom_fichier"));
-  w<QLineEdit>("entry2")->installEventFilter(
-      new InvitationSelectionnee(w<QLineEdit>("entry2"), q(kDescriptionParDefaut)));
+  ajuster_a_la_largeur(w_.nom_fichier);
+  w_.entry2->installEventFilter(new InvitationSelectionnee(w_.entry2, q(kDescriptionParDefaut)));
 
   queue_msg_->brancher([this] {
     QMetaObject::invokeMethod(this, "check_queue", Qt::QueuedConnection);
   });
-  w<QLabel>("message1")->clear();
-  w<QLabel>("message2")->clear();
+  w_.message1->clear();
+  w_.message2->clear();
 
   ouvrir_connexion();
   if (!err_bdb_ && avant_accueil) avant_accueil(*connect_);
@@ -120,6 +137,8 @@ Arbrix::Arbrix(const ParamsConnexion& db_prm, Desktop& desktop, const AvantAccue
 
 Arbrix::~Arbrix() {
   queue_msg_->debrancher();
+  tache_.arreter();
+  tache_.attendre();
   if (connect_ && connect_->connecte()) connect_->db_close();
 }
 
@@ -128,13 +147,15 @@ QMainWindow* Arbrix::fenetre() const { return qobject_cast<QMainWindow*>(form_.r
 Sql* Arbrix::connexion() { return connect_ && connect_->connecte() ? connect_.get() : nullptr; }
 
 void Arbrix::ouvrir_connexion() {
-  if (!connect_) connect_ = creer_sql(db_prm_.dialecte);
-  const std::string resultat = connect_->db_init(db_prm_);
-  err_bdb_ = resultat != "ok";
+  Resultat<std::unique_ptr<Sql>> ouverture = ouvrir_magasin(db_prm_);
+  err_bdb_ = !ouverture.ok();
   if (err_bdb_) {
-    w<QLabel>("message1")->setText(QString::fromUtf8(kMsgConnexionImpossible));
-    w<QPushButton>("btn_ask_import")->setEnabled(false);
+    connect_.reset();
+    w_.message1->setText(QString::fromUtf8(kMsgConnexionImpossible));
+    w_.btn_ask_import->setEnabled(false);
+    return;
   }
+  connect_ = std::move(*ouverture);
 }
 
 void Arbrix::run() {
@@ -145,12 +166,30 @@ void Arbrix::run() {
   boucle.exec();
 }
 
+// ---- tool windows
+
+void Arbrix::brancher_outils() {
+  for (const Outil& outil : outils_) {
+    if (!outil.ouvrir) {
+      form_.desactiver(outil.commande);
+      continue;
+    }
+    form_.brancher(outil.commande, [this, &outil] { ouvrir_outil(outil); });
+  }
+}
+
+void Arbrix::ouvrir_outil(const Outil& outil) {
+  outil.ouvrir(ContexteOutil{fenetre(), db_prm_, desktop_});
+}
+
 std::vector<QAction*> Arbrix::entrees_outils() const {
-  std::vector<QAction*> entrees = {Form::entree(menu_fichier_, "Anonymiser le gedcom"),
-                                   Form::entree(menu_listes_, "Ascendances"),
-                                   Form::entree(menu_listes_, "Eventuels enfants naturels"),
-                                   Form::entree(menu_listes_, "Contrôle des dates")};
-  std::erase(entrees, nullptr);
+  std::vector<QAction*> entrees;
+  for (const Outil& outil : outils_) {
+    if (!outil.lit_le_jeu) continue;
+    for (QObject* porteur : form_.porteurs_commande(outil.commande)) {
+      if (auto* entree = qobject_cast<QAction*>(porteur)) entrees.push_back(entree);
+    }
+  }
   return entrees;
 }
 
@@ -163,9 +202,9 @@ void Arbrix::activer_outils(bool actif) {
 // ---- screens
 
 void Arbrix::maj_ecr() {
-  w<QFrame>("fr_accueil")->setVisible(fr_active_ == Ecran::Accueil);
-  w<QFrame>("fr_import")->setVisible(fr_active_ == Ecran::Import);
-  w<QFrame>("fr_renom")->setVisible(fr_active_ == Ecran::Renommer);
+  w_.fr_accueil->setVisible(fr_active_ == Ecran::Accueil);
+  w_.fr_import->setVisible(fr_active_ == Ecran::Import);
+  w_.fr_renom->setVisible(fr_active_ == Ecran::Renommer);
   switch (fr_active_) {
     case Ecran::Accueil:
       maj_accueil();
@@ -173,17 +212,17 @@ void Arbrix::maj_ecr() {
     case Ecran::Import:
       break;
     case Ecran::Renommer:
-      w<QLabel>("lbl_m_descr")->setText(q(" " + bdd_descr_ + " "));
+      w_.lbl_m_descr->setText(q(" " + bdd_descr_ + " "));
       break;
   }
 }
 
 void Arbrix::maj_accueil() {
-  w<QPushButton>("bt_suppr")->setEnabled(false);
-  w<QPushButton>("bt_renom")->setEnabled(false);
+  w_.bt_suppr->setEnabled(false);
+  w_.bt_renom->setEnabled(false);
   if (err_bdb_) return;
 
-  const InfosBdd infos = connect_->infos_bdd();
+  const InfosBdd infos = *connect_->infos_bdd();
   nbr_bd_ = infos.nbr;
   id_db_ = infos.id_encours;
   bdd_descr_ = infos.descr;
@@ -192,49 +231,50 @@ void Arbrix::maj_accueil() {
 
   QString date, nbr_ind, nbr_uni;
   if (nbr_bd_ > 0) {
-    w<QPushButton>("bt_suppr")->setEnabled(true);
-    w<QPushButton>("bt_renom")->setEnabled(true);
+    w_.bt_suppr->setEnabled(true);
+    w_.bt_renom->setEnabled(true);
     date = q(infos.date);
-    nbr_ind = QString::number(connect_->nbr_ind(id_db_));
-    nbr_uni = QString::number(connect_->nbr_uni(id_db_));
+    nbr_ind = QString::number(*connect_->nbr_ind(id_db_));
+    nbr_uni = QString::number(*connect_->nbr_uni(id_db_));
   }
-  auto* combo = w<QComboBox>("combobox1");
-  combo->clear();
-  for (const std::string& descr : infos.liste) combo->addItem(q(descr));
-  if (combo->count() > 0) combo->setCurrentIndex(cbox_ndx_);
-  w<QLabel>("lbl_date")->setText(date);
-  w<QLabel>("lbl_nbr_ind")->setText(nbr_ind);
-  w<QLabel>("lbl_nbr_uni")->setText(nbr_uni);
-  w<QLabel>("message1")->setText(q(message_accueil(nbr_bd_)));
+  w_.combobox1->clear();
+  for (const std::string& descr : infos.liste) w_.combobox1->addItem(q(descr));
+  if (w_.combobox1->count() > 0) w_.combobox1->setCurrentIndex(cbox_ndx_);
+  w_.lbl_date->setText(date);
+  w_.lbl_nbr_ind->setText(nbr_ind);
+  w_.lbl_nbr_uni->setText(nbr_uni);
+  w_.message1->setText(q(message_accueil(nbr_bd_)));
   reinitialiser_choix_fichier();
 }
 
 void Arbrix::reinitialiser_choix_fichier() {
-  w<QPushButton>("btn_import")->setEnabled(true);
-  w<QPushButton>("btn_fichier")->setEnabled(true);
-  montrer_chemin(w<QLabel>("nom_fichier"), {});
+  w_.btn_import->setEnabled(true);
+  w_.btn_fichier->setEnabled(true);
+  montrer_chemin(w_.nom_fichier, {});
 }
 
 void Arbrix::choix_bdd() {
   if (nbr_bd_ == 0 || err_bdb_) return;
-  const int position = w<QComboBox>("combobox1")->currentIndex();
+  const int position = w_.combobox1->currentIndex();
   if (position < 0 || position >= static_cast<int>(lst_id_.size())) return;
   id_db_ = lst_id_[position];
-  connect_->trace_bdd_act(id_db_);
+  // A choice the store refuses shows as such: the home screen reads it back.
+  (void)connect_->trace_bdd_act(id_db_);
   fr_active_ = Ecran::Accueil;
   maj_ecr();
 }
 
 void Arbrix::btn_renom() {
   form_.fixer_variable("mod_reponse", q(bdd_descr_));
-  w<QLabel>("msg_modif")->clear();
+  w_.msg_modif->clear();
   fr_active_ = Ecran::Renommer;
   maj_ecr();
-  Form::donner_focus(w<QFrame>("fr_renom"));
+  Form::donner_focus(w_.fr_renom);
 }
 
 void Arbrix::btn_r_ok() {
-  connect_->bdd_renom(id_db_, form_.variable("mod_reponse").toString().toStdString());
+  // A refused name shows as such: the home screen reads the old one back.
+  (void)connect_->bdd_renom(id_db_, form_.variable("mod_reponse").toString().toStdString());
   fr_active_ = Ecran::Accueil;
   maj_ecr();
 }
@@ -257,94 +297,98 @@ void Arbrix::btn_suppr() {
 void Arbrix::btn_nouvelle() {
   fr_active_ = Ecran::Import;
   maj_ecr();
-  w<QLabel>("message3")->clear();
-  w<QLabel>("message2")->clear();
+  w_.message3->clear();
+  w_.message2->clear();
   fichier_gedcom_.clear();
-  Form::donner_focus(w<QFrame>("fr_import"));
+  Form::donner_focus(w_.fr_import);
 }
 
 void Arbrix::choix_fichier() {
   const Desktop::ChoixFichier demande{dossier_initial(*connect_), "fichier GEDCOM", "*.ged",
                                       "** Sélectionner un fichier GEDCOM (.ged) **"};
   const std::optional<std::string> choisi = desktop_.choisir_fichier(demande);
-  auto* message2 = w<QLabel>("message2");
-  auto* bouton_import = w<QPushButton>("btn_import");
   if (!choisi) {
-    message2->clear();
-    bouton_import->setEnabled(true);
+    w_.message2->clear();
+    w_.btn_import->setEnabled(true);
     return;
   }
   fichier_gedcom_ = *choisi;
-  montrer_chemin(w<QLabel>("nom_fichier"), q(fichier_gedcom_));
+  montrer_chemin(w_.nom_fichier, q(fichier_gedcom_));
   if (!extension_ged(fichier_gedcom_)) {
-    message2->setText(q(kMsgExtension));
-    bouton_import->setEnabled(false);
+    w_.message2->setText(q(kMsgExtension));
+    w_.btn_import->setEnabled(false);
     fichier_gedcom_.clear();
     return;
   }
   retenir_dossier(*connect_, fichier_gedcom_);
-  message2->clear();
-  bouton_import->setEnabled(true);
+  w_.message2->clear();
+  w_.btn_import->setEnabled(true);
 }
 
 void Arbrix::importer() {
-  const std::string description = form_.variable("var_descr").toString().toStdString();
-  const std::string refus = verifier_demande_import(fichier_gedcom_, description);
-  auto* message2 = w<QLabel>("message2");
-  if (!refus.empty()) {
-    message2->setText(q(refus));
+  const DemandeImport demande{fichier_gedcom_, form_.variable("var_descr").toString().toStdString(),
+                              form_.variable("est_bdd_dft").toBool()};
+  const Resultat<Id> nouveau = preparer_import(*connect_, demande);
+  if (!nouveau.ok()) {
+    w_.message2->setText(q(nouveau.message()));
     return;
   }
-  message2->clear();
-
-  const Id nouveau =
-      creer_jeu_import(*connect_, description, form_.variable("est_bdd_dft").toBool());
-  if (nouveau == 0) {
-    message2->setText(QString::fromUtf8(kMsgJeuNonCree));
-    return;
-  }
-  id_db_ = nouveau;
+  w_.message2->clear();
+  id_db_ = *nouveau;
   connect_->db_close();
   activer_outils(false);
-  w<QPushButton>("btn_import")->setEnabled(false);
-  w<QLabel>("message3")->setText(QStringLiteral("Importation en cours, patience..."));
-  emit progression(w<QLabel>("message3")->text());
-  w<QPushButton>("btn_fichier")->setEnabled(false);
-  w<QPushButton>("btn_imp_fermer")->setEnabled(false);
+  w_.btn_import->setEnabled(false);
+  w_.message3->setText(QStringLiteral("Importation en cours, patience..."));
+  emit progression(w_.message3->text());
+  w_.btn_fichier->setEnabled(false);
+  w_.btn_imp_fermer->setEnabled(false);
+  lancer_import(id_db_);
+}
 
-  // The worker owns its connection (opened by the import) and shares only the
-  // queue with this window; it must not outlive the queue it writes to.
-  *worker_actif_ = true;
-  std::thread([prm = db_prm_, id = nouveau, chemin = fichier_gedcom_, file = queue_msg_,
-               actif = worker_actif_] {
+// The import owns its connection (opened by importer) and shares only the
+// queue with this window; its result is read once the Tache is joined.
+void Arbrix::lancer_import(Id id_db) {
+  tache_.lancer([this, prm = db_prm_, id_db, chemin = fichier_gedcom_,
+                 file = queue_msg_](std::stop_token arret) {
+    SuiviImport suivi;
+    suivi.sink = file.get();
+    suivi.arret = arret;
+    // Nobody answers at a console here: the warning is a progress line.
+    suivi.question_version = [] { return false; };
     try {
-      arbrix::importer(prm, id, chemin, file.get());
+      resultat_import_ = arbrix::importer(prm, id_db, chemin, suivi);
     } catch (const std::exception& e) {
+      resultat_import_ = {};
+      resultat_import_.statut = Statut::echec(e.what());
       file->envoyer({TicketPurpose::IMPORT_FINISHED,
                      std::string("Importation interrompue : ") + e.what()});
     }
-    *actif = false;
-  }).detach();
+  });
 }
 
 void Arbrix::check_queue() {
   const std::optional<Ticket> ticket = queue_msg_->prendre();
   if (!ticket) return;
-  auto* message3 = w<QLabel>("message3");
   if (ticket->ticket_type == TicketPurpose::UPDATE_PROGRESS_TEXT) {
-    message3->setText(q(ticket->ticket_value));
+    w_.message3->setText(q(ticket->ticket_value));
   } else {
-    // An import that stopped early says where and why instead of "terminée".
-    message3->setText(ticket->ticket_value.empty() ? QString::fromUtf8(kMsgTerminee)
-                                                   : q(ticket->ticket_value));
-    w<QPushButton>("btn_imp_fermer")->setEnabled(true);
-    w<QPushButton>("btn_imp_fermer")->setFocus(Qt::OtherFocusReason);
+    fin_import(*ticket);
   }
-  emit progression(message3->text());
+  emit progression(w_.message3->text());
+}
+
+void Arbrix::fin_import(const Ticket& ticket) {
+  // The last ticket comes just before the import returns.
+  tache_.attendre();
+  const bool terminee = resultat_import_.complet() && resultat_import_.nbr_ind_refuses == 0;
+  // An import that stopped early says where and why instead of "terminée".
+  w_.message3->setText(terminee ? QString::fromUtf8(kMsgTerminee) : q(ticket.ticket_value));
+  w_.btn_imp_fermer->setEnabled(true);
+  w_.btn_imp_fermer->setFocus(Qt::OtherFocusReason);
 }
 
 void Arbrix::import_fermer() {
-  if (connect_->connecte()) connect_->db_close();
+  if (connect_ && connect_->connecte()) connect_->db_close();
   ouvrir_connexion();
   activer_outils(true);
   fr_active_ = Ecran::Accueil;
@@ -359,6 +403,9 @@ void Arbrix::menu_apropos() { APropos::ouvrir(fenetre(), desktop_); }
 void Arbrix::menu_quitter() {
   if (quitte_) return;
   quitte_ = true;
+  // An import in progress stops at its next tick; what it wrote stays.
+  tache_.arreter();
+  tache_.attendre();
   if (connect_ && connect_->connecte()) connect_->db_close();
   fenetre()->hide();
   if (boucle_) boucle_->quit();

@@ -3,7 +3,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,12 +10,20 @@
 
 #include "app/file_tickets.h"
 #include "app/form_window.h"
+#include "app/outils_window.h"
+#include "app/tache.h"
+#include "import/importer.h"
 #include "storage/sql.h"
 
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QEventLoop;
+class QFrame;
+class QLabel;
+class QLineEdit;
 class QMainWindow;
-class QMenu;
+class QPushButton;
 
 namespace arbrix {
 
@@ -24,8 +31,9 @@ class Desktop;
 
 // The main window (form arbrix.ui): the home screen with the active dataset,
 // its rename screen, the import screen and the menus of the tools. It owns
-// one store connection, which it gives up while an import runs in the worker
-// thread.
+// one store connection, which it gives up while an import runs on its Tache.
+// Closing it during an import stops the import at its next tick and waits
+// for it: the dataset keeps what was written, marked as interrupted.
 class Arbrix : public QObject {
   Q_OBJECT
 
@@ -39,16 +47,18 @@ class Arbrix : public QObject {
   // Loads the form, opens the connection with `db_prm` (a failure shows its
   // message on the home screen and disables the import), runs
   // `avant_accueil` when the connection opened, then shows the home screen's
-  // data. The window is not shown yet.
-  Arbrix(const ParamsConnexion& db_prm, Desktop& desktop, const AvantAccueil& avant_accueil = {});
+  // data. The menu entries of `outils` open their tool windows. The window is
+  // not shown yet.
+  Arbrix(const ParamsConnexion& db_prm, Desktop& desktop, const AvantAccueil& avant_accueil = {},
+         Outils outils = outils_arbrix());
   ~Arbrix() override;
 
   // The connection when it is open, else nullptr.
   Sql* connexion();
   // Shows the window and runs its event loop until menu_quitter.
   void run();
-  // Whether an import worker is still running.
-  bool import_en_cours() const { return *worker_actif_; }
+  // Whether an import is still running.
+  bool import_en_cours() const { return tache_.en_cours(); }
 
   QMainWindow* fenetre() const;
   Form& form() { return form_; }
@@ -56,7 +66,8 @@ class Arbrix : public QObject {
   bool err_bdb() const { return err_bdb_; }
   Id id_db() const { return id_db_; }
   const std::vector<Id>& lst_id() const { return lst_id_; }
-  // The four tool entries that an import disables.
+  // The tool entries that an import disables (the tools that read a dataset),
+  // in the order of the tools' table.
   std::vector<QAction*> entrees_outils() const;
 
  public slots:
@@ -84,19 +95,33 @@ class Arbrix : public QObject {
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
+  // The widgets of the form, looked up once.
+  struct Widgets {
+    explicit Widgets(const Form& form);
+    QFrame *fr_accueil, *fr_import, *fr_renom;
+    QLabel *message1, *message2, *message3;
+    QLabel *lbl_date, *lbl_nbr_ind, *lbl_nbr_uni, *lbl_m_descr, *msg_modif, *nom_fichier;
+    QComboBox* combobox1;
+    QPushButton *btn_ask_import, *bt_suppr, *bt_renom;
+    QPushButton *btn_fichier, *btn_import, *btn_imp_fermer;
+    QLineEdit* entry2;
+  };
+
+  void brancher_outils();
+  void ouvrir_outil(const Outil& outil);
   void ouvrir_connexion();
   void maj_ecr();
   void maj_accueil();
   void reinitialiser_choix_fichier();
   void activer_outils(bool actif);
-  template <class T>
-  T* w(const char* nom) const { return form_.objet<T>(nom); }
+  void lancer_import(Id id_db);
+  void fin_import(const Ticket& ticket);
 
   Desktop& desktop_;
   ParamsConnexion db_prm_;
   Form form_;
-  QMenu* menu_fichier_ = nullptr;
-  QMenu* menu_listes_ = nullptr;
+  Widgets w_;
+  Outils outils_;
   std::unique_ptr<Sql> connect_;
   bool err_bdb_ = false;
   Ecran fr_active_ = Ecran::Accueil;
@@ -107,9 +132,12 @@ class Arbrix : public QObject {
   int cbox_ndx_ = 0;
   std::string fichier_gedcom_;
   std::shared_ptr<FileTickets> queue_msg_;
-  std::shared_ptr<std::atomic<bool>> worker_actif_;
+  // Written by the import's thread, read once the Tache has been joined.
+  ResultatImport resultat_import_;
   QPointer<QEventLoop> boucle_;
   bool quitte_ = false;
+  // Last: destroyed first, so the import has ended before anything it uses.
+  Tache tache_;
 };
 
 }  // namespace arbrix

@@ -75,12 +75,12 @@ VerifConfig verifier_config(const IniFile& ini, std::ostream& console) {
   return v;
 }
 
-std::string assurer_version(IniFile& ini, const std::string& chemin, std::string* erreur) {
+Resultat<std::string> assurer_version(IniFile& ini, const std::string& chemin) {
   if (std::optional<std::string> version = ini.valeur("Version", "version")) return *version;
   ini.fixer("Version", "version", "0.913");
-  std::string echec = ini.ecrire(chemin);
-  if (erreur) *erreur = echec;
-  return "0.913";
+  Statut ecrit = ini.ecrire(chemin);
+  if (!ecrit.ok()) return {ecrit, "0.913"};
+  return std::string("0.913");
 }
 
 bool version_avant_0914(const std::string& version) {
@@ -96,7 +96,7 @@ bool version_avant_0914(const std::string& version) {
   return valeur < 0.914;
 }
 
-std::string noter_version_0914(IniFile& ini, const std::string& chemin) {
+Statut noter_version_0914(IniFile& ini, const std::string& chemin) {
   ini.fixer("Version", "version", "0.914");
   return ini.ecrire(chemin);
 }

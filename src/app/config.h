@@ -7,6 +7,7 @@
 
 #include "storage/sql.h"
 #include "util/ini_file.h"
+#include "util/statut.h"
 
 namespace arbrix {
 
@@ -33,10 +34,9 @@ struct VerifConfig {
 VerifConfig verifier_config(const IniFile& ini, std::ostream& console);
 
 // Step 5: the version text; when section Version or its key is missing, adds
-// version = "0.913" and rewrites the file at `chemin` (an error message, if
-// the rewrite fails, goes to *erreur).
-std::string assurer_version(IniFile& ini, const std::string& chemin,
-                            std::string* erreur = nullptr);
+// version = "0.913" and rewrites the file at `chemin`. A failed rewrite is a
+// failure that still carries the version.
+Resultat<std::string> assurer_version(IniFile& ini, const std::string& chemin);
 
 // Numeric comparison of a version text with 0.914 (0.913 is below; 0.92 and
 // 1.0 are not). A text that is not a decimal number counts as below, so that
@@ -44,7 +44,7 @@ std::string assurer_version(IniFile& ini, const std::string& chemin,
 bool version_avant_0914(const std::string& version);
 
 // Step 7 after the store update: version = "0.914" and the file rewritten.
-std::string noter_version_0914(IniFile& ini, const std::string& chemin);
+Statut noter_version_0914(IniFile& ini, const std::string& chemin);
 
 // Connection parameters of the chosen dialect, from the configuration.
 ParamsConnexion params_connexion(const IniFile& ini, Dialecte dialecte);

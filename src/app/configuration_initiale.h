@@ -4,6 +4,7 @@
 #include <string>
 
 #include "util/ini_file.h"
+#include "util/statut.h"
 
 namespace arbrix {
 
@@ -27,16 +28,15 @@ std::string dossier_pdf_propose();
 // A folder as typed, with "/" appended when it ends with neither "/" nor "\".
 std::string avec_separateur(std::string dossier);
 
-// The wizard's checks, shared by the wizard and `arbrix-cli init`. Each gives
-// the message to show, or the empty text when the check passes.
-// The folders are made with cree_rep; on success *cree (when given) receives
-// cree_rep's path of the configuration folder, with its final "/".
-std::string creer_dossier_config(const std::string& dossier, std::string* cree = nullptr);
-std::string creer_dossier_sqlite(const std::string& dossier);
-std::string creer_dossier_pdf(const std::string& dossier);
-// The message of the first empty one of host, database and user.
-std::string parametre_mysql_manquant(const std::string& host, const std::string& database,
-                                     const std::string& user);
+// The wizard's checks, shared by the wizard and `arbrix-cli init`. A refusal
+// carries the message to show. The folders are made with cree_rep; the
+// configuration folder's gives cree_rep's path of it, with its final "/".
+Resultat<std::string> creer_dossier_config(const std::string& dossier);
+Statut creer_dossier_sqlite(const std::string& dossier);
+Statut creer_dossier_pdf(const std::string& dossier);
+// Refuses, with its message, the first empty one of host, database and user.
+Statut verifier_parametres_mysql(const std::string& host, const std::string& database,
+                                 const std::string& user);
 // The message when the test login to the MySQL server fails.
 inline constexpr const char* kMsgMysqlInaccessible =
     "Impossible d'accéder à la base de données !\nVérifiez vos paramètres ou assurez-vous "

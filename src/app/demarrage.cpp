@@ -30,7 +30,9 @@ Demarrage demarrer(std::ostream& console) {
   }
   d.dialecte = verif.dialecte;
   d.prm = params_connexion(d.ini, d.dialecte);
-  d.version = assurer_version(d.ini, d.chemin, &d.erreur_ecriture);
+  Resultat<std::string> version = assurer_version(d.ini, d.chemin);
+  d.ecriture_version = version.statut();
+  d.version = *version;
   return d;
 }
 
@@ -38,15 +40,12 @@ bool mettre_a_jour_0914(Demarrage& d, Sql& connexion, std::ostream& console) {
   if (!connexion.connecte()) return false;
   const std::string version = d.ini.valeur("Version", "version").value_or(d.version);
   if (!version_avant_0914(version)) return false;
-  try {
-    connexion.maj_0914();
-  } catch (const ErreurSql& e) {
-    console << e.what() << "\n";
+  if (Statut maj = connexion.maj_0914(); !maj.ok()) {
+    console << maj.message() << "\n";
     return false;
   }
-  const std::string erreur = noter_version_0914(d.ini, d.chemin);
-  if (!erreur.empty()) {
-    console << erreur << "\n";
+  if (Statut note = noter_version_0914(d.ini, d.chemin); !note.ok()) {
+    console << note.message() << "\n";
     return false;
   }
   d.version = "0.914";

@@ -6,6 +6,7 @@
 
 #include "storage/sql.h"
 #include "util/ini_file.h"
+#include "util/statut.h"
 
 namespace arbrix {
 
@@ -25,8 +26,8 @@ struct Demarrage {
   ParamsConnexion prm;  // connection parameters of the chosen dialect
   std::string version;  // the Version/version text
   std::string titre, texte;  // message box for SansDatabase
-  // A failure to rewrite the file when Version was added (empty if none).
-  std::string erreur_ecriture;
+  // The rewrite of the file when Version was added (failed: to be told).
+  Statut ecriture_version;
 
   bool ok() const { return etat == Etat::Ok; }
 };

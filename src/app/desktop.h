@@ -26,8 +26,16 @@ class Desktop {
   // Shows a modal message box with one "OK" button and returns when it is closed.
   virtual void message(Genre genre, const std::string& titre, const std::string& texte) = 0;
 
+  // Asks a yes/no question in a modal box; true for yes. No is the default
+  // answer (Enter, Escape, closing the box).
+  virtual bool question(const std::string& titre, const std::string& texte) = 0;
+
   // Lets the user pick an existing file; nullopt when the choice is cancelled.
   virtual std::optional<std::string> choisir_fichier(const ChoixFichier& choix) = 0;
+
+  // Lets the user name a file to write, in dossier_initial; an existing file
+  // is replaced only once the user has confirmed it. nullopt when cancelled.
+  virtual std::optional<std::string> choisir_fichier_a_ecrire(const ChoixFichier& choix) = 0;
 
   // Opens the file with the desktop's default application, without waiting.
   // Does nothing when the environment variable ARBRIX_NO_VIEWER is "1".

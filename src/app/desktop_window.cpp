@@ -40,12 +40,24 @@ void DesktopQt::message(Genre genre, const std::string& titre, const std::string
   boite.exec();
 }
 
-std::optional<std::string> DesktopQt::choisir_fichier(const ChoixFichier& choix) {
+bool DesktopQt::question(const std::string& titre, const std::string& texte) {
+  QMessageBox boite(QMessageBox::Question, q(titre), q(texte), QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+  boite.setDefaultButton(QMessageBox::No);
+  boite.setEscapeButton(QMessageBox::No);
+  return boite.exec() == QMessageBox::Yes;
+}
+
+namespace {
+
+std::optional<std::string> choisir(const Desktop::ChoixFichier& choix,
+                                   QFileDialog::AcceptMode mode) {
   const QString filtre = q(choix.nom_filtre) + " (" + q(choix.motif_filtre) + ")";
   QFileDialog dialogue(QApplication::activeWindow(), q(choix.titre), q(choix.dossier_initial),
                        filtre);
-  dialogue.setFileMode(QFileDialog::ExistingFile);
-  dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+  dialogue.setAcceptMode(mode);
+  dialogue.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
   // Wide enough for long file names, their size, type and date: the name
   // takes what the other columns leave.
   dialogue.resize(dialogue.sizeHint().expandedTo(QSize(860, 520)));
@@ -58,6 +70,16 @@ std::optional<std::string> DesktopQt::choisir_fichier(const ChoixFichier& choix)
     return std::nullopt;
   }
   return dialogue.selectedFiles().front().toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> DesktopQt::choisir_fichier(const ChoixFichier& choix) {
+  return choisir(choix, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> DesktopQt::choisir_fichier_a_ecrire(const ChoixFichier& choix) {
+  return choisir(choix, QFileDialog::AcceptSave);
 }
 
 void DesktopQt::ouvrir_fichier(const std::string& chemin) {

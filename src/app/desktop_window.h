@@ -12,7 +12,9 @@ namespace arbrix {
 class DesktopQt : public Desktop {
  public:
   void message(Genre genre, const std::string& titre, const std::string& texte) override;
+  bool question(const std::string& titre, const std::string& texte) override;
   std::optional<std::string> choisir_fichier(const ChoixFichier& choix) override;
+  std::optional<std::string> choisir_fichier_a_ecrire(const ChoixFichier& choix) override;
   void ouvrir_fichier(const std::string& chemin) override;
   int executer_et_attendre(const std::string& programme,
                            const std::vector<std::string>& arguments) override;

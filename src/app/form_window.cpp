@@ -1,5 +1,7 @@
 #include "app/form_window.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -16,6 +18,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QUiLoader>
 
@@ -27,6 +30,7 @@ constexpr char kCommande[] = "command";
 constexpr char kVariable[] = "variable";
 constexpr char kValeur[] = "value";
 constexpr char kConnectee[] = "_arbrix_commande_connectee";
+constexpr char kServie[] = "_arbrix_commande_servie";
 
 QString sans_raccourci(QString libelle) {
   libelle.remove('&');
@@ -38,10 +42,9 @@ bool a_slot(const QObject* cible, const QString& nom) {
   return cible->metaObject()->indexOfSlot(signature.constData()) >= 0;
 }
 
-// Calls the slot when the object's own signal fires; false for objects that
+// Calls `appel` when the object's own signal fires; false for objects that
 // have no signal to give.
-bool brancher(QObject* objet, QObject* cible, const QByteArray& slot) {
-  auto appel = [cible, slot] { QMetaObject::invokeMethod(cible, slot.constData()); };
+bool relier(QObject* objet, QObject* cible, const std::function<void()>& appel) {
   if (auto* bouton = qobject_cast<QAbstractButton*>(objet)) {
     QObject::connect(bouton, &QAbstractButton::clicked, cible, appel);
   } else if (auto* action = qobject_cast<QAction*>(objet)) {
@@ -88,21 +91,72 @@ QString Form::chemin_ressource(const QString& fichier) {
   return QDir(dossier_programme()).filePath(fichier);
 }
 
-QStringList Form::connecter(QObject* cible) {
-  QStringList absentes;
-  QList<QObject*> objets = racine_->findChildren<QObject*>();
-  objets.prepend(racine_);
-  for (QObject* objet : objets) {
+QList<QObject*> Form::objets() const {
+  QList<QObject*> tous = racine_->findChildren<QObject*>();
+  tous.prepend(racine_);
+  return tous;
+}
+
+QStringList Form::commandes() const {
+  QStringList liste;
+  for (QObject* objet : objets()) {
     const QString commande = objet->property(kCommande).toString();
-    if (commande.isEmpty() || commande_connectee(objet)) continue;
-    if (!a_slot(cible, commande)) {
-      if (!absentes.contains(commande)) absentes << commande;
-      desactiver(objet);
+    if (!commande.isEmpty() && !liste.contains(commande)) liste << commande;
+  }
+  liste.sort();
+  return liste;
+}
+
+QList<QObject*> Form::porteurs_commande(const QString& commande) const {
+  QList<QObject*> trouves;
+  for (QObject* objet : objets()) {
+    if (objet->property(kCommande).toString() == commande) trouves << objet;
+  }
+  return trouves;
+}
+
+void Form::brancher(const QString& commande, std::function<void()> action) {
+  const QList<QObject*> trouves = porteurs_commande(commande);
+  if (trouves.isEmpty()) {
+    throw std::runtime_error("commande absente du formulaire : " + commande.toStdString());
+  }
+  for (QObject* objet : trouves) {
+    if (relier(objet, racine_.data(), action)) objet->setProperty(kConnectee, true);
+  }
+}
+
+void Form::desactiver(const QString& commande) {
+  const QList<QObject*> trouves = porteurs_commande(commande);
+  if (trouves.isEmpty()) {
+    throw std::runtime_error("commande absente du formulaire : " + commande.toStdString());
+  }
+  for (QObject* objet : trouves) {
+    arbrix::desactiver(objet);
+    objet->setProperty(kServie, true);
+  }
+}
+
+void Form::connecter(QObject* cible) {
+  QStringList inconnues;
+  for (QObject* objet : objets()) {
+    const QString commande = objet->property(kCommande).toString();
+    if (commande.isEmpty() || commande_connectee(objet) || objet->property(kServie).toBool()) {
       continue;
     }
-    if (brancher(objet, cible, commande.toLatin1())) objet->setProperty(kConnectee, true);
+    if (!a_slot(cible, commande)) {
+      if (!inconnues.contains(commande)) inconnues << commande;
+      continue;
+    }
+    const QByteArray slot = commande.toLatin1();
+    const bool relie =
+        relier(objet, cible, [cible, slot] { QMetaObject::invokeMethod(cible, slot.constData()); });
+    if (relie) objet->setProperty(kConnectee, true);
   }
-  return absentes;
+  if (!inconnues.isEmpty()) {
+    throw std::runtime_error("commande(s) sans opération dans " +
+                             racine_->objectName().toStdString() + " : " +
+                             inconnues.join(", ").toStdString());
+  }
 }
 
 bool Form::commande_connectee(const QObject* objet) {
@@ -189,6 +243,23 @@ QPushButton* Form::bouton_pour_entree() const {
     if (bouton->isDefault() && utilisable(bouton)) return bouton;
   }
   return nullptr;
+}
+
+void Form::montrer(QWidget* fenetre) {
+  QWidget* parent = fenetre->parentWidget();
+  if (parent != nullptr) {
+    const QWidget* fenetre_parent = parent->window();
+    fenetre->adjustSize();
+    QRect cadre(QPoint(), fenetre->frameGeometry().size());
+    cadre.moveCenter(fenetre_parent->frameGeometry().center());
+    if (const QScreen* ecran = fenetre_parent->screen()) {
+      const QRect disponible = ecran->availableGeometry();
+      cadre.moveLeft(std::max(disponible.left(), std::min(cadre.left(), disponible.right() - cadre.width())));
+      cadre.moveTop(std::max(disponible.top(), std::min(cadre.top(), disponible.bottom() - cadre.height())));
+    }
+    fenetre->move(cadre.topLeft());
+  }
+  fenetre->show();
 }
 
 void Form::donner_focus(QWidget* cadre) {

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <QPointer>
+#include <functional>
 #include <stdexcept>
 
 class QAction;
@@ -14,10 +15,26 @@ class QPushButton;
 
 namespace arbrix {
 
-// A window's form: a Qt Designer file `<program folder>/<nom>.ui` loaded at
-// run time. Widgets are found by objectName. A widget or action whose dynamic
-// property `command` names a slot of the window calls that slot when it is
-// clicked, triggered or chosen. A form variable is the dynamic property
+// The windows of Arbrix, and how each one is built.
+//
+// A window is a class built from its form, a Qt Designer file
+// `<program folder>/<nom>.ui` loaded at run time (Form). In its constructor
+// it looks up once every widget it uses, by objectName, and keeps the
+// pointers; it binds the form's variables; it connects every `command` of
+// the form to one of its slots (Form::connecter), and a command that names
+// no slot is an error, in every window alike. A main-window menu entry that
+// opens a tool window is served by the table of tool windows instead
+// (outils_window.h). The window shows what core functions give and holds no
+// logic a test would want to call without it. It talks to the user through
+// Desktop only (message boxes, questions, file choosers, viewers, programs),
+// which tests replace by a recording fake. Long work runs on a Tache the
+// window owns and joins, whose tickets reach the window's check_queue one at
+// a time in the GUI thread. A child window opens centred over its parent
+// (Form::montrer).
+
+// A window's form. Widgets are found by objectName. A widget or action whose
+// dynamic property `command` names a slot of the window calls that slot when
+// it is clicked, triggered or chosen. A form variable is the dynamic property
 // `variable` on the widgets that hold it (line edits: their text; check
 // boxes: their state; radio buttons: the `value` of the checked one).
 class Form {
@@ -45,12 +62,20 @@ class Form {
     return o;
   }
 
-  // Connects every `command` of the form to the slot of that name of `cible`
-  // (a slot without arguments). Returns the commands that `cible` does not
-  // have; their widgets and actions are left unconnected and disabled.
-  // Objects already connected are left alone, so a second target can serve
-  // the commands that the first one lacked.
-  QStringList connecter(QObject* cible);
+  // Every command the form's widgets and actions carry, sorted, once each.
+  QStringList commandes() const;
+  // The widgets and actions that carry `commande`.
+  QList<QObject*> porteurs_commande(const QString& commande) const;
+  // Calls `action` when an object carrying `commande` is clicked, triggered or
+  // chosen. Throws std::runtime_error when no object carries it.
+  void brancher(const QString& commande, std::function<void()> action);
+  // Disables the objects that carry `commande` (a tool this version does not
+  // have): the command is served, by nothing. Throws when no object carries it.
+  void desactiver(const QString& commande);
+  // Connects every command not yet served (brancher, desactiver) to the slot
+  // of that name of `cible` (a slot without arguments). Throws
+  // std::runtime_error naming the commands that `cible` has no slot for.
+  void connecter(QObject* cible);
   // Whether the widget or action carries a command that was connected.
   static bool commande_connectee(const QObject* objet);
 
@@ -70,6 +95,9 @@ class Form {
   void entree_clique_bouton_defaut();
   // The button Enter would click now, or nullptr.
   QPushButton* bouton_pour_entree() const;
+  // Shows a window. A child window (one with a parent) is first centred over
+  // its parent's window, on the parent's screen.
+  static void montrer(QWidget* fenetre);
   // Puts the keyboard focus on the first enabled text entry of `cadre` (its
   // text selected, so typing replaces it) or, without one, on its first
   // default push button: a screen just shown never leaves the focus on a
@@ -78,6 +106,7 @@ class Form {
 
  private:
   QList<QObject*> porteurs(const QString& variable) const;
+  QList<QObject*> objets() const;
 
   QPointer<QWidget> racine_;
 };

@@ -28,7 +28,7 @@ std::unique_ptr<Arbrix> lancer_arbrix(Desktop& desktop, std::ostream& console) {
     case Demarrage::Etat::Ok:
       break;
   }
-  if (!demarrage.erreur_ecriture.empty()) std::cerr << demarrage.erreur_ecriture << "\n";
+  if (!demarrage.ecriture_version.ok()) std::cerr << demarrage.ecriture_version.message() << "\n";
 
   // The store update runs on the main window's connection, once it has opened
   // and before the home screen reads the store.

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <vector>
+
+#include "import/gedcom_lines.h"
 
 namespace arbrix {
 
@@ -20,10 +24,38 @@ bool description_valide(std::string_view description) {
   return !description.empty() && description != kDescriptionParDefaut;
 }
 
-std::string verifier_demande_import(std::string_view fichier, std::string_view description) {
-  if (fichier.empty()) return std::string(kMsgSansFichier);
-  if (!description_valide(description)) return std::string(kMsgSansDescription);
+Statut verifier_demande_import(std::string_view fichier, std::string_view description) {
+  if (fichier.empty()) return Statut::echec(std::string(kMsgSansFichier));
+  if (!description_valide(description)) return Statut::echec(std::string(kMsgSansDescription));
   return {};
+}
+
+Statut verifier_fichier_import(const std::string& fichier) {
+  if (!extension_ged(fichier)) return Statut::echec(std::string(kMsgExtension));
+  if (Statut utilisable = fichier_inutilisable(fichier); !utilisable.ok()) {
+    std::string raison = utilisable.message();
+    raison[0] = 'I';  // the reason starts a sentence here
+    return Statut::echec(raison + ".");
+  }
+  if (!std::ifstream(fichier, std::ios::binary)) {
+    return Statut::echec("Impossible de lire le fichier " + fichier);
+  }
+  std::error_code ec;
+  if (std::filesystem::file_size(fichier, ec) == 0) {
+    return Statut::echec("Le fichier " + fichier + " est vide.");
+  }
+  return {};
+}
+
+Resultat<Id> preparer_import(Sql& connexion, const DemandeImport& demande) {
+  if (Statut demande_ok = verifier_demande_import(demande.fichier, demande.description);
+      !demande_ok.ok()) {
+    return demande_ok;
+  }
+  if (Statut fichier_ok = verifier_fichier_import(demande.fichier); !fichier_ok.ok()) {
+    return fichier_ok;
+  }
+  return creer_jeu_import(connexion, demande.description, demande.rendre_active);
 }
 
 std::string dossier_du_fichier(std::string_view chemin) {
@@ -35,7 +67,9 @@ std::string dossier_du_fichier(std::string_view chemin) {
 
 std::string retenir_dossier(Sql& connexion, std::string_view chemin_fichier) {
   std::string dossier = dossier_du_fichier(chemin_fichier);
-  if (dossier != connexion.trace_d_repertoire()) connexion.trace_s_repertoire(dossier);
+  // A folder that cannot be remembered only costs the next chooser its start
+  // (the console has the store's message).
+  if (dossier != *connexion.trace_d_repertoire()) (void)connexion.trace_s_repertoire(dossier);
   return dossier;
 }
 
@@ -48,18 +82,21 @@ std::string horodatage_local() {
   return texte;
 }
 
-Id creer_jeu_import(Sql& connexion, const std::string& description, bool rendre_active) {
-  const bool premier = connexion.infos_bdd().nbr == 0;
-  const Id id = connexion.nouvel_id_bdd();
-  if (id <= 0) return 0;
-  // The row is made inactive, then activated once it is known to exist, so
+Resultat<Id> creer_jeu_import(Sql& connexion, const std::string& description, bool rendre_active) {
+  const Statut refus = Statut::echec(std::string(kMsgJeuNonCree));
+  const bool premier = connexion.infos_bdd()->nbr == 0;
+  const Resultat<Id> id = connexion.nouvel_id_bdd();
+  if (!id.ok() || *id <= 0) return {refus, 0};
+  // The row is written inactive, then activated once the store has it, so
   // that a refused row (a description too long for MySQL) never becomes the
   // active dataset nor receives an import.
-  connexion.sauver_new_db(id, description, horodatage_local(), false);
-  const std::vector<Id> jeux = connexion.infos_bdd().id;
-  if (std::find(jeux.begin(), jeux.end(), id) == jeux.end()) return 0;
-  if (premier || rendre_active) connexion.trace_bdd_act(id);
-  return id;
+  if (!connexion.sauver_new_db(*id, description, horodatage_local(), false).ok()) return {refus, 0};
+  if (premier || rendre_active) {
+    // A dataset that could not be made active is still imported; the home
+    // screen shows which one is active.
+    (void)connexion.trace_bdd_act(*id);
+  }
+  return *id;
 }
 
 }  // namespace arbrix

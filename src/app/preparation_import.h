@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "storage/sql.h"
+#include "util/statut.h"
 
 namespace arbrix {
 
 // The rules of the import screen that come before the import itself, shared
-// by the window and arbrix-cli. None of them shows anything: they give the
-// texts to show.
+// by the window and arbrix-cli. None of them shows anything: a refusal
+// carries the text to show.
 
 inline constexpr std::string_view kDescriptionParDefaut = "Veuillez décrire ce fichier";
 inline constexpr std::string_view kMsgExtension = "Ce fichier n'a pas l'extention .ged !!!";
@@ -26,9 +27,28 @@ bool extension_ged(std::string_view chemin);
 bool description_valide(std::string_view description);
 
 // The checks of "start the import", in the screen's order: no file chosen
-// (empty path) gives kMsgSansFichier, then a refused description gives
-// kMsgSansDescription. Empty when both pass.
-std::string verifier_demande_import(std::string_view fichier, std::string_view description);
+// (empty path) is refused with kMsgSansFichier, then a refused description
+// with kMsgSansDescription.
+Statut verifier_demande_import(std::string_view fichier, std::string_view description);
+
+// The checks of the chosen file, before any dataset is made for it: its
+// extension (kMsgExtension), then whether it can be imported at all: it
+// exists, is a regular file, can be read and is not empty.
+Statut verifier_fichier_import(const std::string& fichier);
+
+// What the user asks for: a file, its description, whether the new dataset
+// becomes the active one.
+struct DemandeImport {
+  std::string fichier;
+  std::string description;
+  bool rendre_active = false;
+};
+
+// Everything that comes before the import itself, for the window and
+// arbrix-cli alike: the demand's checks (verifier_demande_import, then
+// verifier_fichier_import), then the dataset row (creer_jeu_import). Gives the
+// new dataset's number, or the refusal to show.
+Resultat<Id> preparer_import(Sql& connexion, const DemandeImport& demande);
 
 // The folder of a file: the path up to its last separator (excluded), the
 // separator being "\" when the path holds one and "/" otherwise. Empty when
@@ -45,11 +65,12 @@ std::string horodatage_local();
 // Creates the dataset row of a new import: takes nouvel_id_bdd, writes the
 // row with sauver_new_db(id, description, horodatage_local()) and makes it
 // the active dataset (trace_bdd_act) when the store had no dataset yet
-// (infos_bdd count 0) or when `rendre_active` is true. Returns the new
-// identifier, or 0 when the store could not give one or refused the row (a
-// description too long for MySQL): then the active dataset is unchanged and
-// no import must run.
-Id creer_jeu_import(Sql& connexion, const std::string& description, bool rendre_active);
+// (infos_bdd count 0) or when `rendre_active` is true. Gives the new
+// identifier; fails with kMsgJeuNonCree when the store could not give one or
+// refused the row (a description too long for MySQL): then the active
+// dataset is unchanged and no import must run.
+inline constexpr std::string_view kMsgJeuNonCree = "Le nouveau jeu de données n'a pas pu être créé !";
+Resultat<Id> creer_jeu_import(Sql& connexion, const std::string& description, bool rendre_active);
 
 }  // namespace arbrix
 

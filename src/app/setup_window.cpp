@@ -36,18 +36,15 @@ bool essai_avec_curseur_attente(const std::string& host, const std::string& user
 
 Setup::Setup(Desktop& desktop) : desktop_(desktop), form_("setup") {
   const std::filesystem::path fichier(chemin_config());
-  std::string dossier;
-  const std::string refus = creer_dossier_config(fichier.parent_path().string(), &dossier);
-  if (!refus.empty()) {
-    desktop_.message(Desktop::Genre::Erreur, "Ooops", refus);
+  const Resultat<std::string> dossier = creer_dossier_config(fichier.parent_path().string());
+  if (!dossier.ok()) {
+    desktop_.message(Desktop::Genre::Erreur, "Ooops", dossier.message());
     return;
   }
-  ini_file_ = dossier + fichier.filename().string();
+  ini_file_ = *dossier + fichier.filename().string();
   init_ok_ = true;
 
-  if (!form_.connecter(this).isEmpty()) {
-    throw std::runtime_error("setup.ui nomme une commande inconnue");
-  }
+  form_.connecter(this);
   form_.racine()->installEventFilter(this);
   form_.entree_clique_bouton_defaut();
 
@@ -96,22 +93,21 @@ void Setup::suit_2() {
 
 void Setup::suit_3() {
   sqlite_path_ = avec_separateur(form_.variable("sqlite_path_ecr").toString().toStdString());
-  const std::string refus = creer_dossier_sqlite(sqlite_path_);
-  if (!refus.empty()) {
-    desktop_.message(Desktop::Genre::Avertissement, "Ooops !", refus);
+  if (Statut dossier = creer_dossier_sqlite(sqlite_path_); !dossier.ok()) {
+    desktop_.message(Desktop::Genre::Avertissement, "Ooops !", dossier.message());
     return;
   }
   montrer(5);
 }
 
 void Setup::suit_4() {
-  std::string refus = parametre_mysql_manquant(texte("ntr_host"), texte("ntr_db"), texte("ntr_user"));
-  if (refus.empty() &&
+  Statut parametres = verifier_parametres_mysql(texte("ntr_host"), texte("ntr_db"), texte("ntr_user"));
+  if (parametres.ok() &&
       !essai_avec_curseur_attente(texte("ntr_host"), texte("ntr_user"), texte("ntr_pass"))) {
-    refus = kMsgMysqlInaccessible;
+    parametres = Statut::echec(kMsgMysqlInaccessible);
   }
-  if (!refus.empty()) {
-    desktop_.message(Desktop::Genre::Avertissement, "Oooops...", refus);
+  if (!parametres.ok()) {
+    desktop_.message(Desktop::Genre::Avertissement, "Oooops...", parametres.message());
     return;
   }
   montrer(5);
@@ -123,9 +119,8 @@ void Setup::prec_5() { montrer(retour_ == 3 ? 3 : 4); }
 
 void Setup::terminer() {
   pdf_path_ = avec_separateur(form_.variable("pdf_path_ecr").toString().toStdString());
-  const std::string refus = creer_dossier_pdf(pdf_path_);
-  if (!refus.empty()) {
-    desktop_.message(Desktop::Genre::Avertissement, "Oooops", refus);
+  if (Statut dossier = creer_dossier_pdf(pdf_path_); !dossier.ok()) {
+    desktop_.message(Desktop::Genre::Avertissement, "Oooops", dossier.message());
     return;
   }
   ChoixInstallation choix;
@@ -136,10 +131,9 @@ void Setup::terminer() {
   choix.user = texte("ntr_user");
   choix.password = texte("ntr_pass");
   choix.pdf_path = pdf_path_;
-  const std::string erreur = configuration_initiale(choix).ecrire(ini_file_);
-  if (!erreur.empty()) {
+  if (Statut ecrit = configuration_initiale(choix).ecrire(ini_file_); !ecrit.ok()) {
     desktop_.message(Desktop::Genre::Erreur, "Oooops",
-                     "Le fichier de configuration n'a pas pu être écrit !\n" + erreur);
+                     "Le fichier de configuration n'a pas pu être écrit !\n" + ecrit.message());
     return;
   }
   desktop_.message(Desktop::Genre::Info, "Initialisation terminée",

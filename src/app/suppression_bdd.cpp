@@ -2,25 +2,30 @@
 
 namespace arbrix {
 
-std::vector<LigneSuppression> lister_jeux(Sql& connexion) {
-  const Id actif = connexion.infos_bdd().id_encours;
+Resultat<std::vector<LigneSuppression>> lister_jeux(Sql& connexion) {
+  const Id actif = connexion.infos_bdd()->id_encours;
+  Resultat<std::vector<JeuDonnees>> jeux = connexion.liste_bdd();
   std::vector<LigneSuppression> lignes;
-  for (JeuDonnees& jeu : connexion.liste_bdd()) {
+  Statut lu = jeux.statut();
+  for (JeuDonnees& jeu : *jeux) {
     LigneSuppression ligne;
-    ligne.nbr_personnes = connexion.nbr_ind(jeu.id_db);
+    const Resultat<long> personnes = connexion.nbr_ind(jeu.id_db);
+    if (!personnes.ok()) lu = personnes.statut();
+    ligne.nbr_personnes = *personnes;
     ligne.actif = jeu.id_db == actif;
     ligne.jeu = std::move(jeu);
     lignes.push_back(std::move(ligne));
   }
+  if (!lu.ok()) return {lu, std::move(lignes)};
   return lignes;
 }
 
-void supprimer_jeu(Sql& connexion, Id id_db) {
-  const Id actif_avant = connexion.infos_bdd().id_encours;
-  connexion.bdd_suppr(id_db);
-  if (actif_avant != id_db) return;
-  const std::vector<JeuDonnees> restants = connexion.liste_bdd();
-  connexion.trace_bdd_act(restants.empty() ? 0 : restants.front().id_db);
+Statut supprimer_jeu(Sql& connexion, Id id_db) {
+  const Id actif_avant = connexion.infos_bdd()->id_encours;
+  if (Statut suppression = connexion.bdd_suppr(id_db); !suppression.ok()) return suppression;
+  if (actif_avant != id_db) return {};
+  const Resultat<std::vector<JeuDonnees>> restants = connexion.liste_bdd();
+  return connexion.trace_bdd_act(restants->empty() ? 0 : restants->front().id_db);
 }
 
 }  // namespace arbrix

@@ -13,12 +13,8 @@ constexpr char kPrefixe[] = "Importation en cours - ligne ";
 
 void BarreProgression::envoyer(const Ticket& ticket) {
   const std::string& texte = ticket.ticket_value;
-  long ligne = 0;
-  long total = 0;
-  const bool progression = ticket.ticket_type == TicketPurpose::UPDATE_PROGRESS_TEXT &&
-                           texte.rfind(kPrefixe, 0) == 0 &&
-                           std::sscanf(texte.c_str() + sizeof kPrefixe - 1, "%ld/%ld", &ligne, &total) == 2 &&
-                           total > 0;
+  const bool progression =
+      ticket.ticket_type == TicketPurpose::UPDATE_PROGRESS_TEXT && ticket.total > 0;
   if (!progression) {
     const bool complet = ticket.ticket_type == TicketPurpose::IMPORT_FINISHED && texte.empty();
     if (ligne_ouverte_ && complet) dessiner(total_, total_);
@@ -28,8 +24,8 @@ void BarreProgression::envoyer(const Ticket& ticket) {
     std::fflush(terminal_);
     return;
   }
-  total_ = total;
-  dessiner(ligne, total);
+  total_ = ticket.total;
+  dessiner(ticket.ligne, ticket.total);
   ligne_ouverte_ = true;
 }
 

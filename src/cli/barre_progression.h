@@ -8,8 +8,8 @@
 namespace arbrix::cli {
 
 // The progress of an import as a bar redrawn on one line of a terminal.
-// Only the progress lines "Importation en cours - ligne N/M" draw the bar;
-// other progress texts are printed on a line of their own; the final ticket
+// Only the progress tickets that carry a line count draw the bar; other
+// progress texts are printed on a line of their own; the final ticket
 // fills the bar after a complete run and ends the line.
 class BarreProgression : public ProgressSink {
  public:

@@ -1,33 +1,26 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <string>
 
 #include "app/preparation_import.h"
-#include "cli/aide.h"
 #include "cli/arguments.h"
 #include "cli/barre_progression.h"
 #include "cli/commandes.h"
 #include "cli/session.h"
-#include "import/gedcom_lines.h"
 #include "import/importer.h"
 
 namespace arbrix::cli {
 
 namespace {
 
-struct Demande {
-  std::string fichier;
-  std::string description;
-  bool active = false;
-};
-
-// The arguments and the rules of the import screen; 0 when they pass.
-int lire_demande(std::vector<std::string> brut, Demande& demande) {
+// The arguments and the rules of the import screen, before the store is
+// opened; 0 when they pass.
+int lire_demande(std::vector<std::string> brut, DemandeImport& demande) {
   Arguments args(std::move(brut));
   auto description = args.prendre("--description", 1);
-  demande.active = args.drapeau("--active");
+  demande.rendre_active = args.drapeau("--active");
   const std::vector<std::string> restants = args.positionnels();
   if (!args.erreur().empty()) return refuser(args.erreur());
   if (restants.size() > 1) return refuser("Un seul fichier GEDCOM à la fois (arbrix-cli importer --help).");
@@ -35,56 +28,55 @@ int lire_demande(std::vector<std::string> brut, Demande& demande) {
   if (description) demande.description = (*description)[0];
 
   if (!demande.fichier.empty() && !extension_ged(demande.fichier)) return refuser(kMsgExtension);
-  const std::string message = verifier_demande_import(demande.fichier, demande.description);
-  if (!message.empty()) return refuser(message);
-  if (std::string raison = fichier_inutilisable(demande.fichier); !raison.empty()) {
-    raison[0] = 'I';  // the reason starts a sentence here
-    return refuser(raison + ".");
+  if (Statut statut = verifier_demande_import(demande.fichier, demande.description); !statut.ok()) {
+    return refuser(statut.message());
   }
-  std::error_code ec;
-  if (!std::ifstream(demande.fichier, std::ios::binary)) {
-    return refuser("Impossible de lire le fichier " + demande.fichier);
-  }
-  if (std::filesystem::file_size(demande.fichier, ec) == 0) {
-    return refuser("Le fichier " + demande.fichier + " est vide.");
+  if (Statut statut = verifier_fichier_import(demande.fichier); !statut.ok()) {
+    return refuser(statut.message());
   }
   demande.fichier = std::filesystem::absolute(demande.fichier).lexically_normal().string();
   return 0;
 }
 
-}  // namespace
+// The version question, answered at the terminal: the import waits for
+// Enter when someone can press it.
+bool attendre_validation() {
+  if (isatty(STDIN_FILENO) == 0) return false;
+  std::string reponse;
+  std::getline(std::cin, reponse);
+  return true;
+}
 
+// importer FICHIER.ged --description TEXTE [--active].
 int commande_importer(std::vector<std::string> args) {
-  for (const std::string& arg : args) {
-    if (arg == "--help") {
-      std::cout << kAideImporter;
-      return kSucces;
-    }
-  }
-  Demande demande;
+  DemandeImport demande;
   if (int statut = lire_demande(std::move(args), demande)) return statut;
 
   Session session;
   if (int statut = ouvrir_session(session)) return statut;
   Sql& connexion = *session.connexion;
   retenir_dossier(connexion, demande.fichier);
-  const Id id_db = creer_jeu_import(connexion, demande.description, demande.active);
-  if (id_db <= 0) {
+  const Resultat<Id> id_db = preparer_import(connexion, demande);
+  if (!id_db.ok()) {
+    // The file was checked before the store was opened: only a file that
+    // changed meanwhile is refused here for itself.
+    if (id_db.message() != kMsgJeuNonCree) return refuser(id_db.message());
     std::cerr << "Impossible de créer le jeu de données.\n";
     return kBaseInaccessible;
   }
   connexion.db_close();
 
   BarreProgression barre(stderr);
-  const bool terminal = isatty(STDERR_FILENO) != 0;
-  const ResultatImport resultat =
-      importer(session.demarrage.prm, id_db, demande.fichier, terminal ? &barre : nullptr);
+  SuiviImport suivi;
+  suivi.sink = isatty(STDERR_FILENO) != 0 ? &barre : nullptr;
+  suivi.question_version = attendre_validation;
+  const ResultatImport resultat = importer(session.demarrage.prm, *id_db, demande.fichier, suivi);
   if (!resultat.complet()) {
     std::cerr << "Importation interrompue à la ligne " << resultat.ligne_arret << " : "
-              << resultat.raison << "\n";
+              << resultat.raison() << "\n";
     return kImportInterrompu;
   }
-  std::cout << "Jeu de données " << id_db << " : " << resultat.nbr_bloc_I << " individus, "
+  std::cout << "Jeu de données " << *id_db << " : " << resultat.nbr_bloc_I << " individus, "
             << resultat.nbr_bloc_F << " familles, durée " << resultat.duree << "\n";
   if (resultat.nbr_ind_refuses > 0) {
     std::cerr << "Jeu de données incomplet : " << resultat.nbr_ind_refuses
@@ -93,5 +85,28 @@ int commande_importer(std::vector<std::string> args) {
   }
   return kSucces;
 }
+
+}  // namespace
+
+const Commande kCommandeImporter = {
+    "importer",
+    "importe un fichier GEDCOM dans un nouveau jeu de données",
+    "Utilisation : arbrix-cli importer FICHIER.ged --description TEXTE [--active]\n"
+    "\n"
+    "Importe un fichier GEDCOM (5.5 ou 5.5.1) dans un nouveau jeu de données.\n"
+    "\n"
+    "  --description TEXTE  description du nouveau jeu de données (obligatoire)\n"
+    "  --active             fait du nouveau jeu le jeu actif (le premier jeu\n"
+    "                       importé l'est toujours)\n"
+    "\n"
+    "Le dossier du fichier est retenu comme dossier d'importation. En fin\n"
+    "d'importation, une ligne donne le numéro du jeu, le nombre d'individus et de\n"
+    "familles et la durée.\n"
+    "\n"
+    "Codes de sortie : 0 importation complète, 1 base de données inaccessible ou\n"
+    "individus refusés par elle (jeu incomplet), 2 saisie invalide (fichier vide\n"
+    "compris), 3 importation interrompue (la raison est affichée).\n",
+    commande_importer,
+};
 
 }  // namespace arbrix::cli

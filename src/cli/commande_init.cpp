@@ -5,7 +5,6 @@
 #include "app/config.h"
 #include "app/configuration_initiale.h"
 #include "app/essai_mysql.h"
-#include "cli/aide.h"
 #include "cli/arguments.h"
 #include "cli/commandes.h"
 #include "cli/session.h"
@@ -50,13 +49,13 @@ int lire_choix(Arguments& args, ChoixInstallation& choix) {
   return 0;
 }
 
-// Refuses with `message` unless it is empty.
-int refuser_si(const std::string& message) { return message.empty() ? 0 : refuser(message); }
+// Refuses with the failure's message; 0 when `statut` is ok.
+int refuser_si(const Statut& statut) { return statut.ok() ? 0 : refuser(statut.message()); }
 
 // The wizard's checks of the MySQL parameters, in its order, ending with its
 // test login to the server.
 int verifier_mysql(const ChoixInstallation& choix) {
-  if (int statut = refuser_si(parametre_mysql_manquant(choix.host, choix.database, choix.user))) {
+  if (int statut = refuser_si(verifier_parametres_mysql(choix.host, choix.database, choix.user))) {
     return statut;
   }
   if (essai_connexion_mysql(choix.host, choix.user, choix.password)) return 0;
@@ -66,17 +65,13 @@ int verifier_mysql(const ChoixInstallation& choix) {
 
 int preparer_dossier_config(const std::string& chemin) {
   const std::string dossier = std::filesystem::path(chemin).parent_path().string();
-  return refuser_si(creer_dossier_config(dossier.empty() ? "." : dossier));
+  return refuser_si(creer_dossier_config(dossier.empty() ? "." : dossier).statut());
 }
 
-}  // namespace
-
+// init --sqlite DOSSIER | --mysql HÔTE BASE UTILISATEUR, [--pdf DOSSIER]
+// [--remplacer]: the configuration of the set-up wizard, then the first start.
 int commande_init(std::vector<std::string> brut) {
   Arguments args(std::move(brut));
-  if (args.drapeau("--help")) {
-    std::cout << kAideInit;
-    return kSucces;
-  }
   const bool remplacer = args.drapeau("--remplacer");
   const std::string chemin = chemin_config();
   std::error_code ec;
@@ -93,12 +88,34 @@ int commande_init(std::vector<std::string> brut) {
     return statut;
   }
   if (int statut = refuser_si(creer_dossier_pdf(choix.pdf_path))) return statut;
-  const std::string erreur = configuration_initiale(choix).ecrire(chemin);
-  if (!erreur.empty()) return refuser(erreur);
+  if (int statut = refuser_si(configuration_initiale(choix).ecrire(chemin))) return statut;
   std::cout << "L'initialisation de Arbrix est à présent terminée.\n";
 
   Session session;
   return ouvrir_session(session);
 }
+
+}  // namespace
+
+const Commande kCommandeInit = {
+    "init",
+    "écrit la configuration et prépare la base de données",
+    "Utilisation :\n"
+    "  arbrix-cli init --sqlite DOSSIER [--pdf DOSSIER] [--remplacer]\n"
+    "  arbrix-cli init --mysql HÔTE BASE UTILISATEUR [--pdf DOSSIER] [--remplacer]\n"
+    "\n"
+    "Écrit le fichier de configuration comme l'assistant d'installation, puis\n"
+    "prépare la base de données (création des tables, mise à jour 0.914).\n"
+    "\n"
+    "  --sqlite DOSSIER   la base SQLite sera DOSSIER/genealogie.db\n"
+    "  --mysql HÔTE BASE UTILISATEUR\n"
+    "                     une base sur un serveur MySQL ; le mot de passe est lu\n"
+    "                     dans la variable d'environnement ARBRIX_MYSQL_PASSWORD\n"
+    "  --pdf DOSSIER      dossier des listes PDF (par défaut ~/Arbrix/Pdf/)\n"
+    "  --remplacer        remplace un fichier de configuration existant\n"
+    "\n"
+    "Les dossiers manquants sont créés.\n",
+    commande_init,
+};
 
 }  // namespace arbrix::cli

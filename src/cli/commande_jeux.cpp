@@ -1,18 +1,16 @@
 #include <iostream>
 
-#include "cli/aide.h"
 #include "cli/arguments.h"
 #include "cli/commandes.h"
 #include "cli/session.h"
 
 namespace arbrix::cli {
 
+namespace {
+
+// jeux: one line per dataset.
 int commande_jeux(std::vector<std::string> brut) {
   Arguments args(std::move(brut));
-  if (args.drapeau("--help")) {
-    std::cout << kAideJeux;
-    return kSucces;
-  }
   if (!args.positionnels().empty() || !args.erreur().empty()) {
     return refuser(args.erreur().empty() ? "Argument inattendu (arbrix-cli jeux --help)." : args.erreur());
   }
@@ -20,15 +18,29 @@ int commande_jeux(std::vector<std::string> brut) {
   if (int statut = ouvrir_session(session)) return statut;
   Sql& connexion = *session.connexion;
 
-  const Id active = connexion.infos_bdd().id_encours;
-  const std::vector<JeuDonnees> jeux = connexion.liste_bdd();
-  if (jeux.empty()) std::cout << "Aucun jeu de données.\n";
-  for (const JeuDonnees& jeu : jeux) {
+  const Id active = connexion.infos_bdd()->id_encours;
+  const Resultat<std::vector<JeuDonnees>> jeux = connexion.liste_bdd();
+  if (!jeux.ok()) return kBaseInaccessible;
+  if (jeux->empty()) std::cout << "Aucun jeu de données.\n";
+  for (const JeuDonnees& jeu : *jeux) {
     std::cout << (jeu.id_db == active ? "* " : "  ") << jeu.id_db << "\t" << jeu.description << "\t"
-              << jeu.date << "\t" << connexion.nbr_ind(jeu.id_db) << " individus\t"
-              << connexion.nbr_uni(jeu.id_db) << " liens individu-union\n";
+              << jeu.date << "\t" << *connexion.nbr_ind(jeu.id_db) << " individus\t"
+              << *connexion.nbr_uni(jeu.id_db) << " liens individu-union\n";
   }
   return kSucces;
 }
+
+}  // namespace
+
+const Commande kCommandeJeux = {
+    "jeux",
+    "liste les jeux de données",
+    "Utilisation : arbrix-cli jeux\n"
+    "\n"
+    "Liste les jeux de données, un par ligne : numéro, description, date de\n"
+    "création, nombre d'individus et nombre de liens individu-union. Le jeu actif\n"
+    "est marqué d'un « * ».\n",
+    commande_jeux,
+};
 
 }  // namespace arbrix::cli

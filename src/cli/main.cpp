@@ -1,10 +1,10 @@
 // arbrix-cli: the core of Arbrix from a terminal.
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "cli/aide.h"
 #include "cli/arguments.h"
 #include "cli/commandes.h"
 
@@ -21,14 +21,18 @@ int main(int argc, char** argv) {
   }
   std::vector<std::string> reste = args.positionnels();  // options stay for the command
   if (reste.empty() || reste[0] == "--help") {
-    std::cout << kAideGenerale;
+    std::cout << aide_generale();
     return reste.empty() ? kSaisieInvalide : kSucces;
   }
-  const std::string commande = reste[0];
+  const Commande* commande = trouver_commande(reste[0]);
+  if (commande == nullptr) {
+    std::cerr << "Commande inconnue : " << reste[0] << "\n\n" << aide_generale();
+    return kSaisieInvalide;
+  }
   reste.erase(reste.begin());
-  if (commande == "init") return commande_init(std::move(reste));
-  if (commande == "importer") return commande_importer(std::move(reste));
-  if (commande == "jeux") return commande_jeux(std::move(reste));
-  std::cerr << "Commande inconnue : " << commande << "\n\n" << kAideGenerale;
-  return kSaisieInvalide;
+  if (std::find(reste.begin(), reste.end(), "--help") != reste.end()) {
+    std::cout << commande->aide;
+    return kSucces;
+  }
+  return commande->executer(std::move(reste));
 }

@@ -18,15 +18,15 @@ int ouvrir_session(Session& session) {
     case Demarrage::Etat::Ok:
       break;
   }
-  if (!session.demarrage.erreur_ecriture.empty()) {
-    std::cerr << session.demarrage.erreur_ecriture << "\n";
+  if (!session.demarrage.ecriture_version.ok()) {
+    std::cerr << session.demarrage.ecriture_version.message() << "\n";
   }
-  session.connexion = creer_sql(session.demarrage.dialecte);
-  const std::string ouverture = session.connexion->db_init(session.demarrage.prm);
-  if (ouverture != "ok") {
-    std::cerr << ouverture << "\n";
+  Resultat<std::unique_ptr<Sql>> ouverture = ouvrir_magasin(session.demarrage.prm);
+  if (!ouverture.ok()) {
+    std::cerr << ouverture.message() << "\n";
     return kBaseInaccessible;
   }
+  session.connexion = std::move(*ouverture);
   mettre_a_jour_0914(session.demarrage, *session.connexion, std::cerr);
   return kSucces;
 }

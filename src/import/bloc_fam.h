@@ -8,7 +8,7 @@
 #include "import/gedcom.h"
 #include "import/gedcom_date.h"
 #include "import/places.h"
-#include "storage/sql.h"
+#include "storage/types.h"
 
 namespace arbrix {
 

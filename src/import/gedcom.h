@@ -1,8 +1,9 @@
 #ifndef ARBRIX_IMPORT_GEDCOM_H_
 #define ARBRIX_IMPORT_GEDCOM_H_
 
-#include <iostream>
 #include <ostream>
+
+#include "util/console.h"
 
 namespace arbrix {
 
@@ -24,8 +25,8 @@ struct Gedcom {
   Bloc bloc_en_cours = Bloc::Aucun;
   // Number of the line being handled, for the warnings.
   long num_l = 0;
-  // Where warnings and early stops are written (standard output).
-  std::ostream* console = &std::cout;
+  // Where warnings and early stops are written.
+  std::ostream* console = &console_standard();
 };
 
 }  // namespace arbrix

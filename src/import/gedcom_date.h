@@ -5,21 +5,9 @@
 #include <string_view>
 #include <utility>
 
-namespace arbrix {
+#include "storage/types.h"
 
-// The date record of one event: six texts, stored in the six columns of the
-// event's date group (suffixes _q, _t, _d, _c, _d2, _c2).
-//   q  "X" none, "C" calculated (CAL), "E" estimated (EST)
-//   t  "X" single, "R" about, "V" before, "P" after, "E" between/from-to,
-//      "D" from, "J" to
-//   d  aaaammjj with 00 for a missing month or day, or empty
-//   c  the text of the first date when it was read only in part, else empty
-//   d2, c2  the same for the second date
-// An event without DATE line has all six fields empty.
-struct InfosDate {
-  std::string q, t, d, c, d2, c2;
-  bool operator==(const InfosDate&) const = default;
-};
+namespace arbrix {
 
 // The current year as the conversion sees it: the clock's year unless a test
 // has fixed one. Thread-safe.

@@ -26,39 +26,35 @@ bool tout_ascii(std::string_view octets) {
 
 }  // namespace
 
-std::string fichier_inutilisable(const std::string& chemin) {
+Statut fichier_inutilisable(const std::string& chemin) {
   std::error_code ec;
   if (!std::filesystem::exists(chemin, ec)) {
-    return "impossible d'ouvrir le fichier " + chemin + " (fichier introuvable)";
+    return Statut::echec("impossible d'ouvrir le fichier " + chemin + " (fichier introuvable)");
   }
   if (!std::filesystem::is_regular_file(chemin, ec)) {
-    return "impossible d'ouvrir le fichier " + chemin + " (ce n'est pas un fichier)";
+    return Statut::echec("impossible d'ouvrir le fichier " + chemin + " (ce n'est pas un fichier)");
   }
   return {};
 }
 
-bool lire_gedcom(const std::string& chemin, ContenuGedcom& contenu, std::string& erreur) {
-  erreur = fichier_inutilisable(chemin);
-  if (!erreur.empty()) return false;
+Resultat<ContenuGedcom> lire_gedcom(const std::string& chemin) {
+  if (Statut utilisable = fichier_inutilisable(chemin); !utilisable.ok()) return utilisable;
   std::error_code ec;
   const std::uintmax_t taille = std::filesystem::file_size(chemin, ec);
   std::ifstream fichier(chemin, std::ios::binary);
   if (ec || !fichier) {
-    erreur = "impossible d'ouvrir le fichier " + chemin + " (" + std::strerror(errno) + ")";
-    return false;
+    return Statut::echec("impossible d'ouvrir le fichier " + chemin + " (" + std::strerror(errno) +
+                         ")");
   }
   try {
     std::string octets(static_cast<std::size_t>(taille), '\0');
     if (!fichier.read(octets.data(), static_cast<std::streamsize>(taille))) {
-      erreur = "impossible de lire le fichier " + chemin;
-      return false;
+      return Statut::echec("impossible de lire le fichier " + chemin);
     }
-    contenu = preparer_contenu(std::move(octets));
+    return preparer_contenu(std::move(octets));
   } catch (const std::bad_alloc&) {
-    erreur = "mémoire insuffisante pour lire le fichier " + chemin;
-    return false;
+    return Statut::echec("mémoire insuffisante pour lire le fichier " + chemin);
   }
-  return true;
 }
 
 ContenuGedcom preparer_contenu(std::string octets) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "util/statut.h"
 #include "util/texte.h"
 
 namespace arbrix {
@@ -18,14 +19,14 @@ struct ContenuGedcom {
   bool utf8_impose = false;
 };
 
-// Why the file `chemin` cannot be imported before it is even opened: it does
-// not exist, or it is not a regular file (a folder named x.ged). Empty when it
-// is a regular file.
-std::string fichier_inutilisable(const std::string& chemin);
+// Fails, with the French reason, when the file `chemin` cannot be imported
+// before it is even opened: it does not exist, or it is not a regular file (a
+// folder named x.ged).
+Statut fichier_inutilisable(const std::string& chemin);
 
-// Reads the whole file `chemin`. Returns false, with a French reason in
-// `erreur`, when the file cannot be opened or read.
-bool lire_gedcom(const std::string& chemin, ContenuGedcom& contenu, std::string& erreur);
+// Reads the whole file `chemin`. Fails, with a French reason, when the file
+// cannot be opened or read.
+Resultat<ContenuGedcom> lire_gedcom(const std::string& chemin);
 
 // Handles the start of the bytes of a file: a UTF-8 byte-order mark is dropped
 // and fixes UTF-8; UTF-16 with a byte-order mark (little or big endian), or

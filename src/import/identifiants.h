@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "import/gedcom.h"
-#include "storage/sql.h"
+#include "storage/types.h"
 
 namespace arbrix {
 

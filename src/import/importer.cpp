@@ -1,10 +1,7 @@
 #include "import/importer.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <optional>
 
@@ -39,21 +36,21 @@ std::string duree_hms(std::chrono::steady_clock::duration duree) {
   return texte;
 }
 
-void envoyer(ProgressSink* sink, TicketPurpose type, std::string texte) {
+void envoyer(ProgressSink* sink, TicketPurpose type, std::string texte, long ligne = 0,
+             long total = 0) {
   if (sink == nullptr) return;
-  Ticket ticket;
-  ticket.ticket_type = type;
-  ticket.ticket_value = std::move(texte);
-  sink->envoyer(ticket);
+  sink->envoyer({type, std::move(texte), ligne, total});
 }
 
 // One run of the import over the lines of a file, on an open connection.
 class Importation {
  public:
-  Importation(Sql& sql, Id id_db, ProgressSink* sink, bool utf8_impose, long nbr_enreg)
-      : ecriture_(sql, id_db), sink_(sink), nbr_enreg_(nbr_enreg) {
+  Importation(EcritureArbre& sql, Id id_db, const SuiviImport& suivi, bool utf8_impose,
+              long nbr_enreg)
+      : ecriture_(sql, id_db), suivi_(suivi), nbr_enreg_(nbr_enreg) {
     gedcom_.utf8 = utf8_impose;
     gedcom_.codage_fixe = utf8_impose;
+    gedcom_.console = suivi.console;
   }
 
   // Handles line num_l; an early stop gives its reason.
@@ -63,6 +60,11 @@ class Importation {
   void terminer();
 
   const Gedcom& etat() const { return gedcom_; }
+  // Commits the pending rows (a failure is counted among the refusals).
+  void valider() { ecriture_.noter(ecriture_.sql.valider_import()); }
+  // Writes the store refused, and persons among them.
+  long ecritures_refusees() const { return ecriture_.ecritures_refusees; }
+  long ind_refuses() const { return ecriture_.ind_refuses; }
 
  private:
   Codage codage() const {
@@ -70,7 +72,9 @@ class Importation {
     return gedcom_.ansel ? Codage::Ansel : Codage::Cp1252;
   }
   void stocker(long num_l, std::string_view octets);
-  void signaler_progression(long num_l);
+  // At a progress tick: commits (at most every kIntervalleValidation), sends
+  // the ticket, and stops when a stop was requested.
+  std::optional<Arret> signaler_progression(long num_l);
   std::optional<Arret> niveau_0(std::string_view tag);
   void clore_bloc();
   std::optional<Arret> ouvrir_bloc(std::string_view tag);
@@ -80,7 +84,7 @@ class Importation {
 
   Gedcom gedcom_;
   EcritureImport ecriture_;
-  ProgressSink* sink_;
+  const SuiviImport& suivi_;
   long nbr_enreg_;
   std::chrono::steady_clock::time_point derniere_validation_ = std::chrono::steady_clock::now();
   std::string texte_;  // the current line, decoded and trimmed
@@ -94,7 +98,7 @@ class Importation {
 std::optional<Arret> Importation::traiter(long num_l, std::string_view octets) {
   gedcom_.num_l = num_l;
   stocker(num_l, octets);
-  signaler_progression(num_l);
+  if (auto arret = signaler_progression(num_l)) return arret;
   const LigneGedcom ligne = decouper_ligne(texte_);
   switch (ligne.forme) {
     case LigneGedcom::Forme::Illisible:
@@ -114,19 +118,25 @@ void Importation::stocker(long num_l, std::string_view octets) {
   decoder_ligne(octets, codage(), texte_);
   const std::string_view rogne = rogner(texte_);
   if (rogne.size() != texte_.size()) texte_ = std::string(rogne);
-  ecriture_.sql.sauver_gedcom(ecriture_.id_db, num_l, texte_);
+  ecriture_.noter(ecriture_.sql.sauver_gedcom(ecriture_.id_db, num_l, texte_));
 }
 
-void Importation::signaler_progression(long num_l) {
-  if (num_l % kPasProgression != 0) return;
+std::optional<Arret> Importation::signaler_progression(long num_l) {
+  if (num_l % kPasProgression != 0) return std::nullopt;
+  if (suivi_.arret.stop_requested()) {
+    *gedcom_.console << "\n\nATTENTION : importation arrêtée à la ligne " << num_l
+                     << " à la demande de l'utilisateur.\n\n";
+    return Arret{kRaisonArretDemande};
+  }
   const auto maintenant = std::chrono::steady_clock::now();
   if (maintenant - derniere_validation_ >= kIntervalleValidation) {
-    ecriture_.sql.valider_import();
+    valider();
     derniere_validation_ = maintenant;
   }
-  envoyer(sink_, TicketPurpose::UPDATE_PROGRESS_TEXT,
-          "Importation en cours - ligne " + std::to_string(num_l) + "/" +
-              std::to_string(nbr_enreg_));
+  envoyer(suivi_.sink, TicketPurpose::UPDATE_PROGRESS_TEXT,
+          "Importation en cours - ligne " + std::to_string(num_l) + "/" + std::to_string(nbr_enreg_),
+          num_l, nbr_enreg_);
+  return std::nullopt;
 }
 
 std::optional<Arret> Importation::niveau_0(std::string_view tag) {
@@ -209,21 +219,16 @@ void Importation::niveau_1_a_9(const LigneGedcom& ligne) {
 }
 
 void Importation::avertir_version(const std::string& version) {
-  // The import waits only for a person at a terminal; the window, which has
-  // no way to answer, is told where the import waits.
-  const bool attendre = isatty(STDIN_FILENO);
-  envoyer(sink_, TicketPurpose::UPDATE_PROGRESS_TEXT,
-          ligne_mise_en_garde(version) +
-              (attendre ? "\n\n<Valider> dans la console pour poursuivre >" : ""));
+  envoyer(suivi_.sink, TicketPurpose::UPDATE_PROGRESS_TEXT, ligne_mise_en_garde(version));
   *gedcom_.console << texte_mise_en_garde(version) << std::flush;
-  if (attendre) {
-    // Nothing stays locked while a person reads the warning.
-    ecriture_.sql.valider_import();
-    std::string reponse;
-    std::getline(std::cin, reponse);
-  } else {
+  if (!suivi_.question_version) {
     *gedcom_.console << "\n";
+    return;
   }
+  // Nothing stays locked while a person reads the warning.
+  valider();
+  const bool repondu_a_la_console = suivi_.question_version();
+  if (!repondu_a_la_console) *gedcom_.console << "\n";
 }
 
 void Importation::terminer() {
@@ -239,11 +244,14 @@ void Importation::terminer() {
 
 // Rows refused by the store are reported one by one on the console, but
 // rows of an import are committed in groups, and a failed commit (a full
-// disk) loses a whole group at once: counting the persons actually kept is
-// what tells a complete dataset from a damaged one.
-long personnes_refusees(Sql& sql, Id id_db, long nbr_lues) {
-  const long gardees = sql.nbr_ind(id_db);
-  return gardees < nbr_lues ? nbr_lues - gardees : 0;
+// disk) can lose a whole group at once, persons whose own write had
+// succeeded. When anything was refused, counting the persons the store kept
+// is what tells a complete dataset from a damaged one.
+long personnes_refusees(Sql& sql, Id id_db, long nbr_lues, const Importation& importation) {
+  if (importation.ecritures_refusees() == 0) return 0;
+  const Resultat<long> gardees = sql.nbr_ind(id_db);
+  if (!gardees.ok()) return importation.ind_refuses();
+  return *gardees < nbr_lues ? nbr_lues - *gardees : 0;
 }
 
 std::string texte_refus(long refusees, long nbr_lues) {
@@ -251,60 +259,61 @@ std::string texte_refus(long refusees, long nbr_lues) {
          " n'ont pas été enregistrés par la base de données (voir les messages de la console).";
 }
 
-ResultatImport arret(ProgressSink* sink, long ligne, std::string raison) {
+ResultatImport arret(ProgressSink* sink, long ligne, const std::string& raison) {
   ResultatImport resultat;
+  resultat.statut = Statut::echec(raison);
+  resultat.annule = raison == kRaisonArretDemande;
   resultat.ligne_arret = ligne;
-  resultat.raison = std::move(raison);
   envoyer(sink, TicketPurpose::IMPORT_FINISHED,
-          "Importation interrompue à la ligne " + std::to_string(ligne) + " : " + resultat.raison);
+          "Importation interrompue à la ligne " + std::to_string(ligne) + " : " + raison);
   return resultat;
 }
 
 }  // namespace
 
 ResultatImport importer(const ParamsConnexion& prm, Id id_db, const std::string& chemin,
-                        ProgressSink* sink) {
+                        const SuiviImport& suivi) {
   const auto debut = std::chrono::steady_clock::now();
-  ContenuGedcom contenu;
-  std::string erreur;
-  if (!lire_gedcom(chemin, contenu, erreur)) {
-    std::cout << "\n\nATTENTION : " << erreur << "\n\n";
-    return arret(sink, 0, erreur);
+  std::ostream& console = *suivi.console;
+  Resultat<ContenuGedcom> contenu = lire_gedcom(chemin);
+  if (!contenu.ok()) {
+    console << "\n\nATTENTION : " << contenu.message() << "\n\n" << std::flush;
+    return arret(suivi.sink, 0, contenu.message());
   }
-  const long nbr_enreg = compter_lignes(contenu.octets);
+  const long nbr_enreg = compter_lignes(contenu->octets);
 
-  std::unique_ptr<Sql> sql = creer_sql(prm.dialecte);
-  const std::string ouverture = sql->db_init(prm);
-  if (ouverture != "ok") {
-    std::cout << "\n\nATTENTION : " << ouverture << "\n\n";
-    return arret(sink, 0, ouverture);
+  Resultat<std::unique_ptr<Sql>> ouverture = ouvrir_magasin(prm, console);
+  if (!ouverture.ok()) {
+    console << "\n\nATTENTION : " << ouverture.message() << "\n\n" << std::flush;
+    return arret(suivi.sink, 0, ouverture.message());
   }
-  sql->mode_import(true);
+  Sql& sql = **ouverture;
+  sql.mode_import(true);
 
-  Importation importation(*sql, id_db, sink, contenu.utf8_impose, nbr_enreg);
-  LecteurLignes lecteur(contenu.octets);
+  Importation importation(sql, id_db, suivi, contenu->utf8_impose, nbr_enreg);
+  LecteurLignes lecteur(contenu->octets);
   std::string_view ligne;
   long num_l = 0;
   std::optional<Arret> stop;
   while (!stop && lecteur.suivante(ligne)) stop = importation.traiter(++num_l, ligne);
   if (!stop) importation.terminer();
 
-  sql->valider_import();
-  sql->mode_import(false);
+  importation.valider();
+  sql.mode_import(false);
   const long nbr_lues = importation.etat().nbr_bloc_I;
-  const long refusees = stop ? 0 : personnes_refusees(*sql, id_db, nbr_lues);
-  sql->db_close();
-  if (refusees > 0) std::cout << "\n" << texte_refus(refusees, nbr_lues) << "\n";
-  std::cout << std::flush;
-  if (stop) return arret(sink, num_l, stop->raison);
+  const long refusees = stop ? 0 : personnes_refusees(sql, id_db, nbr_lues, importation);
+  sql.db_close();
+  if (refusees > 0) console << "\n" << texte_refus(refusees, nbr_lues) << "\n";
+  console << std::flush;
+  if (stop) return arret(suivi.sink, num_l, stop->raison);
 
   ResultatImport resultat;
-  resultat.statut = "ok";
   resultat.nbr_bloc_I = nbr_lues;
   resultat.nbr_bloc_F = importation.etat().nbr_bloc_F;
   resultat.duree = duree_hms(std::chrono::steady_clock::now() - debut);
   resultat.nbr_ind_refuses = refusees;
-  envoyer(sink, TicketPurpose::IMPORT_FINISHED, refusees > 0 ? texte_refus(refusees, nbr_lues) : "");
+  envoyer(suivi.sink, TicketPurpose::IMPORT_FINISHED,
+          refusees > 0 ? texte_refus(refusees, nbr_lues) : "");
   return resultat;
 }
 

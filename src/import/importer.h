@@ -1,40 +1,83 @@
 #ifndef ARBRIX_IMPORT_IMPORTER_H_
 #define ARBRIX_IMPORT_IMPORTER_H_
 
+// The GEDCOM import.
+//
+// A file is read whole into memory (gedcom_lines: byte-order marks, UTF-16),
+// then cut into lines. Each line is decoded (Windows-1252, UTF-8 or ANSEL as
+// the header's CHAR says), stored raw in table gedcom, split into level, tag
+// and value (gedcom_split), and handed to the handler of the level-0 record
+// it belongs to: the header (bloc_head), a person (bloc_indi) or a family
+// (bloc_fam); the lines of other records are only stored. A record is written
+// when the next level-0 line closes it: places first (places: shared by their
+// normal form within the dataset), then the person or the union and its
+// links. Dates become sortable records (gedcom_date).
+//
+// The import writes through its own connection, in import mode (rows grouped
+// in transactions committed at progress ticks). Everything it has to say goes
+// out through SuiviImport: progress tickets every 53 lines, console warnings
+// and early stops, the question of an unknown GEDCOM version; a stop request
+// ends it at its next tick. The rows written stay in every case.
+
+#include <functional>
+#include <ostream>
+#include <stop_token>
 #include <string>
 
 #include "import/ticket.h"
 #include "storage/sql.h"
+#include "util/console.h"
+#include "util/statut.h"
 
 namespace arbrix {
 
-// What an import returns. statut is "ok" after a complete run, empty after an
-// early stop; the counts and the duration (H:MM:SS) are set after a complete
-// run only. After an early stop, ligne_arret and raison say where and why (a
-// file that cannot be read stops at line 0). nbr_ind_refuses counts the
-// person records of a complete run that the store did not keep (a key met
-// twice, a full disk): the run went to its end, but the dataset is not whole.
+// How an import reports and is steered.
+struct SuiviImport {
+  // Progress tickets; may be null.
+  ProgressSink* sink = nullptr;
+  // Warnings, early stops and the store's error messages.
+  std::ostream* console = &console_standard();
+  // A stop requested here ends the import at its next progress tick.
+  std::stop_token arret;
+  // Asked, on the import's thread, once the warning about a GEDCOM version
+  // other than 5.5 and 5.5.1 and its prompt "<Valider> pour poursuivre >"
+  // are on the console. Returns true after a person has answered at the
+  // console (whose Enter ends the prompt's line), false when nobody can
+  // answer there. The import goes on either way. Without it, nobody answers.
+  std::function<bool()> question_version;
+};
+
+// What an import returns. statut fails when the import stopped before the
+// end of the file: an unsupported record, a file that cannot be read (line
+// 0), or a stop request (annule); its message is the reason and ligne_arret
+// the line reached. The counts and the duration (H:MM:SS) are set after a
+// complete run only. nbr_ind_refuses counts the person records of a complete
+// run that the store did not keep (a key met twice, a full disk): the run
+// went to its end, but the dataset is not whole.
 struct ResultatImport {
-  std::string statut;
+  Statut statut;
+  bool annule = false;
+  long ligne_arret = 0;
   long nbr_bloc_I = 0;
   long nbr_bloc_F = 0;
   std::string duree;
-  long ligne_arret = 0;
-  std::string raison;
   long nbr_ind_refuses = 0;
-  bool complet() const { return statut == "ok"; }
+  bool complet() const { return statut.ok(); }
+  const std::string& raison() const { return statut.message(); }
 };
 
+// The reason of an import stopped on request.
+inline constexpr const char* kRaisonArretDemande = "arrêt demandé par l'utilisateur";
+
 // Imports the GEDCOM file `chemin` into the dataset id_db (whose bdd row
-// exists), through a connection of its own opened with `prm`. Progress
-// tickets go to `sink` (may be null) every 53 lines; the last ticket is
-// IMPORT_FINISHED, whose value is empty after a complete run whose persons
-// are all in the store and otherwise the text to show ("Importation
+// exists), through a connection of its own opened with `prm`. The last
+// ticket is IMPORT_FINISHED, whose value is empty after a complete run whose
+// persons are all in the store and otherwise the text to show ("Importation
 // interrompue à la ligne N : ..." after an early stop, the number of persons
-// refused after a complete run). Console messages go to standard output; a
-// file that ends without TRLR is warned about there.
+// refused after a complete run). A file that ends without TRLR is warned
+// about on the console.
 ResultatImport importer(const ParamsConnexion& prm, Id id_db, const std::string& chemin,
-                        ProgressSink* sink);
+                        const SuiviImport& suivi = {});
 
 }  // namespace arbrix
 

@@ -2,23 +2,25 @@
 
 namespace arbrix {
 
-Id verif_lieu(EcritureImport& ecriture, std::string_view lieu) {
+Resultat<Id> verif_lieu(EcritureImport& ecriture, std::string_view lieu) {
   const std::string norme = ecriture.formes.forme(lieu);
   if (auto connu = ecriture.lieux.find(norme); connu != ecriture.lieux.end()) {
     return connu->second;
   }
-  Id id = ecriture.sql.id_lieu(ecriture.id_db, norme);
-  if (id < 0) return -1;
-  if (id == 0) id = ecriture.sql.creer_lieu(ecriture.id_db, std::string(lieu), norme);
-  if (id > 0) ecriture.lieux.emplace(norme, id);
+  Resultat<IdOpt> existant = ecriture.sql.id_lieu(ecriture.id_db, norme);
+  if (!ecriture.noter(existant.statut()).ok()) return existant.statut();
+  Resultat<Id> id = *existant ? Resultat<Id>(**existant)
+                              : ecriture.sql.creer_lieu(ecriture.id_db, std::string(lieu), norme);
+  if (!ecriture.noter(id.statut()).ok()) return id;
+  ecriture.lieux.emplace(norme, *id);
   return id;
 }
 
 IdOpt lieu_evenement(EcritureImport& ecriture, std::string_view lieu) {
   if (lieu.empty()) return std::nullopt;
-  const Id id = verif_lieu(ecriture, lieu);
-  if (id > 0) return id;
-  return std::nullopt;
+  Resultat<Id> id = verif_lieu(ecriture, lieu);
+  if (!id.ok()) return std::nullopt;
+  return *id;
 }
 
 }  // namespace arbrix

@@ -7,13 +7,18 @@ namespace arbrix {
 
 enum class TicketPurpose { UPDATE_PROGRESS_TEXT, IMPORT_FINISHED };
 
-// One message from the import worker to the window that follows it.
+// One message from a background task (an import) to the window or the
+// terminal that follows it. A progress ticket of the line count carries the
+// line reached and the total as numbers too (0 in the other tickets), so no
+// one reads them back from the text.
 struct Ticket {
   TicketPurpose ticket_type = TicketPurpose::UPDATE_PROGRESS_TEXT;
   std::string ticket_value;
+  long ligne = 0;
+  long total = 0;
 };
 
-// Where the import sends its tickets. Called from the worker thread: an
+// Where a task sends its tickets. Called from the task's thread: an
 // implementation must be thread-safe and must not touch widgets (the window
 // queues the ticket and has its own thread pick it up).
 class ProgressSink {

@@ -10,7 +10,6 @@ namespace {
 // keeps identifier 0 instead of taking the next auto-increment value.
 constexpr const char* kModeSql =
     "SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION,NO_AUTO_VALUE_ON_ZERO'";
-constexpr unsigned kDelaiConnexionS = 10;
 constexpr unsigned long kTailleTexte = 256;
 
 bool est_entier(enum_field_types type) {
@@ -27,8 +26,8 @@ bool est_entier(enum_field_types type) {
   }
 }
 
-Resultat echec(std::string erreur) {
-  Resultat r;
+Reponse echec(std::string erreur) {
+  Reponse r;
   r.ok = false;
   r.erreur = std::move(erreur);
   return r;
@@ -98,16 +97,25 @@ Valeur lire_colonne(MYSQL_STMT* stmt, unsigned i, const MYSQL_BIND& b, Tampon& t
   return complet;
 }
 
-Resultat lire_lignes(MYSQL_STMT* stmt, MYSQL_RES* meta) {
+// Rows go to par_ligne as they come from the server (the statement holds the
+// connection until the last one), or are stored whole first and kept in the
+// answer.
+Reponse lire_lignes(MYSQL_STMT* stmt, MYSQL_RES* meta, const ParLigne* par_ligne) {
   const unsigned n = mysql_num_fields(meta);
   const MYSQL_FIELD* champs = mysql_fetch_fields(meta);
   std::vector<MYSQL_BIND> liens(n, MYSQL_BIND{});
   std::vector<Tampon> tampons(n);
   for (unsigned i = 0; i < n; ++i) lier_colonne(champs[i], liens[i], tampons[i]);
-  if (mysql_stmt_bind_result(stmt, liens.data()) != 0 || mysql_stmt_store_result(stmt) != 0) {
+  if (mysql_stmt_bind_result(stmt, liens.data()) != 0 ||
+      (!par_ligne && mysql_stmt_store_result(stmt) != 0)) {
     return echec(erreur_mysql(stmt));
   }
-  Resultat r;
+  // Freed even when par_ligne throws, so that the connection can serve again.
+  struct Liberation {
+    MYSQL_STMT* stmt;
+    ~Liberation() { mysql_stmt_free_result(stmt); }
+  } liberation{stmt};
+  Reponse r;
   for (;;) {
     const int rc = mysql_stmt_fetch(stmt);
     if (rc == MYSQL_NO_DATA) break;
@@ -117,13 +125,16 @@ Resultat lire_lignes(MYSQL_STMT* stmt, MYSQL_RES* meta) {
     }
     Ligne ligne;
     for (unsigned i = 0; i < n; ++i) ligne.push_back(lire_colonne(stmt, i, liens[i], tampons[i]));
-    r.lignes.push_back(std::move(ligne));
+    if (par_ligne) {
+      (*par_ligne)(ligne);
+    } else {
+      r.lignes.push_back(std::move(ligne));
+    }
   }
-  mysql_stmt_free_result(stmt);
   return r;
 }
 
-Resultat lancer(MYSQL_STMT* stmt, const std::vector<Valeur>& params) {
+Reponse lancer(MYSQL_STMT* stmt, const std::vector<Valeur>& params, const ParLigne* par_ligne) {
   std::vector<MYSQL_BIND> liens;
   std::vector<Tampon> tampons;
   if (!lier_params(stmt, params, liens, tampons) || mysql_stmt_execute(stmt) != 0) {
@@ -131,7 +142,7 @@ Resultat lancer(MYSQL_STMT* stmt, const std::vector<Valeur>& params) {
   }
   MYSQL_RES* meta = mysql_stmt_result_metadata(stmt);
   if (!meta) return {};
-  Resultat r = lire_lignes(stmt, meta);
+  Reponse r = lire_lignes(stmt, meta, par_ligne);
   mysql_free_result(meta);
   return r;
 }
@@ -173,7 +184,8 @@ AdresseMysql adresse_mysql(const std::string& host) {
   return a;
 }
 
-MYSQL* connecter_mysql(const ParamsConnexion& prm, bool avec_base, std::string* erreur) {
+MYSQL* connecter_mysql(const ParamsConnexion& prm, bool avec_base, std::string* erreur,
+                       unsigned delai_s) {
   static std::once_flag bibliotheque_prete;
   std::call_once(bibliotheque_prete, [] { mysql_library_init(0, nullptr, nullptr); });
 
@@ -182,7 +194,7 @@ MYSQL* connecter_mysql(const ParamsConnexion& prm, bool avec_base, std::string* 
     if (erreur) *erreur = "Mémoire insuffisante pour la connexion mySql";
     return nullptr;
   }
-  const unsigned delai = kDelaiConnexionS;
+  const unsigned delai = delai_s;
   mysql_options(db, MYSQL_SET_CHARSET_NAME, "utf8mb4");
   mysql_options(db, MYSQL_OPT_CONNECT_TIMEOUT, &delai);
   mysql_options(db, MYSQL_INIT_COMMAND, kModeSql);
@@ -206,18 +218,19 @@ std::string erreur_mysql(MYSQL_STMT* stmt) {
   return format_erreur(mysql_stmt_errno(stmt), mysql_stmt_sqlstate(stmt), mysql_stmt_error(stmt));
 }
 
-Resultat executer_mysql(MYSQL* db, std::string_view sql, const std::vector<Valeur>& params) {
+Reponse executer_mysql(MYSQL* db, std::string_view sql, const std::vector<Valeur>& params,
+                       const ParLigne* par_ligne) {
   if (!db) return echec("Pas de connexion à la base de données.");
   std::string erreur;
   MYSQL_STMT* stmt = preparer(db, sql, &erreur);
   if (!stmt) return echec(erreur);
-  Resultat r = lancer(stmt, params);
+  Reponse r = lancer(stmt, params, par_ligne);
   mysql_stmt_close(stmt);
   return r;
 }
 
-Resultat RequetesMysql::executer(MYSQL* db, std::string_view sql,
-                                 const std::vector<Valeur>& params) {
+Reponse RequetesMysql::executer(MYSQL* db, std::string_view sql,
+                                const std::vector<Valeur>& params, const ParLigne* par_ligne) {
   if (!db) return echec("Pas de connexion à la base de données.");
   std::string cle(sql);
   auto it = cache_.find(cle);
@@ -227,7 +240,7 @@ Resultat RequetesMysql::executer(MYSQL* db, std::string_view sql,
     if (!stmt) return echec(erreur);
     it = cache_.emplace(std::move(cle), stmt).first;
   }
-  return lancer(it->second, params);
+  return lancer(it->second, params, par_ligne);
 }
 
 void RequetesMysql::vider() {

@@ -24,16 +24,21 @@ AdresseMysql adresse_mysql(const std::string& host);
 // Connects to the server of `prm` (and to its database when avec_base), with
 // the character set utf8mb4 and a strict SQL mode: a value that does not fit
 // its column (too long, identifier beyond 32 bits) is refused, never cut or
-// wrapped. Returns nullptr and the error text in *erreur on failure. The
-// password goes to the library only: no text made here contains it.
-MYSQL* connecter_mysql(const ParamsConnexion& prm, bool avec_base, std::string* erreur);
+// wrapped. Gives up after delai_s seconds when the server does not answer.
+// Returns nullptr and the error text in *erreur on failure. The password
+// goes to the library only: no text made here contains it.
+inline constexpr unsigned kDelaiConnexionMysqlS = 10;
+MYSQL* connecter_mysql(const ParamsConnexion& prm, bool avec_base, std::string* erreur,
+                       unsigned delai_s = kDelaiConnexionMysqlS);
 
 // The error of a connection or statement as "code (state): message".
 std::string erreur_mysql(MYSQL* db);
 std::string erreur_mysql(MYSQL_STMT* stmt);
 
-// Runs one statement (prepared, run, closed) with its bound values.
-Resultat executer_mysql(MYSQL* db, std::string_view sql, const std::vector<Valeur>& params);
+// Runs one statement (prepared, run, closed) with its bound values. Rows go to
+// `par_ligne` when one is given, into the answer otherwise.
+Reponse executer_mysql(MYSQL* db, std::string_view sql, const std::vector<Valeur>& params,
+                       const ParLigne* par_ligne = nullptr);
 
 // The prepared statements of one connection, kept for its lifetime.
 class RequetesMysql {
@@ -43,8 +48,10 @@ class RequetesMysql {
   RequetesMysql& operator=(const RequetesMysql&) = delete;
   ~RequetesMysql() { vider(); }
 
-  // Runs `sql` on `db`, preparing it the first time it is seen.
-  Resultat executer(MYSQL* db, std::string_view sql, const std::vector<Valeur>& params);
+  // Runs `sql` on `db`, preparing it the first time it is seen; rows as
+  // executer_mysql gives them.
+  Reponse executer(MYSQL* db, std::string_view sql, const std::vector<Valeur>& params,
+                   const ParLigne* par_ligne = nullptr);
   // Closes every statement; required before the connection is closed.
   void vider();
 

@@ -38,9 +38,20 @@ Valeur colonne(sqlite3_stmt* stmt, int i) {
   }
 }
 
-// Binds, steps through every row, and leaves the statement reset and unbound.
-Resultat lancer(sqlite3* db, sqlite3_stmt* stmt, const std::vector<Valeur>& params) {
-  Resultat r;
+// Binds, steps through every row (handed to par_ligne, or kept in the
+// answer), and leaves the statement reset and unbound.
+Reponse lancer(sqlite3* db, sqlite3_stmt* stmt, const std::vector<Valeur>& params,
+               const ParLigne* par_ligne) {
+  // Reset even when par_ligne throws: a statement left stepping would hold
+  // a read open on the connection.
+  struct Remise {
+    sqlite3_stmt* stmt;
+    ~Remise() {
+      sqlite3_reset(stmt);
+      sqlite3_clear_bindings(stmt);
+    }
+  } remise{stmt};
+  Reponse r;
   if (!lier(stmt, params)) {
     r.ok = false;
     r.erreur = sqlite3_errmsg(db);
@@ -56,15 +67,17 @@ Resultat lancer(sqlite3* db, sqlite3_stmt* stmt, const std::vector<Valeur>& para
     Ligne ligne;
     const int n = sqlite3_column_count(stmt);
     for (int i = 0; i < n; ++i) ligne.push_back(colonne(stmt, i));
-    r.lignes.push_back(std::move(ligne));
+    if (par_ligne) {
+      (*par_ligne)(ligne);
+    } else {
+      r.lignes.push_back(std::move(ligne));
+    }
   }
-  sqlite3_reset(stmt);
-  sqlite3_clear_bindings(stmt);
   return r;
 }
 
-Resultat echec(sqlite3* db) {
-  Resultat r;
+Reponse echec(sqlite3* db) {
+  Reponse r;
   r.ok = false;
   r.erreur = db ? sqlite3_errmsg(db) : "Pas de connexion à la base de données.";
   return r;
@@ -90,20 +103,21 @@ sqlite3* ouvrir_sqlite(const std::string& chemin, std::string* erreur) {
   return db;
 }
 
-Resultat executer_sqlite(sqlite3* db, std::string_view sql, const std::vector<Valeur>& params) {
+Reponse executer_sqlite(sqlite3* db, std::string_view sql, const std::vector<Valeur>& params,
+                        const ParLigne* par_ligne) {
   if (!db) return echec(db);
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr) !=
       SQLITE_OK) {
     return echec(db);
   }
-  Resultat r = lancer(db, stmt, params);
+  Reponse r = lancer(db, stmt, params, par_ligne);
   sqlite3_finalize(stmt);
   return r;
 }
 
-Resultat RequetesSqlite::executer(sqlite3* db, std::string_view sql,
-                                  const std::vector<Valeur>& params) {
+Reponse RequetesSqlite::executer(sqlite3* db, std::string_view sql,
+                                 const std::vector<Valeur>& params, const ParLigne* par_ligne) {
   if (!db) return echec(db);
   std::string cle(sql);
   auto it = cache_.find(cle);
@@ -115,7 +129,7 @@ Resultat RequetesSqlite::executer(sqlite3* db, std::string_view sql,
     }
     it = cache_.emplace(std::move(cle), stmt).first;
   }
-  return lancer(db, it->second, params);
+  return lancer(db, it->second, params, par_ligne);
 }
 
 void RequetesSqlite::vider() {

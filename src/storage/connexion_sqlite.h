@@ -19,8 +19,10 @@ namespace arbrix {
 // opened.
 sqlite3* ouvrir_sqlite(const std::string& chemin, std::string* erreur);
 
-// Runs one statement (prepared, run, finalized) with its bound values.
-Resultat executer_sqlite(sqlite3* db, std::string_view sql, const std::vector<Valeur>& params);
+// Runs one statement (prepared, run, finalized) with its bound values. Rows go
+// to `par_ligne` when one is given, into the answer otherwise.
+Reponse executer_sqlite(sqlite3* db, std::string_view sql, const std::vector<Valeur>& params,
+                        const ParLigne* par_ligne = nullptr);
 
 // The prepared statements of one connection, kept for its lifetime and reset
 // after every use so that none holds a read open between two operations.
@@ -31,8 +33,10 @@ class RequetesSqlite {
   RequetesSqlite& operator=(const RequetesSqlite&) = delete;
   ~RequetesSqlite() { vider(); }
 
-  // Runs `sql` on `db`, preparing it the first time it is seen.
-  Resultat executer(sqlite3* db, std::string_view sql, const std::vector<Valeur>& params);
+  // Runs `sql` on `db`, preparing it the first time it is seen; rows as
+  // executer_sqlite gives them.
+  Reponse executer(sqlite3* db, std::string_view sql, const std::vector<Valeur>& params,
+                   const ParLigne* par_ligne = nullptr);
   // Finalizes every statement; required before the connection is closed.
   void vider();
 

@@ -1,12 +1,14 @@
 #include "storage/console_erreur.h"
 
-#include <iostream>
-
 namespace arbrix {
 
-void signaler_erreur_bdd(std::string_view message, std::string_view erreur) {
-  if (!message.empty()) std::cout << message << '\n';
-  std::cout << erreur << std::endl;
+std::string signaler_erreur_bdd(std::ostream& console, std::string_view message,
+                                std::string_view erreur) {
+  std::string texte;
+  if (!message.empty()) texte.append(message).append("\n");
+  texte.append(erreur);
+  console << texte << '\n' << std::flush;
+  return texte;
 }
 
 }  // namespace arbrix

@@ -1,6 +1,5 @@
 #include "storage/creation_db_mysql.h"
 
-#include <iostream>
 
 #include "storage/connexion_mysql.h"
 #include "storage/trace_initiale.h"
@@ -84,49 +83,50 @@ std::vector<std::string> tables(const std::string& coll) {
   };
 }
 
-std::string message_erreur(const std::string& base, const std::string& erreur) {
-  return "Erreur à la création de la Base de Donnée '" + base + "' !\n" + erreur;
+Statut echec_creation(const std::string& base, const std::string& erreur) {
+  return Statut::echec("Erreur à la création de la Base de Donnée '" + base + "' !\n" + erreur);
 }
 
-void creer_base(MYSQL* serveur, const std::string& base, const std::string& coll) {
+void creer_base(MYSQL* serveur, const std::string& base, const std::string& coll,
+                std::ostream& console) {
   const std::string sql = "CREATE DATABASE IF NOT EXISTS " + identifiant(base) +
                           " DEFAULT CHARACTER SET utf8mb4 COLLATE " + coll;
-  if (!executer_mysql(serveur, sql, {}).ok) std::cout << "Shit" << std::endl;
+  if (!executer_mysql(serveur, sql, {}).ok) console << "Shit" << std::endl;
 }
 
-// Tables then trace rows; the first error text, or empty.
-std::string creer_schema(MYSQL* db, const std::string& coll) {
+// Tables then trace rows; the failure carries the first error text.
+Statut creer_schema(MYSQL* db, const std::string& coll) {
   for (const std::string& sql : tables(coll)) {
-    Resultat r = executer_mysql(db, sql, {});
-    if (!r.ok) return r.erreur;
+    Reponse r = executer_mysql(db, sql, {});
+    if (!r.ok) return Statut::echec(r.erreur);
   }
   for (const LigneTrace& t : kTraceMysql) {
-    Resultat r =
+    Reponse r =
         executer_mysql(db, "INSERT INTO `trace` (`etiq`, `valeur`, `description`) VALUES (?, ?, ?)",
                        {t.etiq, t.valeur, t.description});
-    if (!r.ok) return r.erreur;
+    if (!r.ok) return Statut::echec(r.erreur);
   }
   return {};
 }
 
 }  // namespace
 
-std::string creation_db(const ParamsConnexion& prm) {
+Statut creation_db(const ParamsConnexion& prm, std::ostream& console) {
   if (prm.host.empty() && prm.database.empty() && prm.user.empty() && prm.password.empty()) {
-    return "Les paramètres de la base de données mySql n'ont pas été transmis !";
+    return Statut::echec("Les paramètres de la base de données mySql n'ont pas été transmis !");
   }
   std::string erreur;
   MYSQL* serveur = connecter_mysql(prm, false, &erreur);
-  if (!serveur) return message_erreur(prm.database, erreur);
+  if (!serveur) return echec_creation(prm.database, erreur);
   const std::string coll = choisir_collation(serveur);
-  creer_base(serveur, prm.database, coll);
+  creer_base(serveur, prm.database, coll, console);
   mysql_close(serveur);
 
   MYSQL* db = connecter_mysql(prm, true, &erreur);
-  if (!db) return message_erreur(prm.database, erreur);
-  erreur = creer_schema(db, coll);
+  if (!db) return echec_creation(prm.database, erreur);
+  Statut schema = creer_schema(db, coll);
   mysql_close(db);
-  return erreur.empty() ? "ok" : message_erreur(prm.database, erreur);
+  return schema.ok() ? schema : echec_creation(prm.database, schema.message());
 }
 
 }  // namespace arbrix::mysql

@@ -40,42 +40,37 @@ constexpr const char* kTables[] = {
     "CREATE TABLE IF NOT EXISTS trace (etiq TEXT PRIMARY KEY, valeur TEXT, description TEXT)",
 };
 
-bool creer_tables(sqlite3* db) {
+Statut creer_tables(sqlite3* db, std::ostream& console) {
   for (const char* sql : kTables) {
-    Resultat r = executer_sqlite(db, sql, {});
-    if (!r.ok) {
-      signaler_erreur_bdd("", r.erreur);
-      return false;
-    }
+    Reponse r = executer_sqlite(db, sql, {});
+    if (!r.ok) return Statut::echec(signaler_erreur_bdd(console, "", r.erreur));
   }
-  return true;
+  return {};
 }
 
-void inserer_trace(sqlite3* db) {
-  Resultat r = executer_sqlite(db, "BEGIN", {});
+Statut inserer_trace(sqlite3* db, std::ostream& console) {
+  Reponse r = executer_sqlite(db, "BEGIN", {});
   for (const LigneTrace& t : kTraceSqlite) {
     if (!r.ok) break;
     r = executer_sqlite(db, "INSERT INTO trace (etiq, valeur, description) VALUES (?, ?, ?)",
                         {t.etiq, t.valeur, t.description});
   }
   if (r.ok) r = executer_sqlite(db, "COMMIT", {});
-  if (!r.ok) {
-    signaler_erreur_bdd("", r.erreur);
-    if (!sqlite3_get_autocommit(db)) executer_sqlite(db, "ROLLBACK", {});
-  }
+  if (r.ok) return {};
+  if (!sqlite3_get_autocommit(db)) executer_sqlite(db, "ROLLBACK", {});
+  return Statut::echec(signaler_erreur_bdd(console, "", r.erreur));
 }
 
 }  // namespace
 
-void creation_db(const std::string& db_file) {
+Statut creation_db(const std::string& db_file, std::ostream& console) {
   std::string erreur;
   sqlite3* db = ouvrir_sqlite(db_file, &erreur);
-  if (!db) {
-    signaler_erreur_bdd("", erreur);
-    return;
-  }
-  if (creer_tables(db)) inserer_trace(db);
+  if (!db) return Statut::echec(signaler_erreur_bdd(console, "", erreur));
+  Statut statut = creer_tables(db, console);
+  if (statut.ok()) statut = inserer_trace(db, console);
   sqlite3_close(db);
+  return statut;
 }
 
 }  // namespace arbrix::sqlite

@@ -1,22 +1,18 @@
 #ifndef ARBRIX_STORAGE_SQL_H_
 #define ARBRIX_STORAGE_SQL_H_
 
-#include <cstdint>
 #include <memory>
-#include <optional>
-#include <stdexcept>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "import/gedcom_date.h"
+#include "storage/ecriture_arbre.h"
+#include "storage/lecture_arbre.h"
+#include "storage/types.h"
+#include "util/console.h"
+#include "util/statut.h"
 
 namespace arbrix {
-
-// Identifiers of datasets, persons, unions and places. Whole numbers; a GEDCOM
-// file may carry identifiers larger than 32 bits.
-using Id = std::int64_t;
-// A column that may hold NULL: nullopt is "absent" (no place, no husband...).
-using IdOpt = std::optional<Id>;
 
 enum class Dialecte { Sqlite, MySql };
 
@@ -47,117 +43,72 @@ struct JeuDonnees {
   bool operator==(const JeuDonnees&) const = default;
 };
 
-// id_parents: (father, mother), each absent when NULL.
-struct Parents {
-  IdOpt pere, mere;
-  bool operator==(const Parents&) const = default;
-};
-
-// info_pers: surname, given names, birth and death date (8 chars or empty),
-// birth and death place (absent when NULL).
-struct InfoPers {
-  std::string patronyme, prenom, date_naissance, date_deces;
-  IdOpt lieu_naissance, lieu_deces;
-  bool operator==(const InfoPers&) const = default;
-};
-
-// info_union: husband, wife, union date, union place, separation date.
-struct InfoUnion {
-  IdOpt id_mari, id_fem;
-  std::string date_union;
-  IdOpt lieu_union;
-  std::string date_separation;
-  bool operator==(const InfoUnion&) const = default;
-};
-
-// lib_lieu: a label, or "not found" (0), or a database error (-1).
-struct LibLieu {
-  enum class Etat { Trouve, Absent, Erreur };
-  Etat etat = Etat::Absent;
-  std::string lieu;
-};
-
-// The data-access interface: one object is one connection to the store. The
-// guarded operations never throw: on a database error they write their French
-// message, a line break and the database's error text on standard output and
-// return the result after error. Every write commits before it returns
-// (except the rows of an import between two calls to valider_import).
-// Empty results (no row) are std::nullopt or empty lists.
-class Sql {
+// The data-access interface: one object is one connection to the store,
+// used by one thread at a time. It is the three views a caller may need: the
+// family trees read (LectureArbre), the import's writes (EcritureArbre), and
+// below the connection, the datasets and the remembered settings (table
+// trace).
+//
+// Failures: no operation throws or shows anything. A database error writes
+// the operation's French message, a line break and the database's text on
+// the connection's console, and the operation answers with a failed Statut or
+// Resultat, which carries the operation's documented value after an error.
+// Every write commits before it returns (except the import's rows in import
+// mode).
+class Sql : public LectureArbre, public EcritureArbre {
  public:
-  virtual ~Sql() = default;
+  ~Sql() override = default;
 
-  // --- connection, datasets, settings
-  // Opens the connection, creating the store's schema when missing.
-  // Returns "ok" or a message.
-  virtual std::string db_init(const ParamsConnexion& prm) = 0;
+  // --- connection
+  // Opens the connection, creating the store's schema when missing. A failure
+  // carries the message to show ("... est inutilisable !", the server that
+  // cannot be reached...) and leaves no connection.
+  virtual Statut db_init(const ParamsConnexion& prm) = 0;
   virtual void db_close() = 0;
   virtual bool connecte() const = 0;
-  virtual InfosBdd infos_bdd() = 0;
+
+  // --- datasets
+  // The active dataset (id_encours, 0 when none), its description and date,
+  // and every dataset in the store's order (liste, id) with the active one's
+  // position (idx). After a failure: what was read before it.
+  virtual Resultat<InfosBdd> infos_bdd() = 0;
   // Every dataset with its creation date, in the store's order (arbrix-cli
-  // jeux, the deletion program). On a database error: the console message of
-  // infos_bdd's dataset read and an empty list.
-  virtual std::vector<JeuDonnees> liste_bdd() = 0;
-  virtual Id nouvel_id_bdd() = 0;
-  virtual void sauver_new_db(Id id_db, const std::string& descr, const std::string& dthr_cree,
-                             bool est_active = false) = 0;
-  virtual void bdd_renom(Id bdd_id, const std::string& descr) = 0;
-  // Unguarded: throws ErreurSql on a database error.
-  virtual void bdd_suppr(Id bdd_id) = 0;
-  virtual void trace_bdd_act(Id id_db) = 0;
-  virtual std::string trace_d_repertoire() = 0;
-  virtual void trace_s_repertoire(const std::string& valeur) = 0;
-  virtual void trace_sauver(const std::string& etiq, const std::string& valeur) = 0;
-  virtual std::string mef_info() = 0;
-  // Unguarded: throws ErreurSql on a database error.
-  virtual void maj_0914() = 0;
+  // jeux, the deletion program).
+  virtual Resultat<std::vector<JeuDonnees>> liste_bdd() = 0;
+  // One above the highest dataset number (1 for an empty store); 0 after a
+  // failure.
+  virtual Resultat<Id> nouvel_id_bdd() = 0;
+  // Writes the dataset row; makes it the active dataset when est_active.
+  virtual Statut sauver_new_db(Id id_db, const std::string& descr, const std::string& dthr_cree,
+                               bool est_active = false) = 0;
+  virtual Statut bdd_renom(Id bdd_id, const std::string& descr) = 0;
+  // Deletes the dataset from every table, all or nothing. Its failure carries
+  // the database's text alone and writes nothing on the console.
+  virtual Statut bdd_suppr(Id bdd_id) = 0;
 
-  // --- writing imported records
-  virtual Id id_lieu(Id id_db, const std::string& lieu_norm) = 0;
-  virtual Id creer_lieu(Id id_db, const std::string& lieu, const std::string& lieu_norm) = 0;
-  virtual LibLieu lib_lieu(Id id_db, Id id_lieu) = 0;
-  // union_p: the parent union, nullopt for none (empty text / 0 by dialect).
-  virtual void sauver_individu(Id id_db, Id id_ind, const std::string& prenom,
-                               const std::string& patronyme, const std::string& sexe,
-                               const InfosDate& dn, IdOpt lieu_n, const InfosDate& dd,
-                               IdOpt lieu_d, IdOpt union_p, const std::string& pre_norm,
-                               const std::string& pat_norm) = 0;
-  virtual void sauver_ind_unions(Id id_db, Id id_ind, const std::vector<Id>& unions) = 0;
-  virtual void sauver_union(Id id_db, Id id_union, IdOpt id_mari, IdOpt id_fem,
-                            const InfosDate& dm, IdOpt id_lieu_marr, const InfosDate& ds) = 0;
-  virtual void sauver_union_enfant(Id id_db, Id id_union, Id id_enfant, int num_enfant,
-                                   const std::string& type_filia) = 0;
-  virtual void sauver_gedcom(Id id_db, Id num_lgn, const std::string& enreg) = 0;
-
-  // Import mode: while on, the writes of imported records above (places,
-  // persons, unions, their links, raw lines) are grouped in one transaction
-  // that valider_import() commits (the import calls it at every progress tick
-  // and at the end); any other write, mode_import(false) and db_close commit
-  // it first. Should the library roll that transaction back (disk full), the
-  // error text of the failing operation tells how many rows were lost. Off by
-  // default: every write commits at once. No effect on MySQL's
-  // non-transactional tables.
-  virtual void mode_import(bool actif) = 0;
-  virtual void valider_import() = 0;
-
-  // --- reading persons and families
-  virtual long nbr_ind(Id id_db) = 0;
-  virtual long nbr_uni(Id id_db) = 0;
-  virtual std::optional<Parents> id_parents(Id id_db, Id id_pers) = 0;
-  virtual std::optional<InfoPers> info_pers(Id id_db, Id id_pers) = 0;
-  virtual std::vector<Id> liste_union(Id id_db, Id id_pers) = 0;
-  virtual std::optional<InfoUnion> info_union(Id id_db, Id id_union) = 0;
-  virtual std::vector<Id> liste_m_u(Id id_db, Id id_u) = 0;
-  virtual std::vector<Id> liste_enfants(Id id_db, Id id_u) = 0;
+  // --- remembered settings (table trace)
+  virtual Statut trace_bdd_act(Id id_db) = 0;
+  // The last import folder; the user's home folder when none is remembered
+  // (and after a failure).
+  virtual Resultat<std::string> trace_d_repertoire() = 0;
+  virtual Statut trace_s_repertoire(const std::string& valeur) = 0;
+  virtual Statut trace_sauver(const std::string& etiq, const std::string& valeur) = 0;
+  // The display option string; "pn" when none is stored (and after a failure).
+  virtual Resultat<std::string> mef_info() = 0;
+  // Adds the trace row ret_rech (the store update to version 0.914). Its
+  // failure carries the database's text alone and writes nothing on the
+  // console.
+  virtual Statut maj_0914() = 0;
 };
 
-// Error of an unguarded operation (bdd_suppr, maj_0914).
-struct ErreurSql : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+// A new, unopened connection object of the dialect, whose console messages go
+// to `console`.
+std::unique_ptr<Sql> creer_sql(Dialecte dialecte, std::ostream& console = console_standard());
 
-// A new, unopened connection object of the dialect.
-std::unique_ptr<Sql> creer_sql(Dialecte dialecte);
+// A connection of the dialect of `prm`, opened (db_init): what every window,
+// the import and arbrix-cli start with. The failure carries db_init's message.
+Resultat<std::unique_ptr<Sql>> ouvrir_magasin(const ParamsConnexion& prm,
+                                              std::ostream& console = console_standard());
 
 }  // namespace arbrix
 

@@ -33,47 +33,46 @@ std::string repertoire_defaut() {
 
 }  // namespace
 
-bool SqlCommun::ecrire(std::string_view sql, const std::vector<Valeur>& params, bool import,
-                       std::string_view message) {
+Statut SqlCommun::signaler(std::string_view message, std::string_view erreur) {
+  return Statut::echec(signaler_erreur_bdd(console_, message, erreur));
+}
+
+Statut SqlCommun::ecrire(std::string_view sql, const std::vector<Valeur>& params, bool import,
+                         std::string_view message) {
   avant_ecriture(import);
-  Resultat r = executer(sql, params);
-  if (!r.ok) signaler_erreur_bdd(message, r.erreur);
-  return r.ok;
+  Reponse r = executer(sql, params);
+  if (!r.ok) return signaler(message, r.erreur);
+  return {};
 }
 
-std::optional<std::string> SqlCommun::lire_trace(const char* etiq, std::string_view message) {
+Resultat<std::optional<std::string>> SqlCommun::lire_trace(const char* etiq,
+                                                           std::string_view message) {
   auto ligne = lire_ligne("SELECT valeur FROM trace WHERE etiq = ?", {std::string(etiq)}, message);
-  if (!ligne) return std::nullopt;
-  return texte_de((*ligne)[0]);
+  if (!ligne.ok()) return ligne.statut();
+  if (!*ligne) return std::optional<std::string>();
+  return std::optional<std::string>(texte_de((**ligne)[0]));
 }
 
-bool SqlCommun::lire_jeux(std::vector<JeuDonnees>& jeux) {
-  Resultat r = executer(sql_liste_bdd(), {});
-  if (!r.ok) {
-    signaler_erreur_bdd("Problème d'accès à la table 'bdd' ! (liste)", r.erreur);
-    return false;
-  }
+Resultat<std::vector<JeuDonnees>> SqlCommun::lire_jeux() {
+  Reponse r = executer(sql_liste_bdd(), {});
+  if (!r.ok) return signaler("Problème d'accès à la table 'bdd' ! (liste)", r.erreur);
+  std::vector<JeuDonnees> jeux;
   for (const Ligne& ligne : r.lignes) {
     jeux.push_back({entier_de(ligne[0]).value_or(0), texte_de(ligne[1]), texte_de(ligne[2])});
   }
-  return true;
-}
-
-std::vector<JeuDonnees> SqlCommun::liste_bdd() {
-  std::vector<JeuDonnees> jeux;
-  if (!lire_jeux(jeux)) jeux.clear();
   return jeux;
 }
 
-InfosBdd SqlCommun::infos_bdd() {
+Resultat<std::vector<JeuDonnees>> SqlCommun::liste_bdd() { return lire_jeux(); }
+
+Resultat<InfosBdd> SqlCommun::infos_bdd() {
   InfosBdd infos;
-  if (auto actif = lire_trace("bdd_active", "Problème d'accès à la table 'trace' (info bdd) !")) {
-    infos.id_encours = id_decimal(*actif);
-  }
-  std::vector<JeuDonnees> jeux;
-  if (!lire_jeux(jeux)) return infos;
+  auto actif = lire_trace("bdd_active", "Problème d'accès à la table 'trace' (info bdd) !");
+  if (*actif) infos.id_encours = id_decimal(**actif);
+  auto jeux = lire_jeux();
+  if (!jeux.ok()) return {jeux.statut(), infos};
   int position = 0;
-  for (const JeuDonnees& jeu : jeux) {
+  for (const JeuDonnees& jeu : *jeux) {
     infos.liste.push_back(jeu.description);
     infos.id.push_back(jeu.id_db);
     if (jeu.id_db == infos.id_encours) {
@@ -84,32 +83,31 @@ InfosBdd SqlCommun::infos_bdd() {
     ++position;
   }
   infos.nbr = position;
+  if (!actif.ok()) return {actif.statut(), infos};
   return infos;
 }
 
-Id SqlCommun::nouvel_id_bdd() {
-  Resultat r = executer("SELECT MAX(id_db) FROM bdd", {});
-  if (!r.ok) {
-    signaler_erreur_bdd("Problème d'accès à la table 'bdd'", r.erreur);
-    return 0;
-  }
-  if (r.lignes.empty()) return 1;
+Resultat<Id> SqlCommun::nouvel_id_bdd() {
+  Reponse r = executer("SELECT MAX(id_db) FROM bdd", {});
+  if (!r.ok) return {signaler("Problème d'accès à la table 'bdd'", r.erreur), 0};
+  if (r.lignes.empty()) return Id{1};
   return entier_de(r.lignes.front()[0]).value_or(0) + 1;
 }
 
-void SqlCommun::sauver_new_db(Id id_db, const std::string& descr, const std::string& dthr_cree,
-                              bool est_active) {
-  ecrire("INSERT INTO bdd (id_db, description, dthr_creation) VALUES (?, ?, ?)",
-         {id_db, descr, dthr_cree}, false, "Problème à l'insertion dans la table 'bdd'");
-  if (est_active) trace_bdd_act(id_db);
+Statut SqlCommun::sauver_new_db(Id id_db, const std::string& descr, const std::string& dthr_cree,
+                                bool est_active) {
+  Statut ecrit = ecrire("INSERT INTO bdd (id_db, description, dthr_creation) VALUES (?, ?, ?)",
+                        {id_db, descr, dthr_cree}, false, "Problème à l'insertion dans la table 'bdd'");
+  Statut active = est_active ? trace_bdd_act(id_db) : Statut();
+  return ecrit.ok() ? active : ecrit;
 }
 
-void SqlCommun::bdd_renom(Id bdd_id, const std::string& descr) {
-  ecrire("UPDATE bdd SET description = ? WHERE id_db = ?", {descr, bdd_id}, false,
-         "Erreur lors de l'accès à la table 'bdd' : ");
+Statut SqlCommun::bdd_renom(Id bdd_id, const std::string& descr) {
+  return ecrire("UPDATE bdd SET description = ? WHERE id_db = ?", {descr, bdd_id}, false,
+                "Erreur lors de l'accès à la table 'bdd' : ");
 }
 
-void SqlCommun::bdd_suppr(Id bdd_id) {
+Statut SqlCommun::bdd_suppr(Id bdd_id) {
   static constexpr const char* kSuppressions[] = {
       "DELETE FROM bdd WHERE id_db = ?",        "DELETE FROM gedcom WHERE id_db = ?",
       "DELETE FROM indi_union WHERE id_db = ?", "DELETE FROM individu WHERE id_db = ?",
@@ -117,7 +115,7 @@ void SqlCommun::bdd_suppr(Id bdd_id) {
       "DELETE FROM unio WHERE id_db = ?",
   };
   avant_ecriture(false);
-  Resultat r = debut_transaction();
+  Reponse r = debut_transaction();
   for (const char* sql : kSuppressions) {
     if (!r.ok) break;
     r = executer(sql, {bdd_id});
@@ -126,42 +124,46 @@ void SqlCommun::bdd_suppr(Id bdd_id) {
   if (!r.ok) {
     // All or nothing: a half-deleted dataset would be worse than none.
     annuler_transaction();
-    throw ErreurSql(r.erreur);
+    return Statut::echec(r.erreur);
   }
+  return {};
 }
 
-void SqlCommun::trace_bdd_act(Id id_db) {
-  ecrire("UPDATE trace SET valeur = ? WHERE etiq = ?", {std::to_string(id_db), "bdd_active"},
-         false, "Problème d'accès à la table 'trace' !");
+Statut SqlCommun::trace_bdd_act(Id id_db) {
+  return ecrire("UPDATE trace SET valeur = ? WHERE etiq = ?", {std::to_string(id_db), "bdd_active"},
+                false, "Problème d'accès à la table 'trace' !");
 }
 
-std::string SqlCommun::trace_d_repertoire() {
+Resultat<std::string> SqlCommun::trace_d_repertoire() {
   auto rep = lire_trace("rep_import", "Problème d'accès à la table 'trace'.");
-  if (!rep || rep->empty()) return repertoire_defaut();
-  return *rep;
+  if (!rep.ok()) return {rep.statut(), repertoire_defaut()};
+  if (!*rep || (*rep)->empty()) return repertoire_defaut();
+  return **rep;
 }
 
-void SqlCommun::trace_s_repertoire(const std::string& valeur) {
-  ecrire("UPDATE trace SET valeur = ? WHERE etiq = ?", {valeur, "rep_import"}, false,
-         "Erreur lors de l'accès à la table 'trace' : ");
+Statut SqlCommun::trace_s_repertoire(const std::string& valeur) {
+  return ecrire("UPDATE trace SET valeur = ? WHERE etiq = ?", {valeur, "rep_import"}, false,
+                "Erreur lors de l'accès à la table 'trace' : ");
 }
 
-void SqlCommun::trace_sauver(const std::string& etiq, const std::string& valeur) {
-  ecrire("UPDATE trace SET valeur = ? WHERE etiq = ?", {valeur, etiq}, false,
-         "Erreur lors de l'accès à la table 'trace' (màj 1 info): ");
+Statut SqlCommun::trace_sauver(const std::string& etiq, const std::string& valeur) {
+  return ecrire("UPDATE trace SET valeur = ? WHERE etiq = ?", {valeur, etiq}, false,
+                "Erreur lors de l'accès à la table 'trace' (màj 1 info): ");
 }
 
-std::string SqlCommun::mef_info() {
+Resultat<std::string> SqlCommun::mef_info() {
   auto mef = lire_trace("mef_info", "Problème d'accès à la table 'trace'.");
-  if (!mef || mef->empty()) return "pn";
-  return *mef;
+  if (!mef.ok()) return {mef.statut(), "pn"};
+  if (!*mef || (*mef)->empty()) return std::string("pn");
+  return **mef;
 }
 
-void SqlCommun::maj_0914() {
+Statut SqlCommun::maj_0914() {
   avant_ecriture(false);
-  Resultat r = executer(sql_maj_0914(), {"ret_rech", "",
-                                         "Id de la personne choisie dans l'écran de recherche"});
-  if (!r.ok) throw ErreurSql(r.erreur);
+  Reponse r = executer(sql_maj_0914(), {"ret_rech", "",
+                                        "Id de la personne choisie dans l'écran de recherche"});
+  if (!r.ok) return Statut::echec(r.erreur);
+  return {};
 }
 
 }  // namespace arbrix

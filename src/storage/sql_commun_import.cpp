@@ -1,5 +1,4 @@
 // Writing imported records: places, persons, unions, their links, raw lines.
-#include "storage/console_erreur.h"
 #include "storage/sql_commun.h"
 
 namespace arbrix {
@@ -13,54 +12,35 @@ void ajouter_date(std::vector<Valeur>& params, const InfosDate& date) {
 }
 
 // The first column of the last row returned, nullopt when there is none.
-std::optional<Valeur> derniere_valeur(const Resultat& r) {
+std::optional<Valeur> derniere_valeur(const Reponse& r) {
   if (r.lignes.empty()) return std::nullopt;
   return r.lignes.back()[0];
 }
 
 }  // namespace
 
-Id SqlCommun::id_lieu(Id id_db, const std::string& lieu_norm) {
-  Resultat r = executer("SELECT id_lieu FROM lieu WHERE id_db = ? AND lieu_norm = ?",
-                        {id_db, lieu_norm});
-  if (!r.ok) {
-    signaler_erreur_bdd("", r.erreur);
-    return -1;
-  }
+Resultat<IdOpt> SqlCommun::id_lieu(Id id_db, const std::string& lieu_norm) {
+  Reponse r = executer("SELECT id_lieu FROM lieu WHERE id_db = ? AND lieu_norm = ?",
+                       {id_db, lieu_norm});
+  if (!r.ok) return signaler("", r.erreur);
   auto id = derniere_valeur(r);
-  return id ? entier_de(*id).value_or(0) : 0;
+  if (!id) return IdOpt();
+  return entier_de(*id);
 }
 
-Id SqlCommun::creer_lieu(Id id_db, const std::string& lieu, const std::string& lieu_norm) {
+Resultat<Id> SqlCommun::creer_lieu(Id id_db, const std::string& lieu, const std::string& lieu_norm) {
   avant_ecriture(true);
-  Resultat r = executer("SELECT MAX(id_lieu) FROM lieu WHERE id_db = ?", {id_db});
-  if (!r.ok) {
-    signaler_erreur_bdd("", r.erreur);
-    return -1;
-  }
+  Reponse r = executer("SELECT MAX(id_lieu) FROM lieu WHERE id_db = ?", {id_db});
+  if (!r.ok) return signaler("", r.erreur);
   auto max = derniere_valeur(r);
   const Id nouveau = (max ? entier_de(*max).value_or(0) : 0) + 1;
   r = executer("INSERT INTO lieu (id_db, id_lieu, lieu, lieu_norm) VALUES (?, ?, ?, ?)",
                {id_db, nouveau, lieu, lieu_norm});
-  if (!r.ok) {
-    signaler_erreur_bdd("", r.erreur);
-    return -1;
-  }
+  if (!r.ok) return signaler("", r.erreur);
   return nouveau;
 }
 
-LibLieu SqlCommun::lib_lieu(Id id_db, Id id_lieu) {
-  Resultat r = executer("SELECT lieu FROM lieu WHERE id_db = ? AND id_lieu = ?", {id_db, id_lieu});
-  if (!r.ok) {
-    signaler_erreur_bdd("", r.erreur);
-    return {LibLieu::Etat::Erreur, {}};
-  }
-  auto lieu = derniere_valeur(r);
-  if (!lieu) return {LibLieu::Etat::Absent, {}};
-  return {LibLieu::Etat::Trouve, texte_de(*lieu)};
-}
-
-void SqlCommun::sauver_individu(Id id_db, Id id_ind, const std::string& prenom,
+Statut SqlCommun::sauver_individu(Id id_db, Id id_ind, const std::string& prenom,
                                 const std::string& patronyme, const std::string& sexe,
                                 const InfosDate& dn, IdOpt lieu_n, const InfosDate& dd,
                                 IdOpt lieu_d, IdOpt union_p, const std::string& pre_norm,
@@ -73,7 +53,7 @@ void SqlCommun::sauver_individu(Id id_db, Id id_ind, const std::string& prenom,
   params.push_back(union_p ? Valeur(*union_p) : union_parents_absente());
   params.emplace_back(pre_norm);
   params.emplace_back(pat_norm);
-  ecrire(
+  return ecrire(
       "INSERT INTO individu (id_db, id_ind, prenom, patronyme, sexe,"
       " dtn_q, dtn_t, dtn_d, dtn_c, dtn_d2, dtn_c2, nais_lieu,"
       " dtd_q, dtd_t, dtd_d, dtd_c, dtd_d2, dtd_c2, dec_lieu,"
@@ -82,24 +62,26 @@ void SqlCommun::sauver_individu(Id id_db, Id id_ind, const std::string& prenom,
       params, true, "Problème lors de l'insertion dans la table 'individu'");
 }
 
-void SqlCommun::sauver_ind_unions(Id id_db, Id id_ind, const std::vector<Id>& unions) {
+Statut SqlCommun::sauver_ind_unions(Id id_db, Id id_ind, const std::vector<Id>& unions) {
   Id ordre = 0;
   for (Id id_un : unions) {
-    if (!ecrire("INSERT INTO indi_union (id_db, id_ind, id_un, ordre) VALUES (?, ?, ?, ?)",
+    if (Statut ecrit = ecrire("INSERT INTO indi_union (id_db, id_ind, id_un, ordre) VALUES (?, ?, ?, ?)",
                 {id_db, id_ind, id_un, ++ordre}, true,
-                "Problème lors de l'insertion dans la table 'indi_union'")) {
-      return;
+                "Problème lors de l'insertion dans la table 'indi_union'");
+        !ecrit.ok()) {
+      return ecrit;
     }
   }
+  return {};
 }
 
-void SqlCommun::sauver_union(Id id_db, Id id_union, IdOpt id_mari, IdOpt id_fem,
+Statut SqlCommun::sauver_union(Id id_db, Id id_union, IdOpt id_mari, IdOpt id_fem,
                              const InfosDate& dm, IdOpt id_lieu_marr, const InfosDate& ds) {
   std::vector<Valeur> params{id_db, id_union, valeur_id(id_mari), valeur_id(id_fem)};
   ajouter_date(params, dm);
   params.push_back(valeur_id(id_lieu_marr));
   ajouter_date(params, ds);
-  ecrire(
+  return ecrire(
       "INSERT INTO unio (id_db, id_union, id_mari, id_fem,"
       " dtu_q, dtu_t, dtu_d, dtu_c, dtu_d2, dtu_c2, union_lieu,"
       " dts_q, dts_t, dts_d, dts_c, dts_d2, dts_c2)"
@@ -107,17 +89,17 @@ void SqlCommun::sauver_union(Id id_db, Id id_union, IdOpt id_mari, IdOpt id_fem,
       params, true, "Problème lors de l'insertion dans la table 'unio'");
 }
 
-void SqlCommun::sauver_union_enfant(Id id_db, Id id_union, Id id_enfant, int num_enfant,
+Statut SqlCommun::sauver_union_enfant(Id id_db, Id id_union, Id id_enfant, int num_enfant,
                                     const std::string& type_filia) {
-  ecrire(
+  return ecrire(
       "INSERT INTO uni_enf (id_db, id_union, id_enfant, num_enfant, type_filia)"
       " VALUES (?, ?, ?, ?, ?)",
       {id_db, id_union, id_enfant, Id{num_enfant}, type_filia}, true,
       "Problème lors de l'insertion dans la table 'uni_enf'");
 }
 
-void SqlCommun::sauver_gedcom(Id id_db, Id num_lgn, const std::string& enreg) {
-  ecrire("INSERT INTO gedcom (id_db, ligne, info) VALUES (?, ?, ?)", {id_db, num_lgn, enreg}, true,
+Statut SqlCommun::sauver_gedcom(Id id_db, Id num_lgn, const std::string& enreg) {
+  return ecrire("INSERT INTO gedcom (id_db, ligne, info) VALUES (?, ?, ?)", {id_db, num_lgn, enreg}, true,
          "Problème lors de l'insertion dans la table 'gedcom'");
 }
 

@@ -1,98 +1,199 @@
-// Reading persons, unions and children of one dataset.
-#include "storage/console_erreur.h"
+// Reading persons, unions, children and places of one dataset.
 #include "storage/sql_commun.h"
 
 namespace arbrix {
 
-long SqlCommun::compter(std::string_view sql, Id id_db, std::string_view message) {
+namespace {
+
+InfosDate date_lue(const Ligne& ligne, std::size_t premiere) {
+  return {texte_de(ligne[premiere]),     texte_de(ligne[premiere + 1]),
+          texte_de(ligne[premiere + 2]), texte_de(ligne[premiere + 3]),
+          texte_de(ligne[premiere + 4]), texte_de(ligne[premiere + 5])};
+}
+
+Id id_de(const Valeur& v) { return entier_de(v).value_or(0); }
+
+}  // namespace
+
+Resultat<long> SqlCommun::compter(std::string_view sql, Id id_db, std::string_view message) {
   auto ligne = lire_ligne(sql, {id_db}, message);
-  return ligne ? static_cast<long>(entier_de((*ligne)[0]).value_or(0)) : 0;
+  if (!ligne.ok()) return {ligne.statut(), 0};
+  return *ligne ? static_cast<long>(entier_de((**ligne)[0]).value_or(0)) : 0L;
 }
 
-std::optional<Ligne> SqlCommun::lire_ligne(std::string_view sql,
-                                          const std::vector<Valeur>& params,
-                                          std::string_view message) {
-  Resultat r = executer(sql, params);
-  if (!r.ok) {
-    signaler_erreur_bdd(message, r.erreur);
-    return std::nullopt;
-  }
-  if (r.lignes.empty()) return std::nullopt;
-  return std::move(r.lignes.front());
+Resultat<std::optional<Ligne>> SqlCommun::lire_ligne(std::string_view sql,
+                                                    const std::vector<Valeur>& params,
+                                                    std::string_view message) {
+  Reponse r = executer(sql, params);
+  if (!r.ok) return signaler(message, r.erreur);
+  if (r.lignes.empty()) return std::optional<Ligne>();
+  return std::optional<Ligne>(std::move(r.lignes.front()));
 }
 
-std::vector<Id> SqlCommun::lire_ids(std::string_view sql, const std::vector<Valeur>& params,
-                                    std::string_view message) {
-  Resultat r = executer(sql, params);
+Resultat<std::vector<Id>> SqlCommun::lire_ids(std::string_view sql,
+                                              const std::vector<Valeur>& params,
+                                              std::string_view message) {
+  Reponse r = executer(sql, params);
+  if (!r.ok) return signaler(message, r.erreur);
   std::vector<Id> ids;
-  if (!r.ok) {
-    signaler_erreur_bdd(message, r.erreur);
-    return ids;
-  }
   for (const Ligne& ligne : r.lignes) {
     if (auto id = entier_de(ligne[0])) ids.push_back(*id);
   }
   return ids;
 }
 
-long SqlCommun::nbr_ind(Id id_db) {
+Resultat<long> SqlCommun::nbr_ind(Id id_db) {
   return compter("SELECT COUNT(*) FROM individu WHERE id_db = ?", id_db,
                  "Problème d'accès à la table 'individu' !");
 }
 
-long SqlCommun::nbr_uni(Id id_db) {
+Resultat<long> SqlCommun::nbr_uni(Id id_db) {
   return compter("SELECT COUNT(*) FROM indi_union WHERE id_db = ?", id_db,
                  "Problème lors de l'accès à la table 'indi_union' !");
 }
 
-std::optional<Parents> SqlCommun::id_parents(Id id_db, Id id_pers) {
+IdOpt SqlCommun::union_parents_lue(const Valeur& lu) const {
+  if (sans_union_parents(lu)) return std::nullopt;
+  return entier_de(lu);
+}
+
+Resultat<std::optional<Parents>> SqlCommun::id_parents(Id id_db, Id id_pers) {
   auto personne = lire_ligne("SELECT id_union_parents FROM individu WHERE id_db = ? AND id_ind = ?",
                              {id_db, id_pers},
                              "Problème lors de l'accès à la table 'individu' (rech parents)!");
-  if (!personne || sans_union_parents((*personne)[0])) return std::nullopt;
-  const auto id_union = entier_de((*personne)[0]);
-  if (!id_union) return std::nullopt;
+  if (!personne.ok()) return personne.statut();
+  if (!*personne) return std::optional<Parents>();
+  const IdOpt id_union = union_parents_lue((**personne)[0]);
+  if (!id_union) return std::optional<Parents>();
 
   auto u = lire_ligne("SELECT id_mari, id_fem FROM unio WHERE id_db = ? AND id_union = ?",
                       {id_db, *id_union},
                       "Problème lors de l'accès à la table 'unio' (rech parents) !");
-  if (!u) return std::nullopt;
-  return Parents{entier_de((*u)[0]), entier_de((*u)[1])};
+  if (!u.ok()) return u.statut();
+  if (!*u) return std::optional<Parents>();
+  return std::optional<Parents>(Parents{entier_de((**u)[0]), entier_de((**u)[1])});
 }
 
-std::optional<InfoPers> SqlCommun::info_pers(Id id_db, Id id_pers) {
+Resultat<std::optional<InfoPers>> SqlCommun::info_pers(Id id_db, Id id_pers) {
   auto p = lire_ligne(
       "SELECT patronyme, prenom, dtn_d, dtd_d, nais_lieu, dec_lieu FROM individu"
       " WHERE id_db = ? AND id_ind = ?",
       {id_db, id_pers}, "Problème lors de l'accès à la table 'individu' (rech infos) !");
-  if (!p) return std::nullopt;
-  return InfoPers{texte_de((*p)[0]), texte_de((*p)[1]), texte_de((*p)[2]),
-                  texte_de((*p)[3]), entier_de((*p)[4]), entier_de((*p)[5])};
+  if (!p.ok()) return p.statut();
+  if (!*p) return std::optional<InfoPers>();
+  const Ligne& l = **p;
+  return std::optional<InfoPers>(InfoPers{texte_de(l[0]), texte_de(l[1]), texte_de(l[2]),
+                                          texte_de(l[3]), entier_de(l[4]), entier_de(l[5])});
 }
 
-std::vector<Id> SqlCommun::liste_union(Id id_db, Id id_pers) {
+Resultat<std::vector<Id>> SqlCommun::liste_union(Id id_db, Id id_pers) {
   return lire_ids("SELECT id_un FROM indi_union WHERE id_db = ? AND id_ind = ?", {id_db, id_pers},
                   "Problème lors de l'accès à la table 'indi_union' (rech liste unions) !");
 }
 
-std::optional<InfoUnion> SqlCommun::info_union(Id id_db, Id id_union) {
+Resultat<std::optional<InfoUnion>> SqlCommun::info_union(Id id_db, Id id_union) {
   auto u = lire_ligne(
       "SELECT id_mari, id_fem, dtu_d, union_lieu, dts_d FROM unio"
       " WHERE id_db = ? AND id_union = ?",
       {id_db, id_union}, "");
-  if (!u) return std::nullopt;
-  return InfoUnion{entier_de((*u)[0]), entier_de((*u)[1]), texte_de((*u)[2]),
-                   entier_de((*u)[3]), texte_de((*u)[4])};
+  if (!u.ok()) return u.statut();
+  if (!*u) return std::optional<InfoUnion>();
+  const Ligne& l = **u;
+  return std::optional<InfoUnion>(
+      InfoUnion{entier_de(l[0]), entier_de(l[1]), texte_de(l[2]), entier_de(l[3]), texte_de(l[4])});
 }
 
-std::vector<Id> SqlCommun::liste_m_u(Id id_db, Id id_u) {
+Resultat<std::vector<Id>> SqlCommun::liste_m_u(Id id_db, Id id_u) {
   return lire_ids("SELECT id_ind FROM indi_union WHERE id_db = ? AND id_un = ?", {id_db, id_u},
                   "Problème lors de l'accès à la table 'indi_union' (rech liste membres) !");
 }
 
-std::vector<Id> SqlCommun::liste_enfants(Id id_db, Id id_u) {
+Resultat<std::vector<Id>> SqlCommun::liste_enfants(Id id_db, Id id_u) {
   return lire_ids("SELECT id_enfant FROM uni_enf WHERE id_db = ? AND id_union = ?", {id_db, id_u},
                   "Problème lors de l'accès à la table 'uni_enf' (liste des enfants) !");
+}
+
+Resultat<std::optional<std::string>> SqlCommun::lib_lieu(Id id_db, Id id_lieu) {
+  auto lieu = lire_ligne("SELECT lieu FROM lieu WHERE id_db = ? AND id_lieu = ?", {id_db, id_lieu},
+                         "");
+  if (!lieu.ok()) return lieu.statut();
+  if (!*lieu) return std::optional<std::string>();
+  return std::optional<std::string>(texte_de((**lieu)[0]));
+}
+
+// ---- a whole dataset
+
+Statut SqlCommun::parcourir(std::string_view sql, Id id_db, const ParLigne& par_ligne,
+                            std::string_view message) {
+  Reponse r = executer(sql, {id_db}, &par_ligne);
+  if (!r.ok) return signaler(message, r.erreur);
+  return {};
+}
+
+Statut SqlCommun::personnes(Id id_db, const std::function<void(const FichePersonne&)>& par_ligne) {
+  return parcourir(
+      "SELECT id_ind, prenom, patronyme, sexe,"
+      " dtn_q, dtn_t, dtn_d, dtn_c, dtn_d2, dtn_c2, nais_lieu,"
+      " dtd_q, dtd_t, dtd_d, dtd_c, dtd_d2, dtd_c2, dec_lieu,"
+      " id_union_parents, pre_norm, pat_norm"
+      " FROM individu WHERE id_db = ? ORDER BY id_ind",
+      id_db,
+      [&](const Ligne& l) {
+        par_ligne({id_de(l[0]), texte_de(l[1]), texte_de(l[2]), texte_de(l[3]), date_lue(l, 4),
+                   date_lue(l, 11), entier_de(l[10]), entier_de(l[17]), union_parents_lue(l[18]),
+                   texte_de(l[19]), texte_de(l[20])});
+      },
+      "Problème lors de l'accès à la table 'individu' (lecture du jeu) !");
+}
+
+Statut SqlCommun::unions(Id id_db, const std::function<void(const FicheUnion&)>& par_ligne) {
+  return parcourir(
+      "SELECT id_union, id_mari, id_fem,"
+      " dtu_q, dtu_t, dtu_d, dtu_c, dtu_d2, dtu_c2, union_lieu,"
+      " dts_q, dts_t, dts_d, dts_c, dts_d2, dts_c2"
+      " FROM unio WHERE id_db = ? ORDER BY id_union",
+      id_db,
+      [&](const Ligne& l) {
+        par_ligne({id_de(l[0]), entier_de(l[1]), entier_de(l[2]), date_lue(l, 3), entier_de(l[9]),
+                   date_lue(l, 10)});
+      },
+      "Problème lors de l'accès à la table 'unio' (lecture du jeu) !");
+}
+
+Statut SqlCommun::lieux(Id id_db, const std::function<void(const FicheLieu&)>& par_ligne) {
+  return parcourir(
+      "SELECT id_lieu, lieu, lieu_norm FROM lieu WHERE id_db = ? ORDER BY id_lieu", id_db,
+      [&](const Ligne& l) { par_ligne({id_de(l[0]), texte_de(l[1]), texte_de(l[2])}); },
+      "Problème lors de l'accès à la table 'lieu' (lecture du jeu) !");
+}
+
+Statut SqlCommun::conjoints(Id id_db, const std::function<void(const LienConjoint&)>& par_ligne) {
+  return parcourir(
+      "SELECT id_ind, id_un, ordre FROM indi_union WHERE id_db = ? ORDER BY id_ind, ordre", id_db,
+      [&](const Ligne& l) { par_ligne({id_de(l[0]), id_de(l[1]), id_de(l[2])}); },
+      "Problème lors de l'accès à la table 'indi_union' (lecture du jeu) !");
+}
+
+Statut SqlCommun::enfants(Id id_db, const std::function<void(const LienEnfant&)>& par_ligne) {
+  return parcourir(
+      "SELECT id_union, id_enfant, num_enfant, type_filia FROM uni_enf WHERE id_db = ?"
+      " ORDER BY id_union, num_enfant",
+      id_db,
+      [&](const Ligne& l) {
+        par_ligne({id_de(l[0]), id_de(l[1]), id_de(l[2]), texte_de(l[3])});
+      },
+      "Problème lors de l'accès à la table 'uni_enf' (lecture du jeu) !");
+}
+
+Statut SqlCommun::lignes_gedcom(Id id_db,
+                                const std::function<void(Id ligne, std::string_view info)>& par_ligne) {
+  return parcourir(
+      "SELECT ligne, info FROM gedcom WHERE id_db = ? ORDER BY ligne", id_db,
+      [&](const Ligne& l) {
+        const auto* info = std::get_if<std::string>(&l[1]);
+        par_ligne(id_de(l[0]), info ? std::string_view(*info) : std::string_view());
+      },
+      "Problème lors de l'accès à la table 'gedcom' (lecture du jeu) !");
 }
 
 }  // namespace arbrix

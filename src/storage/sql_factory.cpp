@@ -4,9 +4,15 @@
 
 namespace arbrix {
 
-std::unique_ptr<Sql> creer_sql(Dialecte dialecte) {
-  if (dialecte == Dialecte::MySql) return std::make_unique<SqlMysql>();
-  return std::make_unique<SqlSqlite>();
+std::unique_ptr<Sql> creer_sql(Dialecte dialecte, std::ostream& console) {
+  if (dialecte == Dialecte::MySql) return std::make_unique<SqlMysql>(console);
+  return std::make_unique<SqlSqlite>(console);
+}
+
+Resultat<std::unique_ptr<Sql>> ouvrir_magasin(const ParamsConnexion& prm, std::ostream& console) {
+  std::unique_ptr<Sql> connexion = creer_sql(prm.dialecte, console);
+  if (Statut ouverture = connexion->db_init(prm); !ouverture.ok()) return ouverture;
+  return connexion;
 }
 
 }  // namespace arbrix

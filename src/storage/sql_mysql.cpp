@@ -6,21 +6,21 @@ namespace arbrix {
 
 SqlMysql::~SqlMysql() { db_close(); }
 
-std::string SqlMysql::db_init(const ParamsConnexion& prm) {
+Statut SqlMysql::db_init(const ParamsConnexion& prm) {
   db_close();
   prm_ = prm;
   std::string erreur;
   db_ = connecter_mysql(prm, true, &erreur);
   if (!db_) {
-    std::string creation = mysql::creation_db(prm);
-    if (creation != "ok") return creation;
+    if (Statut creation = mysql::creation_db(prm, console()); !creation.ok()) return creation;
     db_ = connecter_mysql(prm, true, &erreur);
     if (!db_) {
-      return "Connexion impossible à la Base de Donnée '" + prm.database + "' !\n" + erreur;
+      return Statut::echec("Connexion impossible à la Base de Donnée '" + prm.database + "' !\n" +
+                           erreur);
     }
   }
   creer_index();
-  return "ok";
+  return {};
 }
 
 // Without it, each place lookup of an import scans every place of the
@@ -29,7 +29,7 @@ std::string SqlMysql::db_init(const ParamsConnexion& prm) {
 // begins with (id_db, id_ind).) A server that refuses it works as well
 // without.
 void SqlMysql::creer_index() {
-  Resultat r = executer_mysql(db_,
+  Reponse r = executer_mysql(db_,
                               "SELECT COUNT(*) FROM information_schema.STATISTICS"
                               " WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'lieu'"
                               " AND INDEX_NAME = 'lieu_id_db_norm'",
@@ -46,12 +46,21 @@ void SqlMysql::db_close() {
   db_ = nullptr;
 }
 
-Resultat SqlMysql::executer(std::string_view sql, const std::vector<Valeur>& params) {
-  Resultat r = requetes_.executer(db_, sql, params);
-  if (r.ok || !db_ || mysql_ping(db_) == 0 || !reconnecter()) return r;
+Reponse SqlMysql::executer(std::string_view sql, const std::vector<Valeur>& params,
+                          const ParLigne* par_ligne) {
+  long lignes_remises = 0;
+  const ParLigne compte = [&](const Ligne& ligne) {
+    ++lignes_remises;
+    (*par_ligne)(ligne);
+  };
+  const ParLigne* remise = par_ligne ? &compte : nullptr;
+  Reponse r = requetes_.executer(db_, sql, params, remise);
+  // A read that has already handed rows over is not run again: they would
+  // come twice.
+  if (r.ok || lignes_remises > 0 || !db_ || mysql_ping(db_) == 0 || !reconnecter()) return r;
   // The server ended the session (restart, idle timeout) before it could run
   // the statement: run it once more on the new one.
-  return requetes_.executer(db_, sql, params);
+  return requetes_.executer(db_, sql, params, remise);
 }
 
 bool SqlMysql::reconnecter() {

@@ -18,26 +18,27 @@ namespace arbrix {
 // duplicate and reported, never written twice.)
 class SqlMysql final : public SqlCommun {
  public:
-  SqlMysql() = default;
+  explicit SqlMysql(std::ostream& console) : SqlCommun(console) {}
   SqlMysql(const SqlMysql&) = delete;
   SqlMysql& operator=(const SqlMysql&) = delete;
   ~SqlMysql() override;
 
   // Connects to the database; when that fails for any reason, creates it (and
   // its schema) and connects again. Adds the lookup index of lieu's normal
-  // forms when missing. Returns "ok" or the creation's message.
-  std::string db_init(const ParamsConnexion& prm) override;
+  // forms when missing. A failure carries the creation's message.
+  Statut db_init(const ParamsConnexion& prm) override;
   void db_close() override;
   bool connecte() const override { return db_ != nullptr; }
 
   void mode_import(bool) override {}
-  void valider_import() override {}
+  Statut valider_import() override { return {}; }
 
  protected:
-  Resultat executer(std::string_view sql, const std::vector<Valeur>& params) override;
+  Reponse executer(std::string_view sql, const std::vector<Valeur>& params,
+                   const ParLigne* par_ligne = nullptr) override;
   void avant_ecriture(bool) override {}
-  Resultat debut_transaction() override { return {}; }
-  Resultat valider_transaction() override { return {}; }
+  Reponse debut_transaction() override { return {}; }
+  Reponse valider_transaction() override { return {}; }
   void annuler_transaction() override {}
   const char* sql_liste_bdd() const override;
   const char* sql_maj_0914() const override;

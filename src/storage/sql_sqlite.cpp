@@ -23,30 +23,31 @@ std::string perte_import(long lignes) {
 
 SqlSqlite::~SqlSqlite() { db_close(); }
 
-std::string SqlSqlite::db_init(const ParamsConnexion& prm) {
+Statut SqlSqlite::db_init(const ParamsConnexion& prm) {
   db_close();
   if (prm.dbfile.empty()) {
-    return "La référence au fichier de la base de données Sqlite n'a pas été transmise !";
+    return Statut::echec("La référence au fichier de la base de données Sqlite n'a pas été transmise !");
   }
   std::string erreur;
   db_ = ouvrir_sqlite(prm.dbfile, &erreur);
   if (!db_) {
-    sqlite::creation_db(prm.dbfile);
+    (void)sqlite::creation_db(prm.dbfile, console());
     db_ = ouvrir_sqlite(prm.dbfile, &erreur);
-    if (!db_) return message_inutilisable(prm.dbfile, erreur);
+    if (!db_) return Statut::echec(message_inutilisable(prm.dbfile, erreur));
   }
   if (!executer_sqlite(db_, "SELECT * FROM bdd", {}).ok) {
-    sqlite::creation_db(prm.dbfile);
+    // Its own failure shows again in the probe below.
+    (void)sqlite::creation_db(prm.dbfile, console());
     // Still unreadable (not a database, no right to write the schema): say
     // so now rather than fail on every later operation.
-    Resultat sonde = executer_sqlite(db_, "SELECT * FROM bdd", {});
+    Reponse sonde = executer_sqlite(db_, "SELECT * FROM bdd", {});
     if (!sonde.ok) {
       db_close();
-      return message_inutilisable(prm.dbfile, sonde.erreur);
+      return Statut::echec(message_inutilisable(prm.dbfile, sonde.erreur));
     }
   }
   creer_index();
-  return "ok";
+  return {};
 }
 
 // Without these, each place lookup of an import scans every place of the
@@ -69,7 +70,7 @@ void SqlSqlite::db_close() {
   mode_import(false);
   // A COMMIT that still fails here is rolled back by the close.
   if (transaction_import_ && lignes_en_attente_ > 0) {
-    signaler_erreur_bdd("", perte_import(lignes_en_attente_));
+    signaler_erreur_bdd(console(), "", perte_import(lignes_en_attente_));
   }
   requetes_.vider();
   sqlite3_close(db_);
@@ -79,27 +80,29 @@ void SqlSqlite::db_close() {
 }
 
 void SqlSqlite::mode_import(bool actif) {
-  if (!actif) valider_import();
+  // A failed commit is on the console; db_close rolls back what stays.
+  if (!actif) (void)valider_import();
   mode_import_ = actif;
 }
 
-void SqlSqlite::valider_import() {
-  if (!transaction_import_) return;
-  Resultat r = executer_sqlite(db_, "COMMIT", {});
+Statut SqlSqlite::valider_import() {
+  if (!transaction_import_) return {};
+  Reponse r = executer_sqlite(db_, "COMMIT", {});
   if (r.ok) {
     transaction_import_ = false;
     lignes_en_attente_ = 0;
-    return;
+    return {};
   }
   // A COMMIT that fails may leave the transaction open (it is retried at the
   // next call, or rolled back by db_close) or roll it back at once.
   noter_annulation(r);
-  signaler_erreur_bdd("", r.erreur);
+  return signaler("", r.erreur);
 }
 
-Resultat SqlSqlite::executer(std::string_view sql, const std::vector<Valeur>& params) {
+Reponse SqlSqlite::executer(std::string_view sql, const std::vector<Valeur>& params,
+                           const ParLigne* par_ligne) {
   const int avant = db_ ? sqlite3_total_changes(db_) : 0;
-  Resultat r = requetes_.executer(db_, sql, params);
+  Reponse r = requetes_.executer(db_, sql, params, par_ligne);
   if (!transaction_import_) return r;
   if (r.ok) {
     lignes_en_attente_ += sqlite3_total_changes(db_) - avant;
@@ -111,7 +114,7 @@ Resultat SqlSqlite::executer(std::string_view sql, const std::vector<Valeur>& pa
 
 // Some errors (disk full, I/O) make SQLite roll the whole transaction back,
 // not only the failing statement.
-void SqlSqlite::noter_annulation(Resultat& r) {
+void SqlSqlite::noter_annulation(Reponse& r) {
   if (!sqlite3_get_autocommit(db_)) return;
   if (lignes_en_attente_ > 0) r.erreur += "\n" + perte_import(lignes_en_attente_);
   transaction_import_ = false;
@@ -121,7 +124,8 @@ void SqlSqlite::noter_annulation(Resultat& r) {
 void SqlSqlite::avant_ecriture(bool import) {
   if (!db_) return;
   if (!import || !mode_import_) {
-    valider_import();
+    // A failed commit is on the console; the write goes on alone.
+    (void)valider_import();
     return;
   }
   // IMMEDIATE takes the write lock now: a deferred transaction that began
@@ -131,9 +135,9 @@ void SqlSqlite::avant_ecriture(bool import) {
   }
 }
 
-Resultat SqlSqlite::debut_transaction() { return executer_sqlite(db_, "BEGIN IMMEDIATE", {}); }
+Reponse SqlSqlite::debut_transaction() { return executer_sqlite(db_, "BEGIN IMMEDIATE", {}); }
 
-Resultat SqlSqlite::valider_transaction() { return executer_sqlite(db_, "COMMIT", {}); }
+Reponse SqlSqlite::valider_transaction() { return executer_sqlite(db_, "COMMIT", {}); }
 
 void SqlSqlite::annuler_transaction() {
   if (db_ && !sqlite3_get_autocommit(db_)) executer_sqlite(db_, "ROLLBACK", {});

@@ -13,29 +13,30 @@ namespace arbrix {
 // Statements are prepared once per connection.
 class SqlSqlite final : public SqlCommun {
  public:
-  SqlSqlite() = default;
+  explicit SqlSqlite(std::ostream& console) : SqlCommun(console) {}
   SqlSqlite(const SqlSqlite&) = delete;
   SqlSqlite& operator=(const SqlSqlite&) = delete;
   ~SqlSqlite() override;
 
-  // An empty path returns its message and leaves no connection. A file
+  // An empty path fails with its message and leaves no connection. A file
   // without schema (new, or unreadable table bdd) gets it. Also adds the
-  // lookup indexes of lieu and indi_union when missing. Returns "ok", or a
-  // message with the library's text (and no connection) when the file cannot
-  // be opened or its table bdd still cannot be read after the creation.
-  std::string db_init(const ParamsConnexion& prm) override;
+  // lookup indexes of lieu and indi_union when missing. Fails with a message
+  // and the library's text (and no connection) when the file cannot be
+  // opened or its table bdd still cannot be read after the creation.
+  Statut db_init(const ParamsConnexion& prm) override;
   // Commits what the import left pending, then closes.
   void db_close() override;
   bool connecte() const override { return db_ != nullptr; }
 
   void mode_import(bool actif) override;
-  void valider_import() override;
+  Statut valider_import() override;
 
  protected:
-  Resultat executer(std::string_view sql, const std::vector<Valeur>& params) override;
+  Reponse executer(std::string_view sql, const std::vector<Valeur>& params,
+                   const ParLigne* par_ligne = nullptr) override;
   void avant_ecriture(bool import) override;
-  Resultat debut_transaction() override;
-  Resultat valider_transaction() override;
+  Reponse debut_transaction() override;
+  Reponse valider_transaction() override;
   void annuler_transaction() override;
   const char* sql_liste_bdd() const override;
   const char* sql_maj_0914() const override;
@@ -47,7 +48,7 @@ class SqlSqlite final : public SqlCommun {
   // After a failed statement of the import's transaction: when the library
   // rolled the whole transaction back, closes it and tells in r.erreur how
   // many committed-looking rows were lost.
-  void noter_annulation(Resultat& r);
+  void noter_annulation(Reponse& r);
 
   sqlite3* db_ = nullptr;
   RequetesSqlite requetes_;

@@ -2,6 +2,7 @@
 #define ARBRIX_STORAGE_VALEUR_H_
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -15,11 +16,15 @@ using Valeur = std::variant<std::monostate, std::int64_t, std::string>;
 using Ligne = std::vector<Valeur>;
 
 // Outcome of one statement: its rows, or the database's error text.
-struct Resultat {
+struct Reponse {
   bool ok = true;
   std::string erreur;
   std::vector<Ligne> lignes;
 };
+
+// What receives the rows of a statement one at a time, instead of the
+// answer's list of rows.
+using ParLigne = std::function<void(const Ligne&)>;
 
 // An identifier or NULL, as a bound value.
 inline Valeur valeur_id(std::optional<std::int64_t> id) {

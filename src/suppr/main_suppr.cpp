@@ -2,7 +2,6 @@
 // without arguments, which waits for its end.
 #include <QApplication>
 #include <QIcon>
-#include <QMessageBox>
 #include <iostream>
 
 #include "app/config.h"
@@ -14,26 +13,24 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   arbrix::installer_traduction_qt();
   QApplication::setWindowIcon(QIcon(arbrix::Form::chemin_ressource("a-ico.png")));
+  arbrix::DesktopQt desktop;
   // The configuration is only read here: arbrix, which runs this program,
   // owns its rewrites.
   const arbrix::IniFile ini = arbrix::IniFile::lire(arbrix::chemin_config());
   const arbrix::VerifConfig verif = arbrix::verifier_config(ini, std::cout);
   if (verif.etat != arbrix::VerifConfig::Etat::Ok) {
     if (verif.etat == arbrix::VerifConfig::Etat::SansDatabase) {
-      QMessageBox::critical(nullptr, QString::fromStdString(verif.titre),
-                            QString::fromStdString(verif.texte));
+      desktop.message(arbrix::Desktop::Genre::Erreur, verif.titre, verif.texte);
     }
     return 1;
   }
-  auto connexion = arbrix::creer_sql(verif.dialecte);
-  const std::string resultat = connexion->db_init(arbrix::params_connexion(ini, verif.dialecte));
-  if (resultat != "ok") {
-    QMessageBox::critical(nullptr, QStringLiteral("Problème d'accès !"),
-                          QStringLiteral("La connexion à la base de données pose problème !\n") +
-                              QString::fromStdString(resultat));
+  auto connexion = arbrix::ouvrir_magasin(arbrix::params_connexion(ini, verif.dialecte));
+  if (!connexion.ok()) {
+    desktop.message(arbrix::Desktop::Genre::Erreur, "Problème d'accès !",
+                    "La connexion à la base de données pose problème !\n" + connexion.message());
     return 1;
   }
-  arbrix::FenetreSuppression fenetre(std::move(connexion));
+  arbrix::FenetreSuppression fenetre(std::move(*connexion), desktop);
   fenetre.exec();
   return 0;
 }

@@ -3,11 +3,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/desktop.h"
 #include "app/suppression_bdd.h"
 
 namespace arbrix {
@@ -20,8 +20,8 @@ QString q(const std::string& texte) { return QString::fromStdString(texte); }
 
 }  // namespace
 
-FenetreSuppression::FenetreSuppression(std::unique_ptr<Sql> connexion)
-    : connect_(std::move(connexion)) {
+FenetreSuppression::FenetreSuppression(std::unique_ptr<Sql> connexion, Desktop& desktop)
+    : desktop_(desktop), connect_(std::move(connexion)) {
   setWindowTitle(QStringLiteral("Arbrix - suppression d'un jeu de données"));
   resize(620, 340);
 
@@ -71,7 +71,8 @@ FenetreSuppression::~FenetreSuppression() {
 }
 
 void FenetreSuppression::remplir() {
-  const std::vector<LigneSuppression> jeux = lister_jeux(*connect_);
+  const Resultat<std::vector<LigneSuppression>> lus = lister_jeux(*connect_);
+  const std::vector<LigneSuppression>& jeux = *lus;
   table_->setRowCount(static_cast<int>(jeux.size()));
   for (int ligne = 0; ligne < static_cast<int>(jeux.size()); ++ligne) {
     const LigneSuppression& l = jeux[ligne];
@@ -91,7 +92,12 @@ void FenetreSuppression::remplir() {
   // After a deletion nothing stays selected: the next one is chosen afresh.
   table_->clearSelection();
   table_->setCurrentItem(nullptr);
-  message_->setText(jeux.empty() ? QStringLiteral("Aucun jeu de données à supprimer.") : QString());
+  if (!lus.ok()) {
+    message_->setText(QStringLiteral("La liste des jeux de données n'a pas pu être lue entièrement :\n") +
+                      q(lus.message()));
+  } else {
+    message_->setText(jeux.empty() ? QStringLiteral("Aucun jeu de données à supprimer.") : QString());
+  }
   selection_changee();
 }
 
@@ -108,23 +114,20 @@ void FenetreSuppression::supprimer() {
   const long personnes = table_->item(ligne, 1)->data(Qt::UserRole).toLongLong();
   // No-break spaces inside the guillemets and before "?" keep them on the
   // line of the words they belong to.
-  const auto reponse = QMessageBox::question(
-      this, QStringLiteral("Confirmation"),
+  const QString confirmation =
       QStringLiteral("Supprimer définitivement le jeu de données n°\u00a0%1 "
                      "(%2\u00a0%3)\u00a0?\n«\u00a0%4\u00a0»")
           .arg(id_db)
           .arg(personnes)
           .arg(personnes > 1 ? QStringLiteral("personnes") : QStringLiteral("personne"))
-          .arg(description),
-      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-  if (reponse != QMessageBox::Yes) return;
+          .arg(description);
+  if (!desktop_.question("Confirmation", confirmation.toStdString())) return;
   QString compte_rendu;
-  try {
-    supprimer_jeu(*connect_, id_db);
+  if (Statut suppression = supprimer_jeu(*connect_, id_db); suppression.ok()) {
     compte_rendu = QStringLiteral("Le jeu de données n°\u00a0%1 a été supprimé.").arg(id_db);
-  } catch (const ErreurSql& e) {
-    QMessageBox::critical(this, QStringLiteral("Problème d'accès !"),
-                          QStringLiteral("La suppression a échoué :\n%1").arg(q(e.what())));
+  } else {
+    desktop_.message(Desktop::Genre::Erreur, "Problème d'accès !",
+                     "La suppression a échoué :\n" + suppression.message());
   }
   remplir();
   if (!compte_rendu.isEmpty()) {

@@ -12,14 +12,17 @@ class QTableWidget;
 
 namespace arbrix {
 
+class Desktop;
+
 // The window of arbrix_suppr: the datasets of the store (description, import
 // date, persons), one of which the user deletes after a confirmation.
 class FenetreSuppression : public QDialog {
   Q_OBJECT
 
  public:
-  // `connexion` is open; the window keeps it until it is closed.
-  explicit FenetreSuppression(std::unique_ptr<Sql> connexion);
+  // `connexion` is open; the window keeps it until it is closed. Its
+  // questions and messages go through `desktop`.
+  FenetreSuppression(std::unique_ptr<Sql> connexion, Desktop& desktop);
   ~FenetreSuppression() override;
 
  private slots:
@@ -29,6 +32,7 @@ class FenetreSuppression : public QDialog {
  private:
   void remplir();
 
+  Desktop& desktop_;
   std::unique_ptr<Sql> connect_;
   QTableWidget* table_ = nullptr;
   QLabel* message_ = nullptr;

@@ -163,17 +163,17 @@ std::string IniFile::en_texte() const {
   return tient_en_cp1252(texte) ? utf8_vers_cp1252(texte) : texte;
 }
 
-std::string IniFile::ecrire(const std::string& chemin) const {
+Statut IniFile::ecrire(const std::string& chemin) const {
   std::string octets = en_texte();
   std::string temporaire = chemin + ".XXXXXX";
   int fd = ::mkstemp(temporaire.data());  // created with mode 0600
-  if (fd < 0) return erreur_systeme("Impossible de créer", temporaire);
+  if (fd < 0) return Statut::echec(erreur_systeme("Impossible de créer", temporaire));
 
   auto abandonner = [&](const std::string& quoi) {
     std::string message = erreur_systeme(quoi, chemin);
     ::close(fd);
     ::unlink(temporaire.c_str());
-    return message;
+    return Statut::echec(message);
   };
   size_t ecrits = 0;
   while (ecrits < octets.size()) {
@@ -188,12 +188,12 @@ std::string IniFile::ecrire(const std::string& chemin) const {
   if (::close(fd) != 0) {
     std::string message = erreur_systeme("Impossible d'écrire", chemin);
     ::unlink(temporaire.c_str());
-    return message;
+    return Statut::echec(message);
   }
   if (::rename(temporaire.c_str(), chemin.c_str()) != 0) {
     std::string message = erreur_systeme("Impossible de remplacer", chemin);
     ::unlink(temporaire.c_str());
-    return message;
+    return Statut::echec(message);
   }
   return {};
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "util/statut.h"
+
 namespace arbrix {
 
 // The configuration file's format: sections compared with their case, keys
@@ -40,9 +42,9 @@ class IniFile {
   // each section.
   std::string en_texte() const;
   // Rewrites the whole file with mode 0600 (through a temporary file renamed
-  // over it, so a full disk never leaves half a file). Returns an error message
-  // or empty on success.
-  std::string ecrire(const std::string& chemin) const;
+  // over it, so a full disk never leaves half a file). A failure carries the
+  // message naming the file and the system's reason.
+  Statut ecrire(const std::string& chemin) const;
 
   const std::vector<Section>& sections() const { return sections_; }
 

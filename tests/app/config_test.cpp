@@ -45,14 +45,14 @@ ChoixInstallation choix_sqlite() {
 // The wizard's file, then the first start with a store that opens: the
 // example of the configuration file, byte for byte.
 TEST_F(Config, WizardFileThenFirstStart) {
-  ASSERT_EQ(configuration_initiale(choix_sqlite()).ecrire(chemin_), "");
+  ASSERT_TRUE(configuration_initiale(choix_sqlite()).ecrire(chemin_).ok());
   IniFile ini = IniFile::lire(chemin_);
-  std::string erreur = "unset";
-  EXPECT_EQ(assurer_version(ini, chemin_, &erreur), "0.913");
-  EXPECT_EQ(erreur, "");
+  auto version = assurer_version(ini, chemin_);
+  EXPECT_TRUE(version.ok());
+  EXPECT_EQ(*version, "0.913");
   EXPECT_EQ(IniFile::lire(chemin_).valeur("Version", "version"), "0.913");
   ASSERT_TRUE(version_avant_0914(ini.valeur("Version", "version").value()));
-  EXPECT_EQ(noter_version_0914(ini, chemin_), "");
+  EXPECT_TRUE(noter_version_0914(ini, chemin_).ok());
   EXPECT_EQ(contenu(chemin_),
             "[Database]\r\ntype = Sqlite\r\n\r\n"
             "[Sqlite]\r\ndbfile = C:\\Users\\utilisateur\\Arbrix\\Sqlite\\genealogie.db\r\n\r\n"
@@ -65,22 +65,23 @@ TEST_F(Config, PresentVersionLeavesTheFileUntouched) {
   const std::string texte = "[Database]\ntype = Sqlite\n[Version]\nVersion: 0.92\n";
   std::ofstream(chemin_, std::ios::binary) << texte;
   IniFile ini = IniFile::lire(chemin_);
-  EXPECT_EQ(assurer_version(ini, chemin_), "0.92");
+  EXPECT_EQ(*assurer_version(ini, chemin_), "0.92");
   EXPECT_EQ(contenu(chemin_), texte);
 }
 
 TEST_F(Config, VersionAddedEvenWhenOnlyTheKeyIsMissing) {
   IniFile ini = IniFile::depuis_texte("[Database]\ntype = Sqlite\n[Version]\nautre = 1\n");
-  EXPECT_EQ(assurer_version(ini, chemin_), "0.913");
+  EXPECT_EQ(*assurer_version(ini, chemin_), "0.913");
   EXPECT_EQ(IniFile::lire(chemin_).valeur("Version", "version"), "0.913");
 }
 
 TEST_F(Config, RewriteFailureIsReported) {
   IniFile ini = IniFile::depuis_texte("[Database]\ntype = Sqlite\n");
-  std::string erreur;
-  EXPECT_EQ(assurer_version(ini, dossier_ + "/absent/arbrix.ini", &erreur), "0.913");
-  EXPECT_NE(erreur, "");
-  EXPECT_NE(noter_version_0914(ini, dossier_ + "/absent/arbrix.ini"), "");
+  auto version = assurer_version(ini, dossier_ + "/absent/arbrix.ini");
+  EXPECT_FALSE(version.ok());
+  EXPECT_NE(version.message(), "");
+  EXPECT_EQ(*version, "0.913");
+  EXPECT_FALSE(noter_version_0914(ini, dossier_ + "/absent/arbrix.ini").ok());
 }
 
 TEST(VerifierConfig, AcceptsExactlySqliteAndMySql) {

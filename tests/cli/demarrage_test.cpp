@@ -50,7 +50,7 @@ TEST_F(Demarrer, PremierDemarrageJusquA0914) {
   EXPECT_EQ(d.prm.dbfile, dossier_ / "genealogie.db");
 
   auto sql = creer_sql(d.dialecte);
-  ASSERT_EQ(sql->db_init(d.prm), "ok");
+  ASSERT_TRUE(sql->db_init(d.prm).ok());
   EXPECT_TRUE(mettre_a_jour_0914(d, *sql, console_));
   EXPECT_EQ(d.version, "0.914");
   EXPECT_NE(lire(ini()).find("version = 0.914"), std::string::npos);
@@ -62,7 +62,7 @@ TEST_F(Demarrer, SansConnexionLaVersionReste) {
   Demarrage d = demarrer(console_);
   ASSERT_TRUE(d.ok());
   auto sql = creer_sql(d.dialecte);
-  EXPECT_NE(sql->db_init(d.prm), "ok");
+  EXPECT_FALSE(sql->db_init(d.prm).ok());
   EXPECT_FALSE(mettre_a_jour_0914(d, *sql, console_));
   EXPECT_EQ(d.version, "0.913");
   EXPECT_NE(lire(ini()).find("version = 0.913"), std::string::npos);

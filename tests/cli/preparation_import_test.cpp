@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <regex>
+#include <sstream>
 
 #include "dossier_test.h"
 #include "storage/connexion_mysql.h"
@@ -24,11 +25,62 @@ TEST(PreparationImport, ExtensionGedSansCasse) {
 }
 
 TEST(PreparationImport, VerificationsDansLOrdreDeLEcran) {
-  EXPECT_EQ(verifier_demande_import("", ""), "Commencez par choisir un fichier GEDCOM à importer !");
-  EXPECT_EQ(verifier_demande_import("a.ged", ""), "Commencez par introduire une Description !");
-  EXPECT_EQ(verifier_demande_import("a.ged", "Veuillez décrire ce fichier"),
+  EXPECT_EQ(verifier_demande_import("", "").message(),
+            "Commencez par choisir un fichier GEDCOM à importer !");
+  EXPECT_EQ(verifier_demande_import("a.ged", "").message(),
             "Commencez par introduire une Description !");
-  EXPECT_EQ(verifier_demande_import("a.ged", "Famille Martin"), "");
+  EXPECT_EQ(verifier_demande_import("a.ged", "Veuillez décrire ce fichier").message(),
+            "Commencez par introduire une Description !");
+  EXPECT_TRUE(verifier_demande_import("a.ged", "Famille Martin").ok());
+}
+
+// The chosen file is checked before any dataset is made for it.
+TEST(PreparationImport, FichierVerifieAvantToutJeu) {
+  DossierTest dossier;
+  ecrire(dossier / "arbre.ged", "0 HEAD\n0 TRLR\n");
+  ecrire(dossier / "vide.ged", "");
+  ecrire(dossier / "arbre.txt", "0 HEAD\n0 TRLR\n");
+  std::filesystem::create_directory(dossier / "dossier.ged");
+  struct Cas {
+    std::string fichier;
+    std::string message;  // "" when accepted
+  };
+  const Cas cas[] = {
+      {dossier / "arbre.ged", ""},
+      {dossier / "arbre.txt", "Ce fichier n'a pas l'extention .ged !!!"},
+      {dossier / "vide.ged", "Le fichier " + (dossier / "vide.ged") + " est vide."},
+      {dossier / "absent.ged", "absent.ged"},
+      {dossier / "dossier.ged", "dossier.ged"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    const Statut statut = verifier_fichier_import(c.fichier);
+    EXPECT_EQ(statut.ok(), c.message.empty());
+    EXPECT_NE(statut.message().find(c.message), std::string::npos) << statut.message();
+  }
+}
+
+TEST(PreparationImport, PreparerNeCreeLeJeuQuApresLesVerifications) {
+  DossierTest dossier;
+  ParamsConnexion prm;
+  prm.dialecte = Dialecte::Sqlite;
+  prm.dbfile = dossier / "arbrix.db";
+  std::ostringstream console;
+  auto sql = creer_sql(Dialecte::Sqlite, console);
+  ASSERT_TRUE(sql->db_init(prm).ok());
+  ecrire(dossier / "arbre.ged", "0 HEAD\n0 TRLR\n");
+
+  auto refus = preparer_import(*sql, {dossier / "vide.ged", "Famille Martin", true});
+  EXPECT_FALSE(refus.ok());
+  refus = preparer_import(*sql, {dossier / "arbre.ged", "", true});
+  EXPECT_EQ(refus.message(), "Commencez par introduire une Description !");
+  EXPECT_EQ(sql->infos_bdd()->nbr, 0);
+
+  auto jeu = preparer_import(*sql, {dossier / "arbre.ged", "Famille Martin", false});
+  ASSERT_TRUE(jeu.ok()) << jeu.message();
+  EXPECT_EQ(*jeu, 1);
+  EXPECT_EQ(sql->infos_bdd()->descr, "Famille Martin");
+  EXPECT_EQ(console.str(), "");
 }
 
 TEST(PreparationImport, DossierDuFichierSelonLeSeparateur) {
@@ -49,7 +101,7 @@ class JeuImport : public testing::Test {
     prm_.dialecte = Dialecte::Sqlite;
     prm_.dbfile = dossier_ / "arbrix.db";
     sql_ = creer_sql(Dialecte::Sqlite);
-    ASSERT_EQ(sql_->db_init(prm_), "ok");
+    ASSERT_TRUE(sql_->db_init(prm_).ok());
   }
   DossierTest dossier_;
   ParamsConnexion prm_;
@@ -57,12 +109,12 @@ class JeuImport : public testing::Test {
 };
 
 TEST_F(JeuImport, LePremierJeuEstToujoursActifLesSuivantsSurDemande) {
-  EXPECT_EQ(creer_jeu_import(*sql_, "premier", false), 1);
-  EXPECT_EQ(sql_->infos_bdd().id_encours, 1);
-  EXPECT_EQ(creer_jeu_import(*sql_, "second", false), 2);
-  EXPECT_EQ(sql_->infos_bdd().id_encours, 1);
-  EXPECT_EQ(creer_jeu_import(*sql_, "troisième", true), 3);
-  const InfosBdd infos = sql_->infos_bdd();
+  EXPECT_EQ(*creer_jeu_import(*sql_, "premier", false), 1);
+  EXPECT_EQ(sql_->infos_bdd()->id_encours, 1);
+  EXPECT_EQ(*creer_jeu_import(*sql_, "second", false), 2);
+  EXPECT_EQ(sql_->infos_bdd()->id_encours, 1);
+  EXPECT_EQ(*creer_jeu_import(*sql_, "troisième", true), 3);
+  const InfosBdd infos = *sql_->infos_bdd();
   EXPECT_EQ(infos.id_encours, 3);
   EXPECT_EQ(infos.descr, "troisième");
   EXPECT_EQ(infos.date.size(), 19u);
@@ -70,9 +122,9 @@ TEST_F(JeuImport, LePremierJeuEstToujoursActifLesSuivantsSurDemande) {
 
 TEST_F(JeuImport, DossierRetenu) {
   EXPECT_EQ(retenir_dossier(*sql_, "/data/genea/arbre.ged"), "/data/genea");
-  EXPECT_EQ(sql_->trace_d_repertoire(), "/data/genea");
+  EXPECT_EQ(*sql_->trace_d_repertoire(), "/data/genea");
   retenir_dossier(*sql_, "/data/autre/x.ged");
-  EXPECT_EQ(sql_->trace_d_repertoire(), "/data/autre");
+  EXPECT_EQ(*sql_->trace_d_repertoire(), "/data/autre");
 }
 
 // MySQL keeps 60 characters of description: the refused row must neither
@@ -89,13 +141,14 @@ TEST(MysqlJeuImport, LigneRefuseeNiActiveNiImportee) {
   prm.user = std::getenv("ARBRIX_TEST_MYSQL_USER");
   prm.password = std::getenv("ARBRIX_TEST_MYSQL_PASSWORD");
   prm.database = "arbrix_cli_" + std::to_string(getpid());
-  auto sql = creer_sql(Dialecte::MySql);
-  ASSERT_EQ(sql->db_init(prm), "ok");
-  testing::internal::CaptureStdout();
-  const Id id = creer_jeu_import(*sql, std::string(100, 'x'), true);
-  const std::string console = testing::internal::GetCapturedStdout();
-  const InfosBdd infos = sql->infos_bdd();
-  EXPECT_EQ(id, 0);
+  std::ostringstream sortie;
+  auto sql = creer_sql(Dialecte::MySql, sortie);
+  ASSERT_TRUE(sql->db_init(prm).ok());
+  const auto jeu = creer_jeu_import(*sql, std::string(100, 'x'), true);
+  const std::string console = sortie.str();
+  const InfosBdd infos = *sql->infos_bdd();
+  EXPECT_FALSE(jeu.ok());
+  EXPECT_EQ(jeu.message(), kMsgJeuNonCree);
   EXPECT_TRUE(infos.id.empty());
   EXPECT_EQ(infos.id_encours, 0);
   EXPECT_NE(console.find("Problème à l'insertion dans la table 'bdd'"), std::string::npos) << console;

@@ -28,21 +28,59 @@ QString texte(Arbrix& f, const char* nom) { return f.form().objet<QLabel>(nom)->
 QPushButton* bouton(Arbrix& f, const char* nom) { return f.form().objet<QPushButton>(nom); }
 bool visible(Arbrix& f, const char* nom) { return !f.form().objet<QFrame>(nom)->isHidden(); }
 
-// Stands for the tool windows of later versions: serves the commands of the
-// four tool entries, so that they can be enabled and disabled.
-class Outils : public QObject {
-  Q_OBJECT
- public slots:
-  void menu_anonyme() {}
-  void menu_asc() {}
-  void menu_enf_nat() {}
-  void menu_ctrld() {}
-};
-
 class FenetrePrincipale : public EnvironnementGui {
  protected:
-  std::unique_ptr<Arbrix> ouvrir() { return std::make_unique<Arbrix>(prm(), desktop_); }
+  std::unique_ptr<Arbrix> ouvrir(Outils outils = outils_arbrix()) {
+    return std::make_unique<Arbrix>(prm(), desktop_, Arbrix::AvantAccueil{}, std::move(outils));
+  }
 };
+
+// Tool windows that only record that they were opened, and with what.
+struct OutilsEnregistreurs {
+  std::vector<std::string> ouverts;
+  QWidget* parent = nullptr;
+  std::string dbfile;
+  Outils table() {
+    Outils outils;
+    for (auto [commande, lit_le_jeu] : {std::pair{"menu_anonyme", true}, {"menu_info_pers", false},
+                                        {"menu_asc", true}, {"menu_enf_nat", true},
+                                        {"menu_ctrld", true}}) {
+      outils.push_back({commande, lit_le_jeu, [this, commande](const ContexteOutil& c) {
+                          ouverts.push_back(commande);
+                          parent = c.parent;
+                          dbfile = c.prm.dbfile;
+                        }});
+    }
+    return outils;
+  }
+};
+
+TEST_F(FenetrePrincipale, ToolEntriesWithoutAWindowStayGreyed) {
+  auto f = ouvrir();
+  for (const char* commande :
+       {"menu_anonyme", "menu_info_pers", "menu_asc", "menu_enf_nat", "menu_ctrld"}) {
+    for (QObject* porteur : f->form().porteurs_commande(commande)) {
+      if (auto* entree = qobject_cast<QAction*>(porteur)) {
+        EXPECT_FALSE(entree->isEnabled()) << commande;
+      }
+    }
+  }
+}
+
+TEST_F(FenetrePrincipale, AToolEntryOpensItsWindowOverTheMainWindow) {
+  OutilsEnregistreurs outils;
+  auto f = ouvrir(outils.table());
+  std::vector<QAction*> entrees;
+  for (QObject* porteur : f->form().porteurs_commande("menu_asc")) {
+    if (auto* entree = qobject_cast<QAction*>(porteur)) entrees.push_back(entree);
+  }
+  ASSERT_EQ(entrees.size(), 1u);
+  EXPECT_TRUE(entrees[0]->isEnabled());
+  entrees[0]->trigger();
+  EXPECT_THAT(outils.ouverts, ElementsAre("menu_asc"));
+  EXPECT_EQ(outils.parent, f->fenetre());
+  EXPECT_EQ(outils.dbfile, chemin_db());
+}
 
 struct CasAccueil {
   int nbr;
@@ -112,18 +150,18 @@ TEST_F(FenetrePrincipale, RenamingWritesTheTextEvenEmptyAndCancelWritesNothing) 
   entree->setText("Branche paternelle");
   bouton(*f, "bt_r_abandon")->click();
   EXPECT_EQ(f->ecran(), Arbrix::Ecran::Accueil);
-  EXPECT_EQ(connexion()->infos_bdd().descr, "Jeu 1");
+  EXPECT_EQ(connexion()->infos_bdd()->descr, "Jeu 1");
 
   bouton(*f, "bt_renom")->click();
   entree->setText("Branche paternelle");
   bouton(*f, "bt_r_ok")->click();
-  EXPECT_EQ(connexion()->infos_bdd().descr, "Branche paternelle");
+  EXPECT_EQ(connexion()->infos_bdd()->descr, "Branche paternelle");
   EXPECT_EQ(f->form().objet<QComboBox>("combobox1")->itemText(0), "Branche paternelle");
 
   bouton(*f, "bt_renom")->click();
   entree->clear();
   bouton(*f, "bt_r_ok")->click();
-  EXPECT_EQ(connexion()->infos_bdd().descr, "");
+  EXPECT_EQ(connexion()->infos_bdd()->descr, "");
   EXPECT_EQ(f->form().objet<QComboBox>("combobox1")->itemText(0), "");
   EXPECT_EQ(f->form().objet<QComboBox>("combobox1")->count(), 2);
 }
@@ -135,7 +173,7 @@ TEST_F(FenetrePrincipale, ChoosingADatasetMakesItActiveAndShowsItsData) {
   combo->setCurrentIndex(2);
   emit combo->activated(2);
   EXPECT_EQ(f->id_db(), f->lst_id()[2]);
-  EXPECT_EQ(connexion()->infos_bdd().id_encours, f->lst_id()[2]);
+  EXPECT_EQ(connexion()->infos_bdd()->id_encours, f->lst_id()[2]);
   EXPECT_EQ(combo->currentIndex(), 2);
   EXPECT_EQ(combo->currentText(), "Jeu 3");
   EXPECT_EQ(texte(*f, "lbl_date"), "2026-01-03 10:00:00");
@@ -145,7 +183,7 @@ TEST_F(FenetrePrincipale, DeletionRunsTheProgramThenShowsWhatTheStoreHolds) {
   creer_jeux(3);
   auto f = ouvrir();
   desktop_.effet_execution = [this](const DesktopEnregistreur::Execution&) {
-    supprimer_jeu(*connexion(), 1);  // the active one
+    EXPECT_TRUE(supprimer_jeu(*connexion(), 1).ok());  // the active one
     return 0;
   };
   bouton(*f, "bt_suppr")->click();
@@ -164,7 +202,7 @@ TEST_F(FenetrePrincipale, StartUpWorkRunsOnTheOpenConnectionBeforeTheHomeScreenR
   int appels = 0;
   Arbrix f(prm(), desktop_, [&](Sql& c) {
     ++appels;
-    c.sauver_new_db(7, "Ajouté avant l'accueil", "2026-02-01 10:00:00", true);
+    EXPECT_TRUE(c.sauver_new_db(7, "Ajouté avant l'accueil", "2026-02-01 10:00:00", true).ok());
   });
   EXPECT_EQ(appels, 1);
   EXPECT_EQ(texte(f, "message1"), "Une seule Base de Données a été importée.");
@@ -186,7 +224,7 @@ TEST_F(FenetrePrincipale, RenamingByKeyboardTypesOverTheOldTextAndEnterConfirms)
   QTest::keyClicks(entree, "Branche maternelle");
   QTest::keyClick(entree, Qt::Key_Return);
   EXPECT_EQ(f->ecran(), Arbrix::Ecran::Accueil);
-  EXPECT_EQ(connexion()->infos_bdd().descr, "Branche maternelle");
+  EXPECT_EQ(connexion()->infos_bdd()->descr, "Branche maternelle");
 }
 
 TEST_F(FenetrePrincipale, AltOpensTheMenusFromTheKeyboard) {
@@ -220,9 +258,7 @@ class EcranImport : public FenetrePrincipale {
   void SetUp() override {
     FenetrePrincipale::SetUp();
     creer_jeux(0);
-    f_ = ouvrir();
-    f_->form().connecter(&outils_);
-    for (QAction* entree : f_->entrees_outils()) entree->setEnabled(true);
+    f_ = ouvrir(outils_.table());
     QObject::connect(f_.get(), &Arbrix::progression,
                      [this](const QString& t) { lignes_.push_back(t.toStdString()); });
   }
@@ -242,7 +278,7 @@ class EcranImport : public FenetrePrincipale {
     return etats;
   }
 
-  Outils outils_;
+  OutilsEnregistreurs outils_;
   std::unique_ptr<Arbrix> f_;
   std::vector<std::string> lignes_;
 };
@@ -275,7 +311,7 @@ TEST_F(EcranImport, ImportRunsInTheWorkerWithProgressAndToolsDisabled) {
   EXPECT_EQ(f_->form().objet<QComboBox>("combobox1")->currentText(), "Les Potter");
   EXPECT_EQ(texte(*f_, "message1"), "Une seule Base de Données a été importée.");
   EXPECT_NE(texte(*f_, "lbl_nbr_ind"), "0");
-  EXPECT_EQ(texte(*f_, "lbl_nbr_ind").toLong(), connexion()->nbr_ind(f_->id_db()));
+  EXPECT_EQ(texte(*f_, "lbl_nbr_ind").toLong(), *connexion()->nbr_ind(f_->id_db()));
   EXPECT_EQ(texte(*f_, "nom_fichier"), "");
 
   // The chooser opened in the home folder, then the file's folder is remembered.
@@ -284,7 +320,7 @@ TEST_F(EcranImport, ImportRunsInTheWorkerWithProgressAndToolsDisabled) {
   EXPECT_EQ(desktop_.choix[0].nom_filtre, "fichier GEDCOM");
   EXPECT_EQ(desktop_.choix[0].motif_filtre, "*.ged");
   EXPECT_EQ(desktop_.choix[0].titre, "** Sélectionner un fichier GEDCOM (.ged) **");
-  EXPECT_EQ(connexion()->trace_d_repertoire(), ARBRIX_SAMPLES);
+  EXPECT_EQ(*connexion()->trace_d_repertoire(), ARBRIX_SAMPLES);
 }
 
 TEST_F(EcranImport, AnImportThatStopsEarlySaysSo) {
@@ -299,7 +335,7 @@ TEST_F(EcranImport, AnImportThatStopsEarlySaysSo) {
 }
 
 TEST_F(EcranImport, ChecksBeforeTheImport) {
-  const std::string dossier_sans_choix = connexion()->trace_d_repertoire();
+  const std::string dossier_sans_choix = *connexion()->trace_d_repertoire();
   bouton(*f_, "btn_ask_import")->click();
   EXPECT_EQ(f_->ecran(), Arbrix::Ecran::Import);
   EXPECT_TRUE(visible(*f_, "fr_import"));
@@ -312,7 +348,7 @@ TEST_F(EcranImport, ChecksBeforeTheImport) {
   bouton(*f_, "btn_fichier")->click();
   EXPECT_EQ(texte(*f_, "message2"), "Ce fichier n'a pas l'extention .ged !!!");
   EXPECT_FALSE(bouton(*f_, "btn_import")->isEnabled());
-  EXPECT_EQ(connexion()->trace_d_repertoire(), dossier_sans_choix);  // nothing remembered
+  EXPECT_EQ(*connexion()->trace_d_repertoire(), dossier_sans_choix);  // nothing remembered
 
   desktop_.reponses_fichier.push_back(maison_ + "/famille/ARBRE.GED");
   bouton(*f_, "btn_fichier")->click();
@@ -320,18 +356,18 @@ TEST_F(EcranImport, ChecksBeforeTheImport) {
   EXPECT_TRUE(bouton(*f_, "btn_import")->isEnabled());
   EXPECT_EQ(f_->form().objet<QLabel>("nom_fichier")->toolTip().toStdString(),
             maison_ + "/famille/ARBRE.GED");
-  EXPECT_EQ(connexion()->trace_d_repertoire(), maison_ + "/famille");
+  EXPECT_EQ(*connexion()->trace_d_repertoire(), maison_ + "/famille");
 
   for (const char* description : {"", "Veuillez décrire ce fichier"}) {
     f_->form().objet<QLineEdit>("entry2")->setText(QString::fromUtf8(description));
     bouton(*f_, "btn_import")->click();
     EXPECT_EQ(texte(*f_, "message2"), "Commencez par introduire une Description !");
   }
-  EXPECT_EQ(connexion()->infos_bdd().nbr, 0);  // nothing created
+  EXPECT_EQ(connexion()->infos_bdd()->nbr, 0);  // nothing created
 
   // Cancelling the chooser keeps the remembered folder.
   bouton(*f_, "btn_fichier")->click();
-  EXPECT_EQ(connexion()->trace_d_repertoire(), maison_ + "/famille");
+  EXPECT_EQ(*connexion()->trace_d_repertoire(), maison_ + "/famille");
   EXPECT_EQ(texte(*f_, "message2"), "");
   EXPECT_TRUE(bouton(*f_, "btn_import")->isEnabled());
 
@@ -415,5 +451,3 @@ TEST_F(EcranImport, OnlyTheFirstImportBecomesActiveUnlessAsked) {
 
 }  // namespace
 }  // namespace arbrix
-
-#include "arbrix_window_test.moc"

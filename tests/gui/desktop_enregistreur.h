@@ -25,6 +25,12 @@ class DesktopEnregistreur : public Desktop {
   };
 
   std::vector<Message> messages;
+  struct Question {
+    std::string titre, texte;
+  };
+  // Questions asked, and their answers in order; no when none is left.
+  std::vector<Question> questions;
+  std::deque<bool> reponses_question;
   std::vector<ChoixFichier> choix;
   // Answers of the file chooser, in order; cancelled when none is left.
   std::deque<std::optional<std::string>> reponses_fichier;
@@ -36,12 +42,23 @@ class DesktopEnregistreur : public Desktop {
   void message(Genre genre, const std::string& titre, const std::string& texte) override {
     messages.push_back({genre, titre, texte});
   }
+  bool question(const std::string& titre, const std::string& texte) override {
+    questions.push_back({titre, texte});
+    if (reponses_question.empty()) return false;
+    const bool reponse = reponses_question.front();
+    reponses_question.pop_front();
+    return reponse;
+  }
+  // Both choosers take their answers from reponses_fichier.
   std::optional<std::string> choisir_fichier(const ChoixFichier& demande) override {
     choix.push_back(demande);
     if (reponses_fichier.empty()) return std::nullopt;
     auto reponse = reponses_fichier.front();
     reponses_fichier.pop_front();
     return reponse;
+  }
+  std::optional<std::string> choisir_fichier_a_ecrire(const ChoixFichier& demande) override {
+    return choisir_fichier(demande);
   }
   void ouvrir_fichier(const std::string& chemin) override { fichiers_ouverts.push_back(chemin); }
   int executer_et_attendre(const std::string& programme,

@@ -54,13 +54,13 @@ class EnvironnementGui : public testing::Test {
     ini.fixer("pdf", "path", maison_ + "/");
     ini.fixer("Version", "version", "0.914");
     std::filesystem::create_directories(maison_ + "/Arbrix/config");
-    ASSERT_EQ(ini.ecrire(chemin_ini()), "");
+    ASSERT_TRUE(ini.ecrire(chemin_ini()).ok());
   }
 
   // A connection of the test's own to the store.
   std::unique_ptr<Sql> connexion() const {
     auto c = creer_sql(Dialecte::Sqlite);
-    EXPECT_EQ(c->db_init(prm()), "ok");
+    EXPECT_TRUE(c->db_init(prm()).ok());
     return c;
   }
 
@@ -68,8 +68,8 @@ class EnvironnementGui : public testing::Test {
   void creer_jeux(int n) const {
     auto c = connexion();
     for (int i = 1; i <= n; ++i) {
-      c->sauver_new_db(i, "Jeu " + std::to_string(i),
-                       "2026-01-0" + std::to_string(i) + " 10:00:00", i == 1);
+      EXPECT_TRUE(c->sauver_new_db(i, "Jeu " + std::to_string(i),
+                       "2026-01-0" + std::to_string(i) + " 10:00:00", i == 1).ok());
     }
     c->db_close();
   }

@@ -37,23 +37,16 @@ TEST(Forms, MainWindowFormHoldsEveryIdentifierAndMenuEntry) {
   }
 }
 
-TEST(Forms, EveryCommandIsServedExceptTheToolWindowsOfLaterVersions) {
-  struct Cible : QObject {};
+TEST(Forms, EveryCommandOfTheFormsIsKnown) {
   Form arbrix("arbrix");
-  Cible vide;
-  // What the form asks for, by name...
-  QStringList demandees = arbrix.connecter(&vide);
-  demandees.sort();
-  EXPECT_EQ(demandees,
+  EXPECT_EQ(arbrix.commandes(),
             QStringList({"btn_nouvelle", "btn_r_abandon", "btn_r_ok", "btn_renom", "btn_suppr",
                          "choix_bdd", "choix_fichier", "import_fermer", "importer",
                          "menu_anonyme", "menu_apropos", "menu_asc", "menu_ctrld",
                          "menu_enf_nat", "menu_info_pers", "menu_quitter"}));
   Form setup("setup");
-  QStringList assistant = setup.connecter(&vide);
-  assistant.sort();
-  EXPECT_EQ(assistant, QStringList({"prec_3", "prec_4", "prec_5", "stop", "suit_1", "suit_2",
-                                    "suit_3", "suit_4", "terminer"}));
+  EXPECT_EQ(setup.commandes(), QStringList({"prec_3", "prec_4", "prec_5", "stop", "suit_1", "suit_2",
+                                            "suit_3", "suit_4", "terminer"}));
   for (const char* nom : {"toplevel1", "frame_intro", "frame_choix_db", "frame_sqlite",
                           "frame_mysql", "frame_pdf", "rb_sqlite", "ntr_host", "ntr_db",
                           "ntr_user", "ntr_pass"}) {
@@ -72,6 +65,28 @@ TEST(Forms, VariablesReadAndWriteTheirWidgets) {
   EXPECT_EQ(form.objet<QLineEdit>("ent_pdf")->text(), "/tmp/pdf/");
   EXPECT_THROW(form.objet<QObject>("absent"), std::runtime_error);
   EXPECT_THROW(Form("absent"), std::runtime_error);
+}
+
+// A command that no slot serves is an error at once, not a dead button.
+TEST(Forms, ACommandWithoutItsSlotIsAnError) {
+  struct Cible : QObject {};
+  Cible vide;
+  Form setup("setup");
+  try {
+    setup.connecter(&vide);
+    ADD_FAILURE() << "connecter accepted a target without the form's slots";
+  } catch (const std::runtime_error& e) {
+    EXPECT_THAT(e.what(), testing::HasSubstr("suit_1"));
+  }
+  EXPECT_THROW(setup.brancher("absente", [] {}), std::runtime_error);
+  EXPECT_THROW(setup.desactiver("absente"), std::runtime_error);
+
+  // Served one by one, nothing is left for the target.
+  int appels = 0;
+  for (const QString& commande : setup.commandes()) setup.brancher(commande, [&appels] { ++appels; });
+  EXPECT_NO_THROW(setup.connecter(&vide));
+  setup.objet<QAbstractButton>("bt_suit_1")->click();
+  EXPECT_EQ(appels, 1);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(Lancement, AnUnsupportedTypeEndsWithTwoConsoleLinesAndNoWindow) {
   IniFile ini;
   ini.fixer("Database", "type", "sqlite");
   std::filesystem::create_directories(maison_ + "/Arbrix/config");
-  ASSERT_EQ(ini.ecrire(chemin_ini()), "");
+  ASSERT_TRUE(ini.ecrire(chemin_ini()).ok());
   std::ostringstream console;
   EXPECT_EQ(lancer_arbrix(desktop_, console), nullptr);
   EXPECT_TRUE(desktop_.messages.empty());
@@ -78,7 +78,7 @@ TEST_F(Lancement, AStoreThatCannotBeReachedLeavesTheVersionForTheNextStart) {
   ini.fixer("Database", "type", "Sqlite");
   ini.fixer("Sqlite", "dbfile", maison_ + "/absent/dossier/genealogie.db");
   std::filesystem::create_directories(maison_ + "/Arbrix/config");
-  ASSERT_EQ(ini.ecrire(chemin_ini()), "");
+  ASSERT_TRUE(ini.ecrire(chemin_ini()).ok());
   std::ostringstream console;
   auto fenetre = lancer_arbrix(desktop_, console);
   ASSERT_NE(fenetre, nullptr);

@@ -27,7 +27,7 @@ class Exemple : public testing::TestWithParam<Dialecte> {
 };
 
 TEST_P(Exemple, ResultatEtComptes) {
-  EXPECT_EQ(execution_.resultat.statut, "ok");
+  EXPECT_TRUE(execution_.resultat.complet());
   EXPECT_EQ(execution_.resultat.nbr_bloc_I, 1);
   EXPECT_EQ(execution_.resultat.nbr_bloc_F, 1);
   EXPECT_EQ(execution_.resultat.duree, "0:00:00");

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include "storage/connexion_mysql.h"
 #include "storage/connexion_sqlite.h"
@@ -28,18 +29,18 @@ std::string base_unique() {
          std::to_string(++compteur);
 }
 
-Resultat executer_cote(const ParamsConnexion& prm, const std::string& sql) {
+Reponse executer_cote(const ParamsConnexion& prm, const std::string& sql) {
   std::string erreur;
   if (prm.dialecte == Dialecte::Sqlite) {
     sqlite3* db = ouvrir_sqlite(prm.dbfile, &erreur);
     if (!db) return {false, erreur, {}};
-    Resultat r = executer_sqlite(db, sql, {});
+    Reponse r = executer_sqlite(db, sql, {});
     sqlite3_close(db);
     return r;
   }
   MYSQL* db = connecter_mysql(prm, true, &erreur);
   if (!db) return {false, erreur, {}};
-  Resultat r = executer_mysql(db, sql, {});
+  Reponse r = executer_mysql(db, sql, {});
   mysql_close(db);
   return r;
 }
@@ -84,15 +85,15 @@ MagasinImport::~MagasinImport() {
 
 Id MagasinImport::nouveau_jeu(const std::string& description) {
   auto sql = creer_sql(prm_.dialecte);
-  EXPECT_EQ(sql->db_init(prm_), "ok");
-  const Id id = sql->nouvel_id_bdd();
-  sql->sauver_new_db(id, description, "2026-12-15 10:00:00", true);
+  EXPECT_TRUE(sql->db_init(prm_).ok());
+  const Id id = *sql->nouvel_id_bdd();
+  EXPECT_TRUE(sql->sauver_new_db(id, description, "2026-12-15 10:00:00", true).ok());
   sql->db_close();
   return id;
 }
 
 std::vector<std::vector<std::string>> MagasinImport::lignes(const std::string& sql) {
-  const Resultat r = executer_cote(prm_, sql);
+  const Reponse r = executer_cote(prm_, sql);
   EXPECT_TRUE(r.ok) << sql << " : " << r.erreur;
   std::vector<std::vector<std::string>> textes;
   for (const Ligne& ligne : r.lignes) {
@@ -113,12 +114,13 @@ std::vector<Ticket> SinkTest::tickets() const {
   return tickets_;
 }
 
-Execution importer_test(MagasinImport& magasin, Id id_db, const std::string& chemin) {
+Execution importer_test(MagasinImport& magasin, Id id_db, const std::string& chemin,
+                        std::stop_token arret) {
   SinkTest sink;
+  std::ostringstream console;
   Execution execution;
-  testing::internal::CaptureStdout();
-  execution.resultat = importer(magasin.prm(), id_db, chemin, &sink);
-  execution.console = testing::internal::GetCapturedStdout();
+  execution.resultat = importer(magasin.prm(), id_db, chemin, {&sink, &console, arret, {}});
+  execution.console = console.str();
   execution.tickets = sink.tickets();
   return execution;
 }

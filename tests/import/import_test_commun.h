@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -50,13 +51,16 @@ class SinkTest : public ProgressSink {
   std::vector<Ticket> tickets_;
 };
 
-// An import run with its tickets and what it wrote on standard output.
+// An import run with its tickets and what it wrote on its console.
 struct Execution {
   ResultatImport resultat;
   std::vector<Ticket> tickets;
   std::string console;
 };
-Execution importer_test(MagasinImport& magasin, Id id_db, const std::string& chemin);
+// Runs the import with a console of its own; a stop requested on `arret`
+// ends it at its next progress tick.
+Execution importer_test(MagasinImport& magasin, Id id_db, const std::string& chemin,
+                        std::stop_token arret = {});
 
 // Writes `octets` into a file of the store's temporary folder; gives its path.
 std::string ecrire_fichier(const MagasinImport& magasin, const std::string& nom,

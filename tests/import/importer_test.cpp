@@ -199,11 +199,11 @@ TEST_F(Importer, ArretAnticipeDitOuEtPourquoi) {
     MagasinImport magasin;
     const Execution e = importer_test(magasin, magasin.nouveau_jeu(), fixture(c.fixture));
     EXPECT_FALSE(e.resultat.complet());
-    EXPECT_EQ(e.resultat.statut, "");
+    EXPECT_FALSE(e.resultat.annule);
     EXPECT_EQ(e.resultat.nbr_bloc_I, 0);
     EXPECT_EQ(e.resultat.duree, "");
     EXPECT_EQ(e.resultat.ligne_arret, c.ligne);
-    EXPECT_EQ(e.resultat.raison, c.raison);
+    EXPECT_EQ(e.resultat.raison(), c.raison);
     EXPECT_EQ(e.console, c.console);
     ASSERT_FALSE(e.tickets.empty());
     EXPECT_EQ(e.tickets.back().ticket_type, TicketPurpose::IMPORT_FINISHED);
@@ -215,6 +215,35 @@ TEST_F(Importer, ArretAnticipeDitOuEtPourquoi) {
   }
 }
 
+// A stop requested (the window closed, Ctrl+C) ends the import at its next
+// progress tick: what was written up to there stays, committed, and the run
+// says it was interrupted and why.
+TEST_F(Importer, ArretDemandeGardeCeQuiEstEcrit) {
+  std::string texte = "0 HEAD\n1 CHAR UTF-8\n";
+  for (int i = 1; i <= 100; ++i) {
+    texte += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME Jean /Martin/\n1 SEX M\n";
+  }
+  texte += "0 TRLR\n";
+  MagasinImport magasin;
+  std::stop_source arret;
+  arret.request_stop();
+  const Execution e = importer_test(magasin, magasin.nouveau_jeu(),
+                                    ecrire_fichier(magasin, "long.ged", texte), arret.get_token());
+  EXPECT_FALSE(e.resultat.complet());
+  EXPECT_TRUE(e.resultat.annule);
+  EXPECT_EQ(e.resultat.ligne_arret, 53);
+  EXPECT_EQ(e.resultat.raison(), kRaisonArretDemande);
+  EXPECT_EQ(e.console,
+            "\n\nATTENTION : importation arrêtée à la ligne 53 à la demande de l'utilisateur.\n\n");
+  ASSERT_FALSE(e.tickets.empty());
+  EXPECT_EQ(e.tickets.back().ticket_value,
+            "Importation interrompue à la ligne 53 : arrêt demandé par l'utilisateur");
+  // Persons 1 to 16 were closed before line 53; person 17 (lines 51-53) was not.
+  EXPECT_EQ(magasin.lignes("SELECT count(*), min(id_ind), max(id_ind) FROM individu"),
+            (Lignes{{"16", "1", "16"}}));
+  EXPECT_EQ(magasin.lignes("SELECT count(*), max(ligne) FROM gedcom"), (Lignes{{"53", "53"}}));
+}
+
 TEST_F(Importer, FichierIllisibleEstUnArretALaLigne0) {
   for (const std::string nom : {"absent.ged", "dossier.ged"}) {
     MagasinImport magasin;
@@ -222,7 +251,7 @@ TEST_F(Importer, FichierIllisibleEstUnArretALaLigne0) {
     const Execution e = importer_test(magasin, magasin.nouveau_jeu(), magasin.dossier() + "/" + nom);
     EXPECT_FALSE(e.resultat.complet()) << nom;
     EXPECT_EQ(e.resultat.ligne_arret, 0) << nom;
-    EXPECT_NE(e.resultat.raison.find(nom), std::string::npos) << e.resultat.raison;
+    EXPECT_NE(e.resultat.raison().find(nom), std::string::npos) << e.resultat.raison();
     ASSERT_EQ(e.tickets.size(), 1u) << nom;
     EXPECT_EQ(e.tickets[0].ticket_type, TicketPurpose::IMPORT_FINISHED);
     EXPECT_EQ(magasin.lignes("SELECT count(*) FROM gedcom"), (Lignes{{"0"}})) << nom;

@@ -1,6 +1,8 @@
 // Schema creation and connection of the MySQL dialect, on the test server.
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "magasin_test.h"
 #include "storage/connexion_mysql.h"
 #include "storage/creation_db_mysql.h"
@@ -20,10 +22,11 @@ class MysqlCreation : public testing::Test {
         << "ARBRIX_TEST_MYSQL_HOST n'est pas défini : lancer les tests par scripts/test.sh";
   }
   MagasinTest magasin_{Dialecte::MySql};
+  std::ostringstream console_;
 };
 
 TEST_F(MysqlCreation, CreeLaBaseLesTablesEtLesTraces) {
-  ASSERT_EQ(mysql::creation_db(magasin_.prm()), "ok");
+  ASSERT_TRUE(mysql::creation_db(magasin_.prm(), console_).ok());
   auto tables = magasin_.lignes(
       "SELECT TABLE_NAME, ENGINE, TABLE_COLLATION FROM information_schema.TABLES"
       " WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME");
@@ -46,11 +49,11 @@ TEST_F(MysqlCreation, CreeLaBaseLesTablesEtLesTraces) {
 }
 
 TEST_F(MysqlCreation, UneBaseExistanteGardeSesDonnees) {
-  ASSERT_EQ(mysql::creation_db(magasin_.prm()), "ok");
+  ASSERT_TRUE(mysql::creation_db(magasin_.prm(), console_).ok());
   ASSERT_EQ(magasin_.executer("INSERT INTO bdd (id_db, description, dthr_creation)"
                               " VALUES (1, 'gardée', '2024-01-01 00:00:00')"),
             "");
-  const std::string resultat = mysql::creation_db(magasin_.prm());
+  const std::string resultat = mysql::creation_db(magasin_.prm(), console_).message();
   EXPECT_THAT(resultat, StartsWith("Erreur à la création de la Base de Donnée '" +
                                    magasin_.prm().database + "' !\n"));
   EXPECT_THAT(resultat, HasSubstr("Duplicate entry"));
@@ -62,15 +65,15 @@ TEST_F(MysqlCreation, NomDeBaseCiteCommeIdentifiant) {
   ParamsConnexion prm = magasin_.prm();
   const std::string base = prm.database;
   prm.database = base + "`x";
-  SqlMysql sql;
-  ASSERT_EQ(sql.db_init(prm), "ok");
-  sql.sauver_new_db(1, "jeu", "2024-01-01 00:00:00");
-  EXPECT_EQ(sql.nbr_ind(1), 0);
+  SqlMysql sql(console_);
+  ASSERT_TRUE(sql.db_init(prm).ok());
+  EXPECT_TRUE(sql.sauver_new_db(1, "jeu", "2024-01-01 00:00:00").ok());
+  EXPECT_EQ(*sql.nbr_ind(1), 0);
   sql.db_close();
   std::string erreur;
   MYSQL* serveur = connecter_mysql(prm, false, &erreur);
   ASSERT_NE(serveur, nullptr) << erreur;
-  Resultat r = executer_mysql(
+  Reponse r = executer_mysql(
       serveur, "SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?",
       {prm.database});
   EXPECT_EQ(r.lignes.size(), 1u);
@@ -81,10 +84,10 @@ TEST_F(MysqlCreation, NomDeBaseCiteCommeIdentifiant) {
 // The place lookup gets its index; a person's unions are found by the unique
 // key `id_db` of indi_union, which needs no other.
 TEST_F(MysqlCreation, DbInitAjouteLIndexDesLieuxUneSeuleFois) {
-  SqlMysql sql;
-  ASSERT_EQ(sql.db_init(magasin_.prm()), "ok");
+  SqlMysql sql(console_);
+  ASSERT_TRUE(sql.db_init(magasin_.prm()).ok());
   sql.db_close();
-  ASSERT_EQ(sql.db_init(magasin_.prm()), "ok");
+  ASSERT_TRUE(sql.db_init(magasin_.prm()).ok());
   auto index = magasin_.lignes(
       "SELECT DISTINCT TABLE_NAME, INDEX_NAME FROM information_schema.STATISTICS"
       " WHERE TABLE_SCHEMA = DATABASE() AND INDEX_NAME LIKE '%\\_id\\_db\\_%'"
@@ -94,7 +97,7 @@ TEST_F(MysqlCreation, DbInitAjouteLIndexDesLieuxUneSeuleFois) {
 }
 
 TEST_F(MysqlCreation, ParametresAbsents) {
-  EXPECT_EQ(mysql::creation_db(ParamsConnexion{}),
+  EXPECT_EQ(mysql::creation_db(ParamsConnexion{}, console_).message(),
             "Les paramètres de la base de données mySql n'ont pas été transmis !");
 }
 
@@ -106,11 +109,12 @@ TEST_F(MysqlCreation, ConnexionRefuseeSansMotDePasse) {
     ParamsConnexion prm = magasin_.prm();
     prm.password = "S3cret-Arbrix-ne-pas-afficher";
     if (!serveur_joignable) prm.host = "127.0.0.1:1";
-    SqlMysql sql;
+    SqlMysql sql(console_);
+    console_.str("");
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const std::string resultat = sql.db_init(prm);
-    const std::string sortie = testing::internal::GetCapturedStdout();
+    const std::string resultat = sql.db_init(prm).message();
+    const std::string sortie = console_.str() + testing::internal::GetCapturedStdout();
     const std::string erreurs = testing::internal::GetCapturedStderr();
     EXPECT_THAT(resultat, StartsWith("Erreur à la création de la Base de Donnée '" +
                                      prm.database + "' !\n"));

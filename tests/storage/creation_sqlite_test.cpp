@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "magasin_test.h"
 #include "storage/creation_db_sqlite.h"
@@ -16,11 +17,12 @@ using testing::ElementsAre;
 class SqliteCreation : public testing::Test {
  protected:
   MagasinTest magasin_{Dialecte::Sqlite};
+  std::ostringstream console_;
 };
 
 TEST_F(SqliteCreation, UnFichierAbsentRecoitLesHuitTablesEtLesQuatreTraces) {
   ASSERT_FALSE(std::filesystem::exists(magasin_.prm().dbfile));
-  sqlite::creation_db(magasin_.prm().dbfile);
+  ASSERT_TRUE(sqlite::creation_db(magasin_.prm().dbfile, console_).ok());
   auto tables = magasin_.lignes("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
   std::vector<std::string> noms;
   for (const Ligne& l : tables) noms.push_back(texte_de(l[0]));
@@ -37,19 +39,20 @@ TEST_F(SqliteCreation, UnFichierAbsentRecoitLesHuitTablesEtLesQuatreTraces) {
 }
 
 TEST_F(SqliteCreation, UneSecondeCreationEchoueSurTraceSansRienChanger) {
-  sqlite::creation_db(magasin_.prm().dbfile);
+  ASSERT_TRUE(sqlite::creation_db(magasin_.prm().dbfile, console_).ok());
   ASSERT_EQ(magasin_.executer("UPDATE trace SET valeur = 'gardée' WHERE etiq = 'rep_import'"), "");
-  testing::internal::CaptureStdout();
-  sqlite::creation_db(magasin_.prm().dbfile);
-  EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("UNIQUE constraint"));
+  const Statut seconde = sqlite::creation_db(magasin_.prm().dbfile, console_);
+  EXPECT_FALSE(seconde.ok());
+  EXPECT_THAT(seconde.message(), testing::HasSubstr("UNIQUE constraint"));
+  EXPECT_THAT(console_.str(), testing::HasSubstr("UNIQUE constraint"));
   auto trace = magasin_.lignes("SELECT valeur FROM trace WHERE etiq = 'rep_import'");
   EXPECT_EQ(texte_de(trace.at(0)[0]), "gardée");
   EXPECT_EQ(magasin_.lignes("SELECT etiq FROM trace").size(), 4u);
 }
 
 TEST_F(SqliteCreation, DbInitCreeLeSchemaEtLesIndexEnWal) {
-  SqlSqlite sql;
-  ASSERT_EQ(sql.db_init(magasin_.prm()), "ok");
+  SqlSqlite sql(console_);
+  ASSERT_TRUE(sql.db_init(magasin_.prm()).ok());
   EXPECT_TRUE(sql.connecte());
   auto index = magasin_.lignes("SELECT tbl_name FROM sqlite_master WHERE type = 'index'"
                                " AND sql IS NOT NULL ORDER BY tbl_name");
@@ -69,23 +72,20 @@ TEST_F(SqliteCreation, DbInitCreeLeSchemaEtLesIndexEnWal) {
   // A second opening of the same store finds everything in place.
   sql.db_close();
   EXPECT_FALSE(sql.connecte());
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(sql.db_init(magasin_.prm()), "ok");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  console_.str("");
+  EXPECT_TRUE(sql.db_init(magasin_.prm()).ok());
+  EXPECT_EQ(console_.str(), "");
 }
 
 TEST_F(SqliteCreation, CheminVideOuImpossible) {
-  SqlSqlite sql;
+  SqlSqlite sql(console_);
   ParamsConnexion prm;
-  EXPECT_EQ(sql.db_init(prm),
+  EXPECT_EQ(sql.db_init(prm).message(),
             "La référence au fichier de la base de données Sqlite n'a pas été transmise !");
   EXPECT_FALSE(sql.connecte());
 
   prm.dbfile = "/nonexistent-arbrix-folder/sub/arbrix.db";
-  testing::internal::CaptureStdout();
-  const std::string resultat = sql.db_init(prm);
-  testing::internal::GetCapturedStdout();
-  EXPECT_NE(resultat, "ok");
+  EXPECT_FALSE(sql.db_init(prm).ok());
   EXPECT_FALSE(sql.connecte());
 }
 
@@ -95,11 +95,9 @@ TEST_F(SqliteCreation, UnFichierQuiNEstPasUneBaseEstRefuse) {
     std::ofstream f(magasin_.prm().dbfile, std::ios::binary);
     f << texte;
   }
-  SqlSqlite sql;
-  testing::internal::CaptureStdout();
-  const std::string resultat = sql.db_init(magasin_.prm());
-  testing::internal::GetCapturedStdout();
-  EXPECT_THAT(resultat, testing::StartsWith("La base de données Sqlite '" +
+  SqlSqlite sql(console_);
+  const Statut resultat = sql.db_init(magasin_.prm());
+  EXPECT_THAT(resultat.message(), testing::StartsWith("La base de données Sqlite '" +
                                             magasin_.prm().dbfile + "' est inutilisable !\n"));
   EXPECT_FALSE(sql.connecte());
   std::ifstream f(magasin_.prm().dbfile, std::ios::binary);
@@ -108,13 +106,13 @@ TEST_F(SqliteCreation, UnFichierQuiNEstPasUneBaseEstRefuse) {
 
 // Two connections side by side, one writing while the other reads.
 TEST_F(SqliteCreation, DeuxConnexionsVoientLesEcrituresDeLAutre) {
-  SqlSqlite a, b;
-  ASSERT_EQ(a.db_init(magasin_.prm()), "ok");
-  ASSERT_EQ(b.db_init(magasin_.prm()), "ok");
-  a.sauver_new_db(1, "jeu", "2024-01-01 00:00:00", true);
-  EXPECT_EQ(b.infos_bdd().id_encours, 1);
-  b.bdd_renom(1, "renommé");
-  EXPECT_EQ(a.infos_bdd().descr, "renommé");
+  SqlSqlite a(console_), b(console_);
+  ASSERT_TRUE(a.db_init(magasin_.prm()).ok());
+  ASSERT_TRUE(b.db_init(magasin_.prm()).ok());
+  EXPECT_TRUE(a.sauver_new_db(1, "jeu", "2024-01-01 00:00:00", true).ok());
+  EXPECT_EQ(b.infos_bdd()->id_encours, 1);
+  EXPECT_TRUE(b.bdd_renom(1, "renommé").ok());
+  EXPECT_EQ(a.infos_bdd()->descr, "renommé");
 }
 
 }  // namespace

@@ -25,20 +25,20 @@ std::string dossier_temporaire() {
   return modele;
 }
 
-Resultat executer_cote(const ParamsConnexion& prm, const std::string& sql,
+Reponse executer_cote(const ParamsConnexion& prm, const std::string& sql,
                        const std::vector<Valeur>& params) {
   if (prm.dialecte == Dialecte::Sqlite) {
     std::string erreur;
     sqlite3* db = ouvrir_sqlite(prm.dbfile, &erreur);
     if (!db) return {false, erreur, {}};
-    Resultat r = executer_sqlite(db, sql, params);
+    Reponse r = executer_sqlite(db, sql, params);
     sqlite3_close(db);
     return r;
   }
   std::string erreur;
   MYSQL* db = connecter_mysql(prm, true, &erreur);
   if (!db) return {false, erreur, {}};
-  Resultat r = executer_mysql(db, sql, params);
+  Reponse r = executer_mysql(db, sql, params);
   mysql_close(db);
   return r;
 }
@@ -86,13 +86,13 @@ MagasinTest::~MagasinTest() {
 }
 
 std::vector<Ligne> MagasinTest::lignes(const std::string& sql, const std::vector<Valeur>& params) {
-  Resultat r = executer_cote(prm_, sql, params);
+  Reponse r = executer_cote(prm_, sql, params);
   EXPECT_TRUE(r.ok) << sql << " : " << r.erreur;
   return r.lignes;
 }
 
 std::string MagasinTest::executer(const std::string& sql) {
-  Resultat r = executer_cote(prm_, sql, {});
+  Reponse r = executer_cote(prm_, sql, {});
   return r.ok ? "" : r.erreur;
 }
 
@@ -102,8 +102,8 @@ void Stockage::SetUp() {
                     "scripts/test.sh, qui démarre le serveur MariaDB de test";
   }
   magasin_ = std::make_unique<MagasinTest>(GetParam());
-  sql_ = creer_sql(GetParam());
-  ASSERT_EQ(sql_->db_init(magasin_->prm()), "ok");
+  sql_ = creer_sql(GetParam(), console_);
+  ASSERT_TRUE(sql_->db_init(magasin_->prm()).ok());
 }
 
 void Stockage::TearDown() {
@@ -112,14 +112,20 @@ void Stockage::TearDown() {
   magasin_.reset();
 }
 
-void Stockage::personne(Id id_db, Id id_ind, IdOpt union_p, const std::string& patronyme,
-                        const std::string& prenom) {
-  sql_->sauver_individu(id_db, id_ind, prenom, patronyme, "M", {}, std::nullopt, {},
+std::string Stockage::lire_console() {
+  std::string texte = console_.str();
+  console_.str("");
+  return texte;
+}
+
+Statut Stockage::personne(Id id_db, Id id_ind, IdOpt union_p, const std::string& patronyme,
+                          const std::string& prenom) {
+  return sql_->sauver_individu(id_db, id_ind, prenom, patronyme, "M", {}, std::nullopt, {},
                         std::nullopt, union_p, prenom, patronyme);
 }
 
-void Stockage::couple(Id id_db, Id id_union, IdOpt mari, IdOpt femme) {
-  sql_->sauver_union(id_db, id_union, mari, femme, {}, std::nullopt, {});
+Statut Stockage::couple(Id id_db, Id id_union, IdOpt mari, IdOpt femme) {
+  return sql_->sauver_union(id_db, id_union, mari, femme, {}, std::nullopt, {});
 }
 
 std::string nom_dialecte(const testing::TestParamInfo<Dialecte>& info) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,12 +49,15 @@ class Stockage : public testing::TestWithParam<Dialecte> {
   void TearDown() override;
 
   bool mysql() const { return GetParam() == Dialecte::MySql; }
+  // What sql_ wrote on its console since the last call.
+  std::string lire_console();
   // A person of dataset id_db with every date empty and no place.
-  void personne(Id id_db, Id id_ind, IdOpt union_p = std::nullopt,
+  Statut personne(Id id_db, Id id_ind, IdOpt union_p = std::nullopt,
                 const std::string& patronyme = "MARTIN", const std::string& prenom = "Jean");
-  void couple(Id id_db, Id id_union, IdOpt mari, IdOpt femme);
+  Statut couple(Id id_db, Id id_union, IdOpt mari, IdOpt femme);
 
   std::unique_ptr<MagasinTest> magasin_;
+  std::ostringstream console_;
   std::unique_ptr<Sql> sql_;
 };
 

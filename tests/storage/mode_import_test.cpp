@@ -14,38 +14,38 @@ class ModeImport : public Stockage {
 
 TEST_P(ModeImport, LesLignesParaissentALaValidation) {
   sql_->mode_import(true);
-  sql_->sauver_gedcom(1, 1, "0 HEAD");
-  sql_->sauver_gedcom(1, 2, "1 CHAR UTF-8");
+  EXPECT_TRUE(sql_->sauver_gedcom(1, 1, "0 HEAD").ok());
+  EXPECT_TRUE(sql_->sauver_gedcom(1, 2, "1 CHAR UTF-8").ok());
   EXPECT_EQ(lignes_vues_ailleurs(), mysql() ? 2u : 0u);
   // The import's own connection reads what it wrote.
-  EXPECT_EQ(sql_->creer_lieu(1, "Paris", "PARIS"), 1);
-  EXPECT_EQ(sql_->id_lieu(1, "PARIS"), 1);
-  sql_->valider_import();
+  EXPECT_EQ(*sql_->creer_lieu(1, "Paris", "PARIS"), 1);
+  EXPECT_EQ(*sql_->id_lieu(1, "PARIS"), 1);
+  EXPECT_TRUE(sql_->valider_import().ok());
   EXPECT_EQ(lignes_vues_ailleurs(), 2u);
 
-  sql_->sauver_gedcom(1, 3, "0 TRLR");
+  EXPECT_TRUE(sql_->sauver_gedcom(1, 3, "0 TRLR").ok());
   sql_->mode_import(false);
   EXPECT_EQ(lignes_vues_ailleurs(), 3u);
-  sql_->sauver_gedcom(1, 4, "apres");
+  EXPECT_TRUE(sql_->sauver_gedcom(1, 4, "apres").ok());
   EXPECT_EQ(lignes_vues_ailleurs(), 4u);  // out of import mode: at once
 }
 
 TEST_P(ModeImport, UneLigneRefuseeNeDefaitPasLesAutres) {
   sql_->mode_import(true);
-  personne(1, 1);
-  testing::internal::CaptureStdout();
-  personne(1, 1, std::nullopt, "AUTRE");
-  const std::string sortie = testing::internal::GetCapturedStdout();
-  EXPECT_THAT(sortie, testing::StartsWith("Problème lors de l'insertion dans la table 'individu'"));
-  personne(1, 2);
-  sql_->valider_import();
+  EXPECT_TRUE(personne(1, 1).ok());
+  lire_console();
+  EXPECT_FALSE(personne(1, 1, std::nullopt, "AUTRE").ok());
+  EXPECT_THAT(lire_console(),
+              testing::StartsWith("Problème lors de l'insertion dans la table 'individu'"));
+  EXPECT_TRUE(personne(1, 2).ok());
+  EXPECT_TRUE(sql_->valider_import().ok());
   EXPECT_EQ(magasin_->lignes("SELECT id_ind FROM individu").size(), 2u);
-  EXPECT_EQ(sql_->info_pers(1, 1)->patronyme, "MARTIN");
+  EXPECT_EQ(sql_->info_pers(1, 1).valeur()->patronyme, "MARTIN");
 }
 
 TEST_P(ModeImport, FermerValideCeQuiReste) {
   sql_->mode_import(true);
-  sql_->sauver_gedcom(1, 1, "0 HEAD");
+  EXPECT_TRUE(sql_->sauver_gedcom(1, 1, "0 HEAD").ok());
   sql_->db_close();
   EXPECT_EQ(lignes_vues_ailleurs(), 1u);
 }
@@ -54,8 +54,8 @@ TEST_P(ModeImport, FermerValideCeQuiReste) {
 // pending rows.
 TEST_P(ModeImport, LesAutresEcrituresValidentAussitot) {
   sql_->mode_import(true);
-  sql_->sauver_gedcom(1, 1, "0 HEAD");
-  sql_->sauver_new_db(1, "jeu", "2024-01-01 00:00:00");
+  EXPECT_TRUE(sql_->sauver_gedcom(1, 1, "0 HEAD").ok());
+  EXPECT_TRUE(sql_->sauver_new_db(1, "jeu", "2024-01-01 00:00:00").ok());
   EXPECT_EQ(magasin_->lignes("SELECT id_db FROM bdd").size(), 1u);
   EXPECT_EQ(lignes_vues_ailleurs(), 1u);
 }

@@ -32,29 +32,33 @@ class MysqlRobustesse : public Stockage {
 // next statement, with its prepared statements made again: nothing is lost,
 // nothing is written on the console.
 TEST_P(MysqlRobustesse, SessionPerdueRemplaceeALaRequeteSuivante) {
-  sql_->sauver_new_db(1, "jeu", "2024-01-01 00:00:00", true);
-  personne(1, 1);
-  EXPECT_EQ(sql_->nbr_ind(1), 1);
+  EXPECT_TRUE(sql_->sauver_new_db(1, "jeu", "2024-01-01 00:00:00", true).ok());
+  EXPECT_TRUE(personne(1, 1).ok());
+  EXPECT_EQ(*sql_->nbr_ind(1), 1);
   couper_les_connexions();
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(sql_->nbr_ind(1), 1);
+  lire_console();
+  EXPECT_EQ(*sql_->nbr_ind(1), 1);
   couper_les_connexions();
-  personne(1, 2);
-  EXPECT_EQ(sql_->nbr_ind(1), 2);
-  EXPECT_EQ(sql_->infos_bdd().descr, "jeu");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_TRUE(personne(1, 2).ok());
+  EXPECT_EQ(*sql_->nbr_ind(1), 2);
+  EXPECT_EQ(sql_->infos_bdd()->descr, "jeu");
+  EXPECT_EQ(lire_console(), "");
 }
 
 // When no new session can be opened, the operation gives its message, the
 // error of the lost session and its default; never the password.
 TEST_P(MysqlRobustesse, SessionPerdueSansRetour) {
-  sql_->sauver_new_db(1, "jeu", "2024-01-01 00:00:00", true);
+  EXPECT_TRUE(sql_->sauver_new_db(1, "jeu", "2024-01-01 00:00:00", true).ok());
   couper_les_connexions();
   ASSERT_EQ(magasin_->executer("DROP DATABASE `" + magasin_->prm().database + "`"), "");
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(sql_->nbr_ind(1), 0);
-  EXPECT_EQ(sql_->nouvel_id_bdd(), 0);
-  const std::string sortie = testing::internal::GetCapturedStdout();
+  lire_console();
+  auto nombre = sql_->nbr_ind(1);
+  auto nouvel_id = sql_->nouvel_id_bdd();
+  EXPECT_FALSE(nombre.ok());
+  EXPECT_EQ(*nombre, 0);
+  EXPECT_FALSE(nouvel_id.ok());
+  EXPECT_EQ(*nouvel_id, 0);
+  const std::string sortie = lire_console();
   EXPECT_THAT(sortie, StartsWith("Problème d'accès à la table 'individu' !\n20"));
   EXPECT_THAT(sortie, HasSubstr("\nProblème d'accès à la table 'bdd'\n"));
   EXPECT_THAT(sortie, Not(HasSubstr(magasin_->prm().password)));

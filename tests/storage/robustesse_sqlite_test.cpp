@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 #include "magasin_test.h"
@@ -37,16 +38,23 @@ class PragmaPourToutesLesConnexions {
 class RobustesseSqlite : public testing::Test {
  protected:
   void SetUp() override {
-    SqlSqlite creation;
-    ASSERT_EQ(creation.db_init(magasin_.prm()), "ok");
+    SqlSqlite creation(console_);
+    ASSERT_TRUE(creation.db_init(magasin_.prm()).ok());
   }
   static void personne_dans(Sql& sql, Id id_ind) {
-    sql.sauver_individu(1, id_ind, "Jean", "MARTIN", "M", {}, std::nullopt, {}, std::nullopt,
-                        std::nullopt, "JEAN", "MARTIN");
+    EXPECT_TRUE(sql.sauver_individu(1, id_ind, "Jean", "MARTIN", "M", {}, std::nullopt, {}, std::nullopt,
+                        std::nullopt, "JEAN", "MARTIN").ok());
   }
   size_t lignes_gedcom() { return magasin_.lignes("SELECT ligne FROM gedcom").size(); }
+  // What the connections wrote on their console since the last call.
+  std::string lire_console() {
+    std::string texte = console_.str();
+    console_.str("");
+    return texte;
+  }
 
   MagasinTest magasin_{Dialecte::Sqlite};
+  std::ostringstream console_;
 };
 
 // Counts the occurrences of `motif` in `texte`.
@@ -74,22 +82,24 @@ long lignes_perdues(const std::string& sortie) {
 // counted lost: none disappears in silence.
 TEST_F(RobustesseSqlite, DisquePleinPendantUnImportRienNeSePerdEnSilence) {
   const long pages = entier_de(magasin_.lignes("PRAGMA page_count").at(0)[0]).value_or(0);
-  SqlSqlite sql;
+  SqlSqlite sql(console_);
   {
     const std::string limite = "PRAGMA max_page_count = " + std::to_string(pages + 2);
     PragmaPourToutesLesConnexions pragma(limite.c_str());
-    ASSERT_EQ(sql.db_init(magasin_.prm()), "ok");
+    ASSERT_TRUE(sql.db_init(magasin_.prm()).ok());
   }
   constexpr Id kLignes = 40;
   sql.mode_import(true);
-  testing::internal::CaptureStdout();
-  for (Id n = 1; n <= kLignes; ++n) sql.sauver_gedcom(1, n, std::string(1000, 'x'));
+  lire_console();
+  size_t echecs = 0;
+  for (Id n = 1; n <= kLignes; ++n) echecs += !sql.sauver_gedcom(1, n, std::string(1000, 'x')).ok();
   sql.mode_import(false);
-  const std::string sortie = testing::internal::GetCapturedStdout();
+  const std::string sortie = lire_console();
 
   const size_t refusees =
       occurrences(sortie, "Problème lors de l'insertion dans la table 'gedcom'\n");
   EXPECT_GT(refusees, 0u);
+  EXPECT_EQ(echecs, refusees);
   EXPECT_EQ(occurrences(sortie, "\n"), refusees * 3) << sortie;  // message, error, loss
   const size_t gardees = lignes_gedcom();
   EXPECT_GT(gardees, 0u);
@@ -97,81 +107,83 @@ TEST_F(RobustesseSqlite, DisquePleinPendantUnImportRienNeSePerdEnSilence) {
 }
 
 // A store the connection may only read (a read-only file): reads work,
-// every guarded write gives its message and the library's text, the two
-// unguarded operations throw.
+// every guarded write gives its message and the library's text and fails,
+// the two unguarded operations fail without a console message.
 TEST_F(RobustesseSqlite, MagasinEnLectureSeule) {
   {
-    SqlSqlite ecriture;
-    ASSERT_EQ(ecriture.db_init(magasin_.prm()), "ok");
-    ecriture.sauver_new_db(1, "jeu", "2024-01-01 00:00:00", true);
+    SqlSqlite ecriture(console_);
+    ASSERT_TRUE(ecriture.db_init(magasin_.prm()).ok());
+    EXPECT_TRUE(ecriture.sauver_new_db(1, "jeu", "2024-01-01 00:00:00", true).ok());
   }
-  SqlSqlite sql;
+  SqlSqlite sql(console_);
   {
     PragmaPourToutesLesConnexions pragma("PRAGMA query_only = 1");
-    ASSERT_EQ(sql.db_init(magasin_.prm()), "ok");
+    ASSERT_TRUE(sql.db_init(magasin_.prm()).ok());
   }
-  EXPECT_EQ(sql.infos_bdd().descr, "jeu");
-  testing::internal::CaptureStdout();
-  sql.bdd_renom(1, "autre");
-  EXPECT_EQ(sql.creer_lieu(1, "Paris", "PARIS"), -1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(sql.infos_bdd()->descr, "jeu");
+  lire_console();
+  EXPECT_FALSE(sql.bdd_renom(1, "autre").ok());
+  EXPECT_FALSE(sql.creer_lieu(1, "Paris", "PARIS").ok());
+  EXPECT_EQ(lire_console(),
             "Erreur lors de l'accès à la table 'bdd' : \nattempt to write a readonly database\n"
             "attempt to write a readonly database\n");
-  EXPECT_THROW(sql.bdd_suppr(1), ErreurSql);
-  EXPECT_THROW(sql.maj_0914(), ErreurSql);
-  EXPECT_EQ(sql.infos_bdd().descr, "jeu");
+  EXPECT_THAT(sql.bdd_suppr(1).message(), HasSubstr("readonly"));
+  EXPECT_THAT(sql.maj_0914().message(), HasSubstr("readonly"));
+  EXPECT_EQ(lire_console(), "");
+  EXPECT_EQ(sql.infos_bdd()->descr, "jeu");
 }
 
 // Another connection holds the write lock beyond the 5-second wait: reads
 // go on (WAL), the write fails with its message and "database is locked".
 TEST_F(RobustesseSqlite, VerrouTenuAuDelaDeLAttente) {
-  SqlSqlite sql;
-  ASSERT_EQ(sql.db_init(magasin_.prm()), "ok");
-  sql.sauver_new_db(1, "jeu", "2024-01-01 00:00:00");
+  SqlSqlite sql(console_);
+  ASSERT_TRUE(sql.db_init(magasin_.prm()).ok());
+  EXPECT_TRUE(sql.sauver_new_db(1, "jeu", "2024-01-01 00:00:00").ok());
   std::string erreur;
   sqlite3* autre = ouvrir_sqlite(magasin_.prm().dbfile, &erreur);
   ASSERT_NE(autre, nullptr) << erreur;
   ASSERT_TRUE(executer_sqlite(autre, "BEGIN IMMEDIATE", {}).ok);
   ASSERT_TRUE(executer_sqlite(autre, "UPDATE bdd SET description = 'en cours'", {}).ok);
 
-  EXPECT_EQ(sql.infos_bdd().descr, "");
-  EXPECT_EQ(sql.infos_bdd().liste, std::vector<std::string>{"jeu"});
-  testing::internal::CaptureStdout();
-  sql.trace_bdd_act(1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Problème d'accès à la table 'trace' !\ndatabase is locked\n");
+  EXPECT_EQ(sql.infos_bdd()->descr, "");
+  EXPECT_EQ(sql.infos_bdd()->liste, std::vector<std::string>{"jeu"});
+  lire_console();
+  EXPECT_FALSE(sql.trace_bdd_act(1).ok());
+  EXPECT_EQ(lire_console(), "Problème d'accès à la table 'trace' !\ndatabase is locked\n");
   // A window that opens meanwhile is not held up by the lookup indexes.
-  SqlSqlite troisieme;
-  EXPECT_EQ(troisieme.db_init(magasin_.prm()), "ok");
+  SqlSqlite troisieme(console_);
+  EXPECT_TRUE(troisieme.db_init(magasin_.prm()).ok());
 
   executer_sqlite(autre, "ROLLBACK", {});
   sqlite3_close(autre);
-  sql.trace_bdd_act(1);
-  EXPECT_EQ(sql.infos_bdd().descr, "jeu");
+  EXPECT_TRUE(sql.trace_bdd_act(1).ok());
+  EXPECT_EQ(sql.infos_bdd()->descr, "jeu");
 }
 
 // An import on one connection while another window reads and writes: the
 // window sees the rows of each commit, and its write waits for the import's
 // next commit instead of failing.
 TEST_F(RobustesseSqlite, UnImportEtUneFenetreCoteACote) {
-  SqlSqlite import, fenetre;
-  ASSERT_EQ(import.db_init(magasin_.prm()), "ok");
-  ASSERT_EQ(fenetre.db_init(magasin_.prm()), "ok");
-  import.sauver_new_db(1, "jeu", "2024-01-01 00:00:00", true);
+  SqlSqlite import(console_), fenetre(console_);
+  ASSERT_TRUE(import.db_init(magasin_.prm()).ok());
+  ASSERT_TRUE(fenetre.db_init(magasin_.prm()).ok());
+  EXPECT_TRUE(import.sauver_new_db(1, "jeu", "2024-01-01 00:00:00", true).ok());
   import.mode_import(true);
-  import.sauver_gedcom(1, 1, "0 HEAD");
+  EXPECT_TRUE(import.sauver_gedcom(1, 1, "0 HEAD").ok());
   personne_dans(import, 1);
-  EXPECT_EQ(fenetre.nbr_ind(1), 0);  // not committed yet
+  EXPECT_EQ(*fenetre.nbr_ind(1), 0);  // not committed yet
 
-  testing::internal::CaptureStdout();
-  std::thread ecrivain([&] { fenetre.trace_sauver("ret_rech", "1"); });
+  lire_console();
+  Statut ecrit;
+  std::thread ecrivain([&] { ecrit = fenetre.trace_sauver("ret_rech", "1"); });
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  import.valider_import();  // the import's progress tick
+  EXPECT_TRUE(import.valider_import().ok());  // the import's progress tick
   ecrivain.join();
-  import.sauver_gedcom(1, 2, "0 TRLR");
+  EXPECT_TRUE(ecrit.ok());
+  EXPECT_TRUE(import.sauver_gedcom(1, 2, "0 TRLR").ok());
   import.mode_import(false);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  EXPECT_EQ(fenetre.nbr_ind(1), 1);
+  EXPECT_EQ(lire_console(), "");
+  EXPECT_EQ(*fenetre.nbr_ind(1), 1);
   EXPECT_EQ(lignes_gedcom(), 2u);
   EXPECT_EQ(texte_de(magasin_.lignes("SELECT valeur FROM trace WHERE etiq = 'ret_rech'").at(0)[0]),
             "1");

@@ -21,7 +21,7 @@ class StockageBdd : public Stockage {
 };
 
 TEST_P(StockageBdd, UnMagasinNeufEstVideAvecSesValeursParDefaut) {
-  const InfosBdd infos = sql_->infos_bdd();
+  const InfosBdd infos = *sql_->infos_bdd();
   EXPECT_EQ(infos.nbr, 0);
   EXPECT_EQ(infos.id_encours, 0);
   EXPECT_EQ(infos.descr, "");
@@ -29,10 +29,10 @@ TEST_P(StockageBdd, UnMagasinNeufEstVideAvecSesValeursParDefaut) {
   EXPECT_THAT(infos.liste, IsEmpty());
   EXPECT_THAT(infos.id, IsEmpty());
   EXPECT_EQ(infos.idx, 0);
-  EXPECT_EQ(sql_->nouvel_id_bdd(), 1);
-  EXPECT_EQ(sql_->mef_info(), "pndt:#()");
+  EXPECT_EQ(*sql_->nouvel_id_bdd(), 1);
+  EXPECT_EQ(*sql_->mef_info(), "pndt:#()");
   // No folder remembered yet: the user's home folder.
-  EXPECT_EQ(sql_->trace_d_repertoire(), std::string(std::getenv("HOME")));
+  EXPECT_EQ(*sql_->trace_d_repertoire(), std::string(std::getenv("HOME")));
   auto trace = magasin_->lignes("SELECT etiq, valeur FROM trace ORDER BY etiq");
   ASSERT_EQ(trace.size(), 4u);
   EXPECT_EQ(texte_de(trace[0][0]), "bdd_active");
@@ -42,13 +42,12 @@ TEST_P(StockageBdd, UnMagasinNeufEstVideAvecSesValeursParDefaut) {
 }
 
 TEST_P(StockageBdd, InfosBddDonneLeJeuActifEtSaPosition) {
-  sql_->sauver_new_db(1, "Premier", "2024-01-02 03:04:05", true);
-  sql_->sauver_new_db(2, "Deuxième arbre", "2024-02-03 04:05:06");
-  sql_->sauver_new_db(3, "Troisième", "2024-03-04 05:06:07");
+  EXPECT_TRUE(sql_->sauver_new_db(1, "Premier", "2024-01-02 03:04:05", true).ok());
+  EXPECT_TRUE(sql_->sauver_new_db(2, "Deuxième arbre", "2024-02-03 04:05:06").ok());
+  EXPECT_TRUE(sql_->sauver_new_db(3, "Troisième", "2024-03-04 05:06:07").ok());
   EXPECT_EQ(valeur_trace("bdd_active"), "1");  // est_active false left it alone
-  sql_->trace_bdd_act(2);
-
-  const InfosBdd infos = sql_->infos_bdd();
+  EXPECT_TRUE(sql_->trace_bdd_act(2).ok());
+  const InfosBdd infos = *sql_->infos_bdd();
   EXPECT_EQ(infos.nbr, 3);
   EXPECT_EQ(infos.id_encours, 2);
   EXPECT_EQ(infos.descr, "Deuxième arbre");
@@ -59,22 +58,21 @@ TEST_P(StockageBdd, InfosBddDonneLeJeuActifEtSaPosition) {
 }
 
 TEST_P(StockageBdd, ListeBddDonneChaqueJeuAvecSaDate) {
-  EXPECT_THAT(sql_->liste_bdd(), IsEmpty());
-  sql_->sauver_new_db(1, "Premier", "2024-01-02 03:04:05", true);
-  sql_->sauver_new_db(2, "Deuxième arbre", "2024-02-03 04:05:06");
-  EXPECT_THAT(sql_->liste_bdd(),
+  EXPECT_THAT(*sql_->liste_bdd(), IsEmpty());
+  EXPECT_TRUE(sql_->sauver_new_db(1, "Premier", "2024-01-02 03:04:05", true).ok());
+  EXPECT_TRUE(sql_->sauver_new_db(2, "Deuxième arbre", "2024-02-03 04:05:06").ok());
+  EXPECT_THAT(*sql_->liste_bdd(),
               ElementsAre(JeuDonnees{1, "Premier", "2024-01-02 03:04:05"},
                           JeuDonnees{2, "Deuxième arbre", "2024-02-03 04:05:06"}));
 }
 
 TEST_P(StockageBdd, JeuActifSupprimeNeDonneNiDescriptionNiPosition) {
-  for (Id id : {1, 2, 5}) sql_->sauver_new_db(id, "jeu " + std::to_string(id), "2024-01-01 00:00:00");
-  sql_->trace_bdd_act(5);
-  personne(5, 1);
-  personne(2, 1);
-  sql_->bdd_suppr(5);
-
-  const InfosBdd infos = sql_->infos_bdd();
+  for (Id id : {1, 2, 5}) ASSERT_TRUE(sql_->sauver_new_db(id, "jeu " + std::to_string(id), "2024-01-01 00:00:00").ok());
+  EXPECT_TRUE(sql_->trace_bdd_act(5).ok());
+  EXPECT_TRUE(personne(5, 1).ok());
+  EXPECT_TRUE(personne(2, 1).ok());
+  EXPECT_TRUE(sql_->bdd_suppr(5).ok());
+  const InfosBdd infos = *sql_->infos_bdd();
   EXPECT_EQ(infos.nbr, 2);
   EXPECT_EQ(infos.id_encours, 5);
   EXPECT_EQ(infos.descr, "");
@@ -82,21 +80,21 @@ TEST_P(StockageBdd, JeuActifSupprimeNeDonneNiDescriptionNiPosition) {
   EXPECT_THAT(infos.liste, ElementsAre("jeu 1", "jeu 2"));
   EXPECT_THAT(infos.id, ElementsAre(1, 2));
   EXPECT_EQ(infos.idx, 0);
-  EXPECT_EQ(sql_->nbr_ind(5), 0);
-  EXPECT_EQ(sql_->nbr_ind(2), 1);
+  EXPECT_EQ(*sql_->nbr_ind(5), 0);
+  EXPECT_EQ(*sql_->nbr_ind(2), 1);
 }
 
 TEST_P(StockageBdd, BddSupprVideToutesLesTablesDuJeuSeulement) {
   for (Id id_db : {1, 2}) {
-    sql_->sauver_new_db(id_db, "jeu", "2024-01-01 00:00:00");
-    sql_->sauver_gedcom(id_db, 1, "0 HEAD");
-    personne(id_db, 1, 7);
-    sql_->sauver_ind_unions(id_db, 1, {7});
-    sql_->creer_lieu(id_db, "Paris", "PARIS");
-    couple(id_db, 7, 1, std::nullopt);
-    sql_->sauver_union_enfant(id_db, 7, 2, 1, "");
+    EXPECT_TRUE(sql_->sauver_new_db(id_db, "jeu", "2024-01-01 00:00:00").ok());
+    EXPECT_TRUE(sql_->sauver_gedcom(id_db, 1, "0 HEAD").ok());
+    EXPECT_TRUE(personne(id_db, 1, 7).ok());
+    EXPECT_TRUE(sql_->sauver_ind_unions(id_db, 1, {7}).ok());
+    EXPECT_TRUE(sql_->creer_lieu(id_db, "Paris", "PARIS").ok());
+    EXPECT_TRUE(couple(id_db, 7, 1, std::nullopt).ok());
+    EXPECT_TRUE(sql_->sauver_union_enfant(id_db, 7, 2, 1, "").ok());
   }
-  sql_->bdd_suppr(1);
+  EXPECT_TRUE(sql_->bdd_suppr(1).ok());
   for (const char* table : {"bdd", "gedcom", "indi_union", "individu", "lieu", "uni_enf", "unio"}) {
     const std::string sql = std::string("SELECT id_db FROM ") + table;
     auto lignes = magasin_->lignes(sql);
@@ -106,51 +104,51 @@ TEST_P(StockageBdd, BddSupprVideToutesLesTablesDuJeuSeulement) {
 }
 
 TEST_P(StockageBdd, NouvelIdSuitLePlusGrandIdentifiant) {
-  for (Id id : {1, 2, 7}) sql_->sauver_new_db(id, "jeu", "2024-01-01 00:00:00");
-  EXPECT_EQ(sql_->nouvel_id_bdd(), 8);
-  sql_->bdd_suppr(7);
-  EXPECT_EQ(sql_->nouvel_id_bdd(), 3);
+  for (Id id : {1, 2, 7}) ASSERT_TRUE(sql_->sauver_new_db(id, "jeu", "2024-01-01 00:00:00").ok());
+  EXPECT_EQ(*sql_->nouvel_id_bdd(), 8);
+  EXPECT_TRUE(sql_->bdd_suppr(7).ok());
+  EXPECT_EQ(*sql_->nouvel_id_bdd(), 3);
 }
 
 TEST_P(StockageBdd, RenommerNeToucheQueLeJeuNomme) {
-  sql_->sauver_new_db(1, "Ancien", "2024-01-01 00:00:00");
-  sql_->bdd_renom(1, "Nouveau nom");
-  sql_->bdd_renom(9, "Personne");
-  EXPECT_THAT(sql_->infos_bdd().liste, ElementsAre("Nouveau nom"));
+  EXPECT_TRUE(sql_->sauver_new_db(1, "Ancien", "2024-01-01 00:00:00").ok());
+  EXPECT_TRUE(sql_->bdd_renom(1, "Nouveau nom").ok());
+  EXPECT_TRUE(sql_->bdd_renom(9, "Personne").ok());
+  EXPECT_THAT(sql_->infos_bdd()->liste, ElementsAre("Nouveau nom"));
 }
 
 TEST_P(StockageBdd, ReglagesDeTrace) {
-  sql_->trace_s_repertoire("/home/marie/gedcom");
-  EXPECT_EQ(sql_->trace_d_repertoire(), "/home/marie/gedcom");
-  sql_->trace_sauver("mef_info", "pn");
-  EXPECT_EQ(sql_->mef_info(), "pn");
-  sql_->trace_sauver("mef_info", "");
-  EXPECT_EQ(sql_->mef_info(), "pn");  // empty value: the default
+  EXPECT_TRUE(sql_->trace_s_repertoire("/home/marie/gedcom").ok());
+  EXPECT_EQ(*sql_->trace_d_repertoire(), "/home/marie/gedcom");
+  EXPECT_TRUE(sql_->trace_sauver("mef_info", "pn").ok());
+  EXPECT_EQ(*sql_->mef_info(), "pn");
+  EXPECT_TRUE(sql_->trace_sauver("mef_info", "").ok());
+  EXPECT_EQ(*sql_->mef_info(), "pn");  // empty value: the default
 
-  testing::internal::CaptureStdout();
-  sql_->trace_sauver("inconnue", "x");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  lire_console();
+  EXPECT_TRUE(sql_->trace_sauver("inconnue", "x").ok());
+  EXPECT_EQ(lire_console(), "");
   EXPECT_EQ(valeur_trace("inconnue"), "<absent>");
   EXPECT_EQ(magasin_->lignes("SELECT etiq FROM trace").size(), 4u);
 }
 
 // A bdd_active that is no decimal number names no dataset.
 TEST_P(StockageBdd, BddActiveIlisibleVautZero) {
-  sql_->sauver_new_db(1, "jeu", "2024-01-01 00:00:00");
-  sql_->trace_sauver("bdd_active", "abc");
-  EXPECT_EQ(sql_->infos_bdd().id_encours, 0);
+  EXPECT_TRUE(sql_->sauver_new_db(1, "jeu", "2024-01-01 00:00:00").ok());
+  EXPECT_TRUE(sql_->trace_sauver("bdd_active", "abc").ok());
+  EXPECT_EQ(sql_->infos_bdd()->id_encours, 0);
 }
 
 TEST_P(StockageBdd, Maj0914GardeUneSeuleLigneEtRemetOuGardeLaValeur) {
-  sql_->trace_sauver("ret_rech", "12");
-  sql_->maj_0914();
-  sql_->maj_0914();
+  EXPECT_TRUE(sql_->trace_sauver("ret_rech", "12").ok());
+  EXPECT_TRUE(sql_->maj_0914().ok());
+  EXPECT_TRUE(sql_->maj_0914().ok());
   EXPECT_EQ(magasin_->lignes("SELECT etiq FROM trace WHERE etiq = 'ret_rech'").size(), 1u);
   // SQLite replaces the row; MySQL keeps the existing one.
   EXPECT_EQ(valeur_trace("ret_rech"), mysql() ? "12" : "");
 
   ASSERT_EQ(magasin_->executer("DELETE FROM trace WHERE etiq = 'ret_rech'"), "");
-  sql_->maj_0914();
+  EXPECT_TRUE(sql_->maj_0914().ok());
   EXPECT_EQ(valeur_trace("ret_rech"), "");
 }
 

@@ -1,5 +1,6 @@
 // Database errors: each guarded operation writes its message and the error
-// text, and returns its default; bdd_suppr and maj_0914 throw.
+// text on the console, and answers a failure carrying that text with its
+// default value; bdd_suppr and maj_0914 answer the error text alone.
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -16,7 +17,7 @@ class StockageErreurs : public Stockage {
   void SetUp() override {
     Stockage::SetUp();
     if (HasFatalFailure()) return;
-    sql_->sauver_new_db(1, "jeu", "2024-01-01 00:00:00", true);
+    EXPECT_TRUE(sql_->sauver_new_db(1, "jeu", "2024-01-01 00:00:00", true).ok());
     // Every table goes: each statement now fails on the open connection.
     for (const char* table :
          {"bdd", "individu", "lieu", "unio", "indi_union", "uni_enf", "gedcom", "trace"}) {
@@ -24,75 +25,140 @@ class StockageErreurs : public Stockage {
     }
   }
 
-  // Runs `operation` and returns what it wrote on standard output.
-  std::string sortie(const std::function<void()>& operation) {
-    testing::internal::CaptureStdout();
-    operation();
-    return testing::internal::GetCapturedStdout();
-  }
 };
 
 struct CasMessage {
   const char* operation;
-  std::function<void(Sql&)> appel;
+  std::function<Statut(Sql&)> appel;  // checks the default, answers the failure
   const char* message;  // "" for the error text alone
 };
 
 TEST_P(StockageErreurs, ChaqueOperationDonneSonMessageEtSonDefaut) {
   const std::vector<CasMessage> cas = {
-      {"nouvel_id_bdd", [](Sql& s) { EXPECT_EQ(s.nouvel_id_bdd(), 0); },
+      {"nouvel_id_bdd",
+       [](Sql& s) {
+         auto r = s.nouvel_id_bdd();
+         EXPECT_EQ(*r, 0);
+         return r.statut();
+       },
        "Problème d'accès à la table 'bdd'"},
-      {"sauver_new_db", [](Sql& s) { s.sauver_new_db(2, "x", "2024-01-01 00:00:00"); },
+      {"sauver_new_db", [](Sql& s) { return s.sauver_new_db(2, "x", "2024-01-01 00:00:00"); },
        "Problème à l'insertion dans la table 'bdd'"},
-      {"bdd_renom", [](Sql& s) { s.bdd_renom(1, "x"); },
+      {"bdd_renom", [](Sql& s) { return s.bdd_renom(1, "x"); },
        "Erreur lors de l'accès à la table 'bdd' : "},
-      {"trace_bdd_act", [](Sql& s) { s.trace_bdd_act(1); }, "Problème d'accès à la table 'trace' !"},
+      {"trace_bdd_act", [](Sql& s) { return s.trace_bdd_act(1); },
+       "Problème d'accès à la table 'trace' !"},
       {"trace_d_repertoire",
-       [](Sql& s) { EXPECT_EQ(s.trace_d_repertoire(), std::string(std::getenv("HOME"))); },
+       [](Sql& s) {
+         auto r = s.trace_d_repertoire();
+         EXPECT_EQ(*r, std::string(std::getenv("HOME")));
+         return r.statut();
+       },
        "Problème d'accès à la table 'trace'."},
-      {"trace_s_repertoire", [](Sql& s) { s.trace_s_repertoire("/tmp"); },
+      {"trace_s_repertoire", [](Sql& s) { return s.trace_s_repertoire("/tmp"); },
        "Erreur lors de l'accès à la table 'trace' : "},
-      {"trace_sauver", [](Sql& s) { s.trace_sauver("mef_info", "pn"); },
+      {"trace_sauver", [](Sql& s) { return s.trace_sauver("mef_info", "pn"); },
        "Erreur lors de l'accès à la table 'trace' (màj 1 info): "},
-      {"mef_info", [](Sql& s) { EXPECT_EQ(s.mef_info(), "pn"); },
+      {"mef_info",
+       [](Sql& s) {
+         auto r = s.mef_info();
+         EXPECT_EQ(*r, "pn");
+         return r.statut();
+       },
        "Problème d'accès à la table 'trace'."},
-      {"id_lieu", [](Sql& s) { EXPECT_EQ(s.id_lieu(1, "PARIS"), -1); }, ""},
-      {"creer_lieu", [](Sql& s) { EXPECT_EQ(s.creer_lieu(1, "Paris", "PARIS"), -1); }, ""},
-      {"lib_lieu", [](Sql& s) { EXPECT_EQ(s.lib_lieu(1, 1).etat, LibLieu::Etat::Erreur); }, ""},
+      {"id_lieu",
+       [](Sql& s) {
+         auto r = s.id_lieu(1, "PARIS");
+         EXPECT_EQ(*r, std::nullopt);
+         return r.statut();
+       },
+       ""},
+      {"creer_lieu", [](Sql& s) { return s.creer_lieu(1, "Paris", "PARIS").statut(); }, ""},
+      {"lib_lieu",
+       [](Sql& s) {
+         auto r = s.lib_lieu(1, 1);
+         EXPECT_EQ(*r, std::nullopt);
+         return r.statut();
+       },
+       ""},
       {"sauver_individu",
        [](Sql& s) {
-         s.sauver_individu(1, 1, "a", "b", "M", {}, std::nullopt, {}, std::nullopt, std::nullopt,
-                           "", "");
+         return s.sauver_individu(1, 1, "a", "b", "M", {}, std::nullopt, {}, std::nullopt, std::nullopt, "",
+                                  "");
        },
        "Problème lors de l'insertion dans la table 'individu'"},
-      {"sauver_ind_unions", [](Sql& s) { s.sauver_ind_unions(1, 1, {1, 2}); },
+      {"sauver_ind_unions", [](Sql& s) { return s.sauver_ind_unions(1, 1, {1, 2}); },
        "Problème lors de l'insertion dans la table 'indi_union'"},
-      {"sauver_union",
-       [](Sql& s) { s.sauver_union(1, 1, 1, 2, {}, std::nullopt, {}); },
+      {"sauver_union", [](Sql& s) { return s.sauver_union(1, 1, 1, 2, {}, std::nullopt, {}); },
        "Problème lors de l'insertion dans la table 'unio'"},
-      {"sauver_union_enfant", [](Sql& s) { s.sauver_union_enfant(1, 1, 2, 1, ""); },
+      {"sauver_union_enfant", [](Sql& s) { return s.sauver_union_enfant(1, 1, 2, 1, ""); },
        "Problème lors de l'insertion dans la table 'uni_enf'"},
-      {"sauver_gedcom", [](Sql& s) { s.sauver_gedcom(1, 1, "0 HEAD"); },
+      {"sauver_gedcom", [](Sql& s) { return s.sauver_gedcom(1, 1, "0 HEAD"); },
        "Problème lors de l'insertion dans la table 'gedcom'"},
-      {"nbr_ind", [](Sql& s) { EXPECT_EQ(s.nbr_ind(1), 0); },
+      {"nbr_ind",
+       [](Sql& s) {
+         auto r = s.nbr_ind(1);
+         EXPECT_EQ(*r, 0);
+         return r.statut();
+       },
        "Problème d'accès à la table 'individu' !"},
-      {"nbr_uni", [](Sql& s) { EXPECT_EQ(s.nbr_uni(1), 0); },
+      {"nbr_uni",
+       [](Sql& s) {
+         auto r = s.nbr_uni(1);
+         EXPECT_EQ(*r, 0);
+         return r.statut();
+       },
        "Problème lors de l'accès à la table 'indi_union' !"},
-      {"id_parents", [](Sql& s) { EXPECT_FALSE(s.id_parents(1, 1).has_value()); },
+      {"id_parents",
+       [](Sql& s) {
+         auto r = s.id_parents(1, 1);
+         EXPECT_FALSE(r->has_value());
+         return r.statut();
+       },
        "Problème lors de l'accès à la table 'individu' (rech parents)!"},
-      {"info_pers", [](Sql& s) { EXPECT_FALSE(s.info_pers(1, 1).has_value()); },
+      {"info_pers",
+       [](Sql& s) {
+         auto r = s.info_pers(1, 1);
+         EXPECT_FALSE(r->has_value());
+         return r.statut();
+       },
        "Problème lors de l'accès à la table 'individu' (rech infos) !"},
-      {"liste_union", [](Sql& s) { EXPECT_THAT(s.liste_union(1, 1), IsEmpty()); },
+      {"liste_union",
+       [](Sql& s) {
+         auto r = s.liste_union(1, 1);
+         EXPECT_THAT(*r, IsEmpty());
+         return r.statut();
+       },
        "Problème lors de l'accès à la table 'indi_union' (rech liste unions) !"},
-      {"info_union", [](Sql& s) { EXPECT_FALSE(s.info_union(1, 1).has_value()); }, ""},
-      {"liste_m_u", [](Sql& s) { EXPECT_THAT(s.liste_m_u(1, 1), IsEmpty()); },
+      {"info_union",
+       [](Sql& s) {
+         auto r = s.info_union(1, 1);
+         EXPECT_FALSE(r->has_value());
+         return r.statut();
+       },
+       ""},
+      {"liste_m_u",
+       [](Sql& s) {
+         auto r = s.liste_m_u(1, 1);
+         EXPECT_THAT(*r, IsEmpty());
+         return r.statut();
+       },
        "Problème lors de l'accès à la table 'indi_union' (rech liste membres) !"},
-      {"liste_enfants", [](Sql& s) { EXPECT_THAT(s.liste_enfants(1, 1), IsEmpty()); },
+      {"liste_enfants",
+       [](Sql& s) {
+         auto r = s.liste_enfants(1, 1);
+         EXPECT_THAT(*r, IsEmpty());
+         return r.statut();
+       },
        "Problème lors de l'accès à la table 'uni_enf' (liste des enfants) !"},
   };
   for (const CasMessage& c : cas) {
     SCOPED_TRACE(c.operation);
-    const std::string texte = sortie([&] { c.appel(*sql_); });
+    lire_console();
+    const Statut statut = c.appel(*sql_);
+    const std::string texte = lire_console();
+    ASSERT_FALSE(statut.ok());
+    EXPECT_EQ(statut.message() + "\n", texte) << "the failure carries what the console shows";
     // The message line (when there is one), then exactly one line of error text.
     const std::string debut = *c.message ? std::string(c.message) + "\n" : "";
     ASSERT_EQ(texte.substr(0, debut.size()), debut);
@@ -103,8 +169,10 @@ TEST_P(StockageErreurs, ChaqueOperationDonneSonMessageEtSonDefaut) {
 }
 
 TEST_P(StockageErreurs, InfosBddDonneSesDeuxMessagesEtLesDefauts) {
-  InfosBdd infos;
-  const std::string texte = sortie([&] { infos = sql_->infos_bdd(); });
+  auto lu = sql_->infos_bdd();
+  const std::string texte = lire_console();
+  EXPECT_FALSE(lu.ok());
+  const InfosBdd& infos = *lu;
   EXPECT_THAT(texte, testing::StartsWith("Problème d'accès à la table 'trace' (info bdd) !\n"));
   EXPECT_THAT(texte, testing::HasSubstr("\nProblème d'accès à la table 'bdd' ! (liste)\n"));
   EXPECT_EQ(infos.nbr, 0);
@@ -113,9 +181,17 @@ TEST_P(StockageErreurs, InfosBddDonneSesDeuxMessagesEtLesDefauts) {
   EXPECT_EQ(infos.idx, 0);
 }
 
-TEST_P(StockageErreurs, SuppressionEtMigrationLevent) {
-  EXPECT_THROW(sql_->bdd_suppr(1), ErreurSql);
-  EXPECT_THROW(sql_->maj_0914(), ErreurSql);
+// These two leave the message to their caller: the failure carries the
+// error text, and the console stays silent.
+TEST_P(StockageErreurs, SuppressionEtMigrationEchouentSansRienEcrire) {
+  lire_console();
+  const Statut suppression = sql_->bdd_suppr(1);
+  const Statut migration = sql_->maj_0914();
+  EXPECT_FALSE(suppression.ok());
+  EXPECT_NE(suppression.message(), "");
+  EXPECT_FALSE(migration.ok());
+  EXPECT_NE(migration.message(), "");
+  EXPECT_EQ(lire_console(), "");
 }
 
 ARBRIX_DEUX_DIALECTES(StockageErreurs);

@@ -12,63 +12,62 @@ using testing::UnorderedElementsAre;
 class StockageLecture : public Stockage {};
 
 TEST_P(StockageLecture, InfoPersDonneNomsDatesEtLieux) {
-  const Id brest = sql_->creer_lieu(1, "Brest", "BREST");
-  sql_->sauver_individu(1, 2, "Yves", "KERGUELEN", "M", {"X", "X", "18010203", "", "", ""}, brest,
+  const Id brest = *sql_->creer_lieu(1, "Brest", "BREST");
+  EXPECT_TRUE(sql_->sauver_individu(1, 2, "Yves", "KERGUELEN", "M", {"X", "X", "18010203", "", "", ""}, brest,
                         {"X", "V", "18700000", "", "", ""}, std::nullopt, std::nullopt, "YVES",
-                        "KERGUELEN");
-  auto info = sql_->info_pers(1, 2);
+                        "KERGUELEN").ok());
+  auto info = *sql_->info_pers(1, 2);
   ASSERT_TRUE(info.has_value());
   EXPECT_EQ(*info, (InfoPers{"KERGUELEN", "Yves", "18010203", "18700000", brest, std::nullopt}));
-  EXPECT_FALSE(sql_->info_pers(1, 3).has_value());
-  EXPECT_FALSE(sql_->info_pers(2, 2).has_value());
+  EXPECT_FALSE(sql_->info_pers(1, 3)->has_value());
+  EXPECT_FALSE(sql_->info_pers(2, 2)->has_value());
 }
 
 TEST_P(StockageLecture, ParentsParLUnionParentale) {
-  couple(1, 10, 1, 2);
-  couple(1, 11, std::nullopt, 2);
-  personne(1, 3, 10);
-  personne(1, 4, 11);
-  personne(1, 5, 99);  // a union that is not stored
-  EXPECT_EQ(sql_->id_parents(1, 3), (Parents{1, 2}));
-  EXPECT_EQ(sql_->id_parents(1, 4), (Parents{std::nullopt, 2}));
-  EXPECT_FALSE(sql_->id_parents(1, 5).has_value());
-  EXPECT_FALSE(sql_->id_parents(1, 6).has_value());
-  EXPECT_FALSE(sql_->id_parents(2, 3).has_value());
+  EXPECT_TRUE(couple(1, 10, 1, 2).ok());
+  EXPECT_TRUE(couple(1, 11, std::nullopt, 2).ok());
+  EXPECT_TRUE(personne(1, 3, 10).ok());
+  EXPECT_TRUE(personne(1, 4, 11).ok());
+  EXPECT_TRUE(personne(1, 5, 99).ok());  // a union that is not stored
+  EXPECT_EQ(*sql_->id_parents(1, 3), (Parents{1, 2}));
+  EXPECT_EQ(*sql_->id_parents(1, 4), (Parents{std::nullopt, 2}));
+  EXPECT_FALSE(sql_->id_parents(1, 5)->has_value());
+  EXPECT_FALSE(sql_->id_parents(1, 6)->has_value());
+  EXPECT_FALSE(sql_->id_parents(2, 3)->has_value());
 }
 
 // MySQL stores "no parent union" as 0, so a family numbered 0 cannot be a
 // parent union there; SQLite tells the two apart.
 TEST_P(StockageLecture, UnionNumeroZero) {
-  couple(1, 0, 1, 2);
-  personne(1, 3, 0);
-  personne(1, 4);
+  EXPECT_TRUE(couple(1, 0, 1, 2).ok());
+  EXPECT_TRUE(personne(1, 3, 0).ok());
+  EXPECT_TRUE(personne(1, 4).ok());
   if (mysql()) {
-    EXPECT_FALSE(sql_->id_parents(1, 3).has_value());
+    EXPECT_FALSE(sql_->id_parents(1, 3)->has_value());
   } else {
-    EXPECT_EQ(sql_->id_parents(1, 3), (Parents{1, 2}));
+    EXPECT_EQ(*sql_->id_parents(1, 3), (Parents{1, 2}));
   }
-  EXPECT_FALSE(sql_->id_parents(1, 4).has_value());
+  EXPECT_FALSE(sql_->id_parents(1, 4)->has_value());
 }
 
 TEST_P(StockageLecture, UnionsMembresEtEnfants) {
-  const Id mairie = sql_->creer_lieu(1, "Quimper", "QUIMPER");
-  sql_->sauver_union(1, 10, 1, 2, {"X", "X", "19000101", "", "", ""}, mairie,
-                     {"X", "X", "19100101", "", "", ""});
-  sql_->sauver_ind_unions(1, 1, {10, 20});
-  sql_->sauver_ind_unions(1, 2, {10});
-  sql_->sauver_union_enfant(1, 10, 3, 1, "");
-  sql_->sauver_union_enfant(1, 10, 4, 2, "");
-
-  EXPECT_EQ(sql_->info_union(1, 10),
+  const Id mairie = *sql_->creer_lieu(1, "Quimper", "QUIMPER");
+  EXPECT_TRUE(sql_->sauver_union(1, 10, 1, 2, {"X", "X", "19000101", "", "", ""}, mairie,
+                     {"X", "X", "19100101", "", "", ""}).ok());
+  EXPECT_TRUE(sql_->sauver_ind_unions(1, 1, {10, 20}).ok());
+  EXPECT_TRUE(sql_->sauver_ind_unions(1, 2, {10}).ok());
+  EXPECT_TRUE(sql_->sauver_union_enfant(1, 10, 3, 1, "").ok());
+  EXPECT_TRUE(sql_->sauver_union_enfant(1, 10, 4, 2, "").ok());
+  EXPECT_EQ(*sql_->info_union(1, 10),
             (InfoUnion{1, 2, "19000101", mairie, "19100101"}));
-  EXPECT_FALSE(sql_->info_union(1, 20).has_value());
-  EXPECT_THAT(sql_->liste_union(1, 1), UnorderedElementsAre(10, 20));
-  EXPECT_THAT(sql_->liste_union(1, 9), IsEmpty());
-  EXPECT_THAT(sql_->liste_m_u(1, 10), UnorderedElementsAre(1, 2));
-  EXPECT_THAT(sql_->liste_enfants(1, 10), UnorderedElementsAre(3, 4));
-  EXPECT_THAT(sql_->liste_enfants(1, 20), IsEmpty());
-  EXPECT_EQ(sql_->nbr_uni(1), 3);  // once per recorded spouse
-  EXPECT_EQ(sql_->nbr_uni(2), 0);
+  EXPECT_FALSE(sql_->info_union(1, 20)->has_value());
+  EXPECT_THAT(*sql_->liste_union(1, 1), UnorderedElementsAre(10, 20));
+  EXPECT_THAT(*sql_->liste_union(1, 9), IsEmpty());
+  EXPECT_THAT(*sql_->liste_m_u(1, 10), UnorderedElementsAre(1, 2));
+  EXPECT_THAT(*sql_->liste_enfants(1, 10), UnorderedElementsAre(3, 4));
+  EXPECT_THAT(*sql_->liste_enfants(1, 20), IsEmpty());
+  EXPECT_EQ(*sql_->nbr_uni(1), 3);  // once per recorded spouse
+  EXPECT_EQ(*sql_->nbr_uni(2), 0);
 }
 
 std::vector<Id> ids(const std::vector<Ligne>& lignes) {
@@ -80,14 +79,14 @@ std::vector<Id> ids(const std::vector<Ligne>& lignes) {
 // The lookup indexes that db_init adds change no result, not even the order
 // of a list: the same reads with the indexes dropped give the same lists.
 TEST_P(StockageLecture, LesIndexDeRechercheNeChangentAucunOrdre) {
-  sql_->sauver_ind_unions(1, 1, {50, 20, 40});
-  sql_->sauver_ind_unions(1, 3, {20});
-  sql_->sauver_ind_unions(1, 2, {20, 50});
-  for (const char* nom : {"DUPONT", "DUPOND"}) sql_->creer_lieu(1, nom, nom);
+  EXPECT_TRUE(sql_->sauver_ind_unions(1, 1, {50, 20, 40}).ok());
+  EXPECT_TRUE(sql_->sauver_ind_unions(1, 3, {20}).ok());
+  EXPECT_TRUE(sql_->sauver_ind_unions(1, 2, {20, 50}).ok());
+  for (const char* nom : {"DUPONT", "DUPOND"}) ASSERT_TRUE(sql_->creer_lieu(1, nom, nom).ok());
   auto lire = [&] {
-    return std::vector<std::vector<Id>>{sql_->liste_union(1, 1), sql_->liste_union(1, 2),
-                                        sql_->liste_m_u(1, 20), sql_->liste_m_u(1, 50),
-                                        {sql_->id_lieu(1, "DUPOND")}};
+    return std::vector<std::vector<Id>>{*sql_->liste_union(1, 1), *sql_->liste_union(1, 2),
+                                        *sql_->liste_m_u(1, 20), *sql_->liste_m_u(1, 50),
+                                        {sql_->id_lieu(1, "DUPOND")->value_or(0)}};
   };
   const auto avec_index = lire();
   sql_->db_close();
@@ -108,35 +107,35 @@ TEST_P(StockageLecture, LesIndexDeRechercheNeChangentAucunOrdre) {
 }
 
 TEST_P(StockageLecture, ComptesParJeu) {
-  personne(1, 1);
-  personne(1, 2);
-  personne(2, 1);
-  EXPECT_EQ(sql_->nbr_ind(1), 2);
-  EXPECT_EQ(sql_->nbr_ind(2), 1);
-  EXPECT_EQ(sql_->nbr_ind(3), 0);
+  EXPECT_TRUE(personne(1, 1).ok());
+  EXPECT_TRUE(personne(1, 2).ok());
+  EXPECT_TRUE(personne(2, 1).ok());
+  EXPECT_EQ(*sql_->nbr_ind(1), 2);
+  EXPECT_EQ(*sql_->nbr_ind(2), 1);
+  EXPECT_EQ(*sql_->nbr_ind(3), 0);
 }
 
 // @I0@ keeps number 0: the MySQL auto-increment column must not replace it.
 TEST_P(StockageLecture, PersonneNumeroZero) {
-  personne(1, 0, std::nullopt, "ZERO");
-  personne(1, 1, std::nullopt, "UN");
-  ASSERT_TRUE(sql_->info_pers(1, 0).has_value());
-  EXPECT_EQ(sql_->info_pers(1, 0)->patronyme, "ZERO");
-  EXPECT_EQ(sql_->info_pers(1, 1)->patronyme, "UN");
+  EXPECT_TRUE(personne(1, 0, std::nullopt, "ZERO").ok());
+  EXPECT_TRUE(personne(1, 1, std::nullopt, "UN").ok());
+  ASSERT_TRUE(sql_->info_pers(1, 0)->has_value());
+  EXPECT_EQ(sql_->info_pers(1, 0).valeur()->patronyme, "ZERO");
+  EXPECT_EQ(sql_->info_pers(1, 1).valeur()->patronyme, "UN");
 }
 
 // MySQL char columns come back without trailing blanks; SQLite as stored.
 TEST_P(StockageLecture, BlancsFinauxSelonLeDialecte) {
-  personne(1, 1, std::nullopt, "DUPONT  ", " Jean ");
-  auto info = sql_->info_pers(1, 1);
+  EXPECT_TRUE(personne(1, 1, std::nullopt, "DUPONT  ", " Jean ").ok());
+  auto info = *sql_->info_pers(1, 1);
   ASSERT_TRUE(info.has_value());
   EXPECT_EQ(info->patronyme, mysql() ? "DUPONT" : "DUPONT  ");
   EXPECT_EQ(info->prenom, mysql() ? " Jean" : " Jean ");
 }
 
 TEST_P(StockageLecture, TextesUnicodeIntacts) {
-  personne(1, 1, std::nullopt, "ŒUVRÉ", "Zoë 李");
-  auto info = sql_->info_pers(1, 1);
+  EXPECT_TRUE(personne(1, 1, std::nullopt, "ŒUVRÉ", "Zoë 李").ok());
+  auto info = *sql_->info_pers(1, 1);
   ASSERT_TRUE(info.has_value());
   EXPECT_EQ(info->patronyme, "ŒUVRÉ");
   EXPECT_EQ(info->prenom, "Zoë 李");

@@ -150,7 +150,7 @@ TEST(IniFile, ValueOutsideWindows1252IsWrittenInUtf8AndReadBack) {
 TEST_F(IniSurDisque, WrittenWithMode0600AndReadBack) {
   std::ofstream(chemin_) << "old";
   fs::permissions(chemin_, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
-  ASSERT_EQ(exemple().ecrire(chemin_), "");
+  ASSERT_TRUE(exemple().ecrire(chemin_).ok());
   EXPECT_EQ(contenu(chemin_), kExemple);
   struct stat st;
   ASSERT_EQ(::stat(chemin_.c_str(), &st), 0);
@@ -161,8 +161,9 @@ TEST_F(IniSurDisque, WrittenWithMode0600AndReadBack) {
 }
 
 TEST_F(IniSurDisque, FailuresAreReturnedNotThrown) {
-  std::string erreur = exemple().ecrire(dossier_ + "/missing/arbrix.ini");
-  EXPECT_NE(erreur, "");
+  Statut erreur = exemple().ecrire(dossier_ + "/missing/arbrix.ini");
+  EXPECT_FALSE(erreur.ok());
+  EXPECT_NE(erreur.message(), "");
   EXPECT_FALSE(fs::exists(dossier_ + "/missing"));
   EXPECT_TRUE(IniFile::lire(dossier_ + "/missing/arbrix.ini").sections().empty());
 }

@@ -1,0 +1,154 @@
+#include "storage/arbre_memoire.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace arbrix {
+
+Resultat<ArbreMemoire> ArbreMemoire::charger(LectureArbre& source, Id id_db) {
+  ArbreMemoire arbre(id_db);
+  Statut lu = source.personnes(id_db, [&](const FichePersonne& p) { arbre.ajouter(p); });
+  if (lu.ok()) lu = source.unions(id_db, [&](const FicheUnion& u) { arbre.ajouter(u); });
+  if (lu.ok()) lu = source.lieux(id_db, [&](const FicheLieu& l) { arbre.ajouter(l); });
+  if (lu.ok()) lu = source.conjoints(id_db, [&](const LienConjoint& c) { arbre.ajouter(c); });
+  if (lu.ok()) lu = source.enfants(id_db, [&](const LienEnfant& e) { arbre.ajouter(e); });
+  if (!lu.ok()) return {lu, std::move(arbre)};
+  return arbre;
+}
+
+void ArbreMemoire::ajouter(const FichePersonne& personne) { personnes_[personne.id_ind] = personne; }
+
+void ArbreMemoire::ajouter(const FicheUnion& fiche_union) { unions_[fiche_union.id_union] = fiche_union; }
+
+void ArbreMemoire::ajouter(const FicheLieu& lieu) { lieux_[lieu.id_lieu] = lieu; }
+
+void ArbreMemoire::ajouter(const LienConjoint& lien) {
+  conjoints_[{lien.id_ind, lien.id_un}] = lien;
+  unions_de_personne_[lien.id_ind].insert(lien.id_un);
+  conjoints_d_union_[lien.id_un].insert(lien.id_ind);
+}
+
+void ArbreMemoire::ajouter(const LienEnfant& lien) {
+  enfants_[{lien.id_union, lien.id_enfant}] = lien;
+  enfants_d_union_[lien.id_union].insert(lien.id_enfant);
+}
+
+void ArbreMemoire::ajouter_ligne(Id ligne, std::string info) { lignes_[ligne] = std::move(info); }
+
+template <class T>
+const T* ArbreMemoire::trouver(const std::map<Id, T>& table, Id id_db, Id id) const {
+  if (id_db != id_db_) return nullptr;
+  auto it = table.find(id);
+  return it == table.end() ? nullptr : &it->second;
+}
+
+std::vector<Id> ArbreMemoire::ids(const std::map<Id, std::set<Id>>& index, Id id) {
+  auto it = index.find(id);
+  if (it == index.end()) return {};
+  return std::vector<Id>(it->second.begin(), it->second.end());
+}
+
+Resultat<long> ArbreMemoire::nbr_ind(Id id_db) {
+  return id_db == id_db_ ? static_cast<long>(personnes_.size()) : 0L;
+}
+
+Resultat<long> ArbreMemoire::nbr_uni(Id id_db) {
+  return id_db == id_db_ ? static_cast<long>(conjoints_.size()) : 0L;
+}
+
+Resultat<std::optional<Parents>> ArbreMemoire::id_parents(Id id_db, Id id_pers) {
+  const FichePersonne* p = trouver(personnes_, id_db, id_pers);
+  if (!p || !p->union_parents) return std::optional<Parents>();
+  const FicheUnion* u = trouver(unions_, id_db, *p->union_parents);
+  if (!u) return std::optional<Parents>();
+  return std::optional<Parents>(Parents{u->id_mari, u->id_fem});
+}
+
+Resultat<std::optional<InfoPers>> ArbreMemoire::info_pers(Id id_db, Id id_pers) {
+  const FichePersonne* p = trouver(personnes_, id_db, id_pers);
+  if (!p) return std::optional<InfoPers>();
+  return std::optional<InfoPers>(InfoPers{p->patronyme, p->prenom, p->naissance.d, p->deces.d,
+                                          p->lieu_naissance, p->lieu_deces});
+}
+
+Resultat<std::vector<Id>> ArbreMemoire::liste_union(Id id_db, Id id_pers) {
+  if (id_db != id_db_) return std::vector<Id>();
+  return ids(unions_de_personne_, id_pers);
+}
+
+Resultat<std::optional<InfoUnion>> ArbreMemoire::info_union(Id id_db, Id id_union) {
+  const FicheUnion* u = trouver(unions_, id_db, id_union);
+  if (!u) return std::optional<InfoUnion>();
+  return std::optional<InfoUnion>(
+      InfoUnion{u->id_mari, u->id_fem, u->date_union.d, u->lieu_union, u->date_separation.d});
+}
+
+Resultat<std::vector<Id>> ArbreMemoire::liste_m_u(Id id_db, Id id_u) {
+  if (id_db != id_db_) return std::vector<Id>();
+  return ids(conjoints_d_union_, id_u);
+}
+
+Resultat<std::vector<Id>> ArbreMemoire::liste_enfants(Id id_db, Id id_u) {
+  if (id_db != id_db_) return std::vector<Id>();
+  return ids(enfants_d_union_, id_u);
+}
+
+Resultat<std::optional<std::string>> ArbreMemoire::lib_lieu(Id id_db, Id id_lieu) {
+  const FicheLieu* l = trouver(lieux_, id_db, id_lieu);
+  if (!l) return std::optional<std::string>();
+  return std::optional<std::string>(l->lieu);
+}
+
+Statut ArbreMemoire::personnes(Id id_db, const std::function<void(const FichePersonne&)>& par_ligne) {
+  if (id_db == id_db_) {
+    for (const auto& [id, p] : personnes_) par_ligne(p);
+  }
+  return {};
+}
+
+Statut ArbreMemoire::unions(Id id_db, const std::function<void(const FicheUnion&)>& par_ligne) {
+  if (id_db == id_db_) {
+    for (const auto& [id, u] : unions_) par_ligne(u);
+  }
+  return {};
+}
+
+Statut ArbreMemoire::lieux(Id id_db, const std::function<void(const FicheLieu&)>& par_ligne) {
+  if (id_db == id_db_) {
+    for (const auto& [id, l] : lieux_) par_ligne(l);
+  }
+  return {};
+}
+
+Statut ArbreMemoire::conjoints(Id id_db, const std::function<void(const LienConjoint&)>& par_ligne) {
+  if (id_db != id_db_) return {};
+  std::vector<LienConjoint> liens;
+  for (const auto& [cle, lien] : conjoints_) liens.push_back(lien);
+  std::stable_sort(liens.begin(), liens.end(), [](const LienConjoint& a, const LienConjoint& b) {
+    return std::pair(a.id_ind, a.ordre) < std::pair(b.id_ind, b.ordre);
+  });
+  for (const LienConjoint& lien : liens) par_ligne(lien);
+  return {};
+}
+
+Statut ArbreMemoire::enfants(Id id_db, const std::function<void(const LienEnfant&)>& par_ligne) {
+  if (id_db != id_db_) return {};
+  std::vector<LienEnfant> liens;
+  for (const auto& [cle, lien] : enfants_) liens.push_back(lien);
+  std::stable_sort(liens.begin(), liens.end(), [](const LienEnfant& a, const LienEnfant& b) {
+    return std::pair(a.id_union, a.num_enfant) < std::pair(b.id_union, b.num_enfant);
+  });
+  for (const LienEnfant& lien : liens) par_ligne(lien);
+  return {};
+}
+
+Statut ArbreMemoire::lignes_gedcom(Id id_db,
+                                   const std::function<void(Id ligne, std::string_view info)>& par_ligne) {
+  if (id_db == id_db_) {
+    for (const auto& [ligne, info] : lignes_) par_ligne(ligne, info);
+  }
+  return {};
+}
+
+}  // namespace arbrix

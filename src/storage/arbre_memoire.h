@@ -1,0 +1,75 @@
+#ifndef ARBRIX_STORAGE_ARBRE_MEMOIRE_H_
+#define ARBRIX_STORAGE_ARBRE_MEMOIRE_H_
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "storage/lecture_arbre.h"
+
+namespace arbrix {
+
+// One dataset held in memory, read through the same view as a store: what a
+// list reads many times (a person's parents, unions and children) is then
+// answered without a round trip, and a list can be tested over a tree built
+// in a few lines. Its answers follow the stores': a person's unions by union
+// number, a union's spouses and children by person number, whole-dataset
+// reads in the keys' order. Another dataset than its own reads as empty.
+// Never fails.
+class ArbreMemoire : public LectureArbre {
+ public:
+  explicit ArbreMemoire(Id id_db) : id_db_(id_db) {}
+
+  // Reads the dataset id_db of `source` in one pass per table, raw lines
+  // excepted (the export streams them from the store). A failure of the
+  // source is its failure; the tree is then incomplete.
+  static Resultat<ArbreMemoire> charger(LectureArbre& source, Id id_db);
+
+  Id id_db() const { return id_db_; }
+
+  // Adds (or replaces) a row, as an import would store it.
+  void ajouter(const FichePersonne& personne);
+  void ajouter(const FicheUnion& fiche_union);
+  void ajouter(const FicheLieu& lieu);
+  void ajouter(const LienConjoint& lien);
+  void ajouter(const LienEnfant& lien);
+  void ajouter_ligne(Id ligne, std::string info);
+
+  Resultat<long> nbr_ind(Id id_db) override;
+  Resultat<long> nbr_uni(Id id_db) override;
+  Resultat<std::optional<Parents>> id_parents(Id id_db, Id id_pers) override;
+  Resultat<std::optional<InfoPers>> info_pers(Id id_db, Id id_pers) override;
+  Resultat<std::vector<Id>> liste_union(Id id_db, Id id_pers) override;
+  Resultat<std::optional<InfoUnion>> info_union(Id id_db, Id id_union) override;
+  Resultat<std::vector<Id>> liste_m_u(Id id_db, Id id_u) override;
+  Resultat<std::vector<Id>> liste_enfants(Id id_db, Id id_u) override;
+  Resultat<std::optional<std::string>> lib_lieu(Id id_db, Id id_lieu) override;
+
+  Statut personnes(Id id_db, const std::function<void(const FichePersonne&)>& par_ligne) override;
+  Statut unions(Id id_db, const std::function<void(const FicheUnion&)>& par_ligne) override;
+  Statut lieux(Id id_db, const std::function<void(const FicheLieu&)>& par_ligne) override;
+  Statut conjoints(Id id_db, const std::function<void(const LienConjoint&)>& par_ligne) override;
+  Statut enfants(Id id_db, const std::function<void(const LienEnfant&)>& par_ligne) override;
+  Statut lignes_gedcom(Id id_db,
+                       const std::function<void(Id ligne, std::string_view info)>& par_ligne) override;
+
+ private:
+  template <class T>
+  const T* trouver(const std::map<Id, T>& table, Id id_db, Id id) const;
+  static std::vector<Id> ids(const std::map<Id, std::set<Id>>& index, Id id);
+
+  Id id_db_;
+  std::map<Id, FichePersonne> personnes_;
+  std::map<Id, FicheUnion> unions_;
+  std::map<Id, FicheLieu> lieux_;
+  std::map<std::pair<Id, Id>, LienConjoint> conjoints_;  // by (id_ind, id_un)
+  std::map<std::pair<Id, Id>, LienEnfant> enfants_;      // by (id_union, id_enfant)
+  std::map<Id, std::set<Id>> unions_de_personne_;
+  std::map<Id, std::set<Id>> conjoints_d_union_;
+  std::map<Id, std::set<Id>> enfants_d_union_;
+  std::map<Id, std::string> lignes_;
+};
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_STORAGE_ARBRE_MEMOIRE_H_

@@ -1,0 +1,58 @@
+#ifndef ARBRIX_STORAGE_ECRITURE_ARBRE_H_
+#define ARBRIX_STORAGE_ECRITURE_ARBRE_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "storage/types.h"
+#include "util/statut.h"
+
+namespace arbrix {
+
+// The writes of an import into its new dataset: places, persons, unions,
+// their links and the raw lines. Each one commits before it returns, except
+// in import mode (below). A write the store refuses (a key met twice, a
+// value that does not fit) fails alone: the console has its message and the
+// caller its Statut; the rows written before it stay.
+class EcritureArbre {
+ public:
+  virtual ~EcritureArbre() = default;
+
+  // The place of the dataset with this normal form (the last one stored when
+  // there are several); nullopt when there is none.
+  virtual Resultat<IdOpt> id_lieu(Id id_db, const std::string& lieu_norm) = 0;
+  // Stores a new place numbered one above the dataset's highest (1 for the
+  // first); gives its number.
+  virtual Resultat<Id> creer_lieu(Id id_db, const std::string& lieu, const std::string& lieu_norm) = 0;
+  // union_p: the parent union, nullopt for none (each store writes its own
+  // "none": an empty text in SQLite, 0 in MySQL).
+  virtual Statut sauver_individu(Id id_db, Id id_ind, const std::string& prenom,
+                                 const std::string& patronyme, const std::string& sexe,
+                                 const InfosDate& dn, IdOpt lieu_n, const InfosDate& dd,
+                                 IdOpt lieu_d, IdOpt union_p, const std::string& pre_norm,
+                                 const std::string& pat_norm) = 0;
+  // One link per union, ranked from 1 in this order; stops at the first refusal.
+  virtual Statut sauver_ind_unions(Id id_db, Id id_ind, const std::vector<Id>& unions) = 0;
+  virtual Statut sauver_union(Id id_db, Id id_union, IdOpt id_mari, IdOpt id_fem,
+                              const InfosDate& dm, IdOpt id_lieu_marr, const InfosDate& ds) = 0;
+  virtual Statut sauver_union_enfant(Id id_db, Id id_union, Id id_enfant, int num_enfant,
+                                     const std::string& type_filia) = 0;
+  virtual Statut sauver_gedcom(Id id_db, Id num_lgn, const std::string& enreg) = 0;
+
+  // Import mode: while on, the writes above are grouped in one transaction
+  // that valider_import() commits (the import calls it at progress ticks and
+  // at the end); any other write, mode_import(false) and db_close commit it
+  // first. Should the library roll that transaction back (disk full), the
+  // failure of the operation that met it tells how many rows were lost. Off
+  // by default: every write commits at once. No effect on MySQL's
+  // non-transactional tables.
+  virtual void mode_import(bool actif) = 0;
+  // Commits the pending rows; a failure (reported on the console) means the
+  // rows written since the last commit may be lost.
+  virtual Statut valider_import() = 0;
+};
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_STORAGE_ECRITURE_ARBRE_H_

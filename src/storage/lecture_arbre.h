@@ -1,0 +1,138 @@
+#ifndef ARBRIX_STORAGE_LECTURE_ARBRE_H_
+#define ARBRIX_STORAGE_LECTURE_ARBRE_H_
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/types.h"
+#include "util/statut.h"
+
+namespace arbrix {
+
+// id_parents: (father, mother), each absent when NULL.
+struct Parents {
+  IdOpt pere, mere;
+  bool operator==(const Parents&) const = default;
+};
+
+// info_pers: surname, given names, birth and death date (8 chars or empty),
+// birth and death place (absent when NULL).
+struct InfoPers {
+  std::string patronyme, prenom, date_naissance, date_deces;
+  IdOpt lieu_naissance, lieu_deces;
+  bool operator==(const InfoPers&) const = default;
+};
+
+// info_union: husband, wife, union date, union place, separation date.
+struct InfoUnion {
+  IdOpt id_mari, id_fem;
+  std::string date_union;
+  IdOpt lieu_union;
+  std::string date_separation;
+  bool operator==(const InfoUnion&) const = default;
+};
+
+// Whole rows, for the lists that read a dataset in one pass.
+
+// A row of individu. union_parents is nullopt when the person has no parent
+// union, whatever each store writes for "none".
+struct FichePersonne {
+  Id id_ind = 0;
+  std::string prenom, patronyme, sexe;
+  InfosDate naissance, deces;
+  IdOpt lieu_naissance, lieu_deces;
+  IdOpt union_parents;
+  std::string pre_norm, pat_norm;
+  bool operator==(const FichePersonne&) const = default;
+};
+
+// A row of unio.
+struct FicheUnion {
+  Id id_union = 0;
+  IdOpt id_mari, id_fem;
+  InfosDate date_union;
+  IdOpt lieu_union;
+  InfosDate date_separation;
+  bool operator==(const FicheUnion&) const = default;
+};
+
+// A row of lieu.
+struct FicheLieu {
+  Id id_lieu = 0;
+  std::string lieu, lieu_norm;
+  bool operator==(const FicheLieu&) const = default;
+};
+
+// A row of indi_union: person id_ind is a spouse of union id_un, its
+// ordre-th union.
+struct LienConjoint {
+  Id id_ind = 0, id_un = 0, ordre = 0;
+  bool operator==(const LienConjoint&) const = default;
+};
+
+// A row of uni_enf: id_enfant is the num_enfant-th child of union id_union.
+struct LienEnfant {
+  Id id_union = 0, id_enfant = 0, num_enfant = 0;
+  std::string type_filia;
+  bool operator==(const LienEnfant&) const = default;
+};
+
+// The read-only view of the family trees of a store: what the person
+// summary, the search, the lists and the export read, apart from the
+// import's writes and the administration of datasets. Every operation takes
+// the dataset first and reads nothing of another dataset.
+//
+// Point reads answer as the store's reading operations always have: a value;
+// "absent" (NULL) as nullopt inside the record; "nothing found" as a nullopt
+// record or an empty list. A failure carries the same "nothing found" value
+// after it, and a store implementation has already written its console
+// message (French message, line break, the database's text).
+//
+// Whole-dataset reads hand every row to `par_ligne`, one at a time, in the
+// order of the key given with each operation, without holding the dataset in
+// memory. A callback must not call the same view again (a store connection
+// is busy with the read until it ends). A failure stops the read: rows
+// already handed over are then only part of the dataset.
+class LectureArbre {
+ public:
+  virtual ~LectureArbre() = default;
+
+  // --- one person, union or place
+  // Rows of individu and of indi_union of the dataset.
+  virtual Resultat<long> nbr_ind(Id id_db) = 0;
+  virtual Resultat<long> nbr_uni(Id id_db) = 0;
+  // Husband and wife of the person's parent union; nullopt when the person or
+  // that union is not stored, or the person has none.
+  virtual Resultat<std::optional<Parents>> id_parents(Id id_db, Id id_pers) = 0;
+  virtual Resultat<std::optional<InfoPers>> info_pers(Id id_db, Id id_pers) = 0;
+  // The person's unions as a spouse, in the store's order.
+  virtual Resultat<std::vector<Id>> liste_union(Id id_db, Id id_pers) = 0;
+  virtual Resultat<std::optional<InfoUnion>> info_union(Id id_db, Id id_union) = 0;
+  // The spouses recorded for the union, in the store's order.
+  virtual Resultat<std::vector<Id>> liste_m_u(Id id_db, Id id_u) = 0;
+  virtual Resultat<std::vector<Id>> liste_enfants(Id id_db, Id id_u) = 0;
+  // The label of a place; nullopt when the dataset has no such place.
+  virtual Resultat<std::optional<std::string>> lib_lieu(Id id_db, Id id_lieu) = 0;
+
+  // --- a whole dataset
+  // Persons by id_ind.
+  virtual Statut personnes(Id id_db, const std::function<void(const FichePersonne&)>& par_ligne) = 0;
+  // Unions by id_union.
+  virtual Statut unions(Id id_db, const std::function<void(const FicheUnion&)>& par_ligne) = 0;
+  // Places by id_lieu.
+  virtual Statut lieux(Id id_db, const std::function<void(const FicheLieu&)>& par_ligne) = 0;
+  // Spouse links by (id_ind, ordre).
+  virtual Statut conjoints(Id id_db, const std::function<void(const LienConjoint&)>& par_ligne) = 0;
+  // Children by (id_union, num_enfant).
+  virtual Statut enfants(Id id_db, const std::function<void(const LienEnfant&)>& par_ligne) = 0;
+  // The raw lines of the imported file, by line number.
+  virtual Statut lignes_gedcom(Id id_db,
+                               const std::function<void(Id ligne, std::string_view info)>& par_ligne) = 0;
+};
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_STORAGE_LECTURE_ARBRE_H_

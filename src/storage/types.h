@@ -1,0 +1,33 @@
+#ifndef ARBRIX_STORAGE_TYPES_H_
+#define ARBRIX_STORAGE_TYPES_H_
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace arbrix {
+
+// Identifiers of datasets, persons, unions and places. Whole numbers, unique
+// within a dataset only; a GEDCOM file may carry identifiers larger than 32
+// bits.
+using Id = std::int64_t;
+// A column that may hold NULL: nullopt is "absent" (no place, no husband...).
+using IdOpt = std::optional<Id>;
+
+// The date record of one event: six texts, stored in the six columns of the
+// event's date group (suffixes _q, _t, _d, _c, _d2, _c2).
+//   q  "X" none, "C" calculated (CAL), "E" estimated (EST)
+//   t  "X" single, "R" about, "V" before, "P" after, "E" between/from-to,
+//      "D" from, "J" to
+//   d  aaaammjj with 00 for a missing month or day, or empty
+//   c  the text of the first date when it was read only in part, else empty
+//   d2, c2  the same for the second date
+// An event without DATE line has all six fields empty.
+struct InfosDate {
+  std::string q, t, d, c, d2, c2;
+  bool operator==(const InfosDate&) const = default;
+};
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_STORAGE_TYPES_H_

@@ -1,0 +1,9 @@
+#include "util/console.h"
+
+#include <iostream>
+
+namespace arbrix {
+
+std::ostream& console_standard() { return std::cout; }
+
+}  // namespace arbrix
