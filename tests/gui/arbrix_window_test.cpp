@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -321,6 +323,37 @@ TEST_F(EcranImport, ImportRunsInTheWorkerWithProgressAndToolsDisabled) {
   EXPECT_EQ(desktop_.choix[0].motif_filtre, "*.ged");
   EXPECT_EQ(desktop_.choix[0].titre, "** Sélectionner un fichier GEDCOM (.ged) **");
   EXPECT_EQ(*connexion()->trace_d_repertoire(), ARBRIX_SAMPLES);
+}
+
+// Quitting while an import runs stops it at its next progress tick and waits
+// for it: the lines and persons written up to there stay, committed.
+TEST_F(EcranImport, QuittingDuringAnImportStopsItAndKeepsWhatItWrote) {
+  const std::string fichier = maison_ + "/grand.ged";
+  const long personnes = 200000;
+  {
+    std::ofstream f(fichier, std::ios::binary);
+    f << "0 HEAD\n1 CHAR UTF-8\n";
+    for (long i = 1; i <= personnes; ++i) f << "0 @I" << i << "@ INDI\n1 NAME Jean /Martin/\n1 SEX M\n";
+    f << "0 TRLR\n";
+  }
+  const long total = 3 * personnes + 3;
+  QObject::connect(f_.get(), &Arbrix::progression, [this](const QString& t) {
+    if (t.contains("ligne 53/")) f_->menu_quitter();
+  });
+  importer(fichier, "Grand arbre");
+  ASSERT_TRUE(attendre([this] { return !f_->fenetre()->isVisible() && f_->connexion() == nullptr &&
+                                       lignes_.size() >= 2; }));
+  const auto ecrites = connexion()->nbr_ind(1);
+  ASSERT_TRUE(ecrites.ok());
+  EXPECT_GT(*ecrites, 0);
+  EXPECT_LT(*ecrites, personnes);
+  std::vector<long> stockees;
+  ASSERT_TRUE(connexion()->lignes_gedcom(1, [&](Id ligne, std::string_view) { stockees.push_back(ligne); }).ok());
+  ASSERT_FALSE(stockees.empty());
+  EXPECT_LT(static_cast<long>(stockees.size()), total);
+  EXPECT_EQ(stockees.back() % 53, 0) << "stopped at a progress tick";
+  EXPECT_EQ(static_cast<long>(stockees.size()), stockees.back()) << "every line up to the stop";
+  EXPECT_EQ(connexion()->infos_bdd()->descr, "Grand arbre");
 }
 
 TEST_F(EcranImport, AnImportThatStopsEarlySaysSo) {
