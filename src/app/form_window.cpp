@@ -253,9 +253,10 @@ void Form::montrer(QWidget* fenetre) {
     QRect cadre(QPoint(), fenetre->frameGeometry().size());
     cadre.moveCenter(fenetre_parent->frameGeometry().center());
     if (const QScreen* ecran = fenetre_parent->screen()) {
-      const QRect disponible = ecran->availableGeometry();
-      cadre.moveLeft(std::max(disponible.left(), std::min(cadre.left(), disponible.right() - cadre.width())));
-      cadre.moveTop(std::max(disponible.top(), std::min(cadre.top(), disponible.bottom() - cadre.height())));
+      // Kept on the screen; a window larger than the screen keeps its top left corner on it.
+      const QRect dispo = ecran->availableGeometry();
+      cadre.moveLeft(std::max(dispo.left(), std::min(cadre.left(), dispo.right() - cadre.width())));
+      cadre.moveTop(std::max(dispo.top(), std::min(cadre.top(), dispo.bottom() - cadre.height())));
     }
     fenetre->move(cadre.topLeft());
   }

@@ -47,14 +47,16 @@ Statut verifier_fichier_import(const std::string& fichier) {
   return {};
 }
 
-Resultat<Id> preparer_import(Sql& connexion, const DemandeImport& demande) {
+Statut verifier_import(const DemandeImport& demande) {
   if (Statut demande_ok = verifier_demande_import(demande.fichier, demande.description);
       !demande_ok.ok()) {
     return demande_ok;
   }
-  if (Statut fichier_ok = verifier_fichier_import(demande.fichier); !fichier_ok.ok()) {
-    return fichier_ok;
-  }
+  return verifier_fichier_import(demande.fichier);
+}
+
+Resultat<Id> preparer_import(Sql& connexion, const DemandeImport& demande) {
+  if (Statut verifiee = verifier_import(demande); !verifiee.ok()) return verifiee;
   return creer_jeu_import(connexion, demande.description, demande.rendre_active);
 }
 

@@ -44,10 +44,14 @@ struct DemandeImport {
   bool rendre_active = false;
 };
 
-// Everything that comes before the import itself, for the window and
-// arbrix-cli alike: the demand's checks (verifier_demande_import, then
-// verifier_fichier_import), then the dataset row (creer_jeu_import). Gives the
-// new dataset's number, or the refusal to show.
+// The demand's checks, in the screen's order: verifier_demande_import, then
+// verifier_fichier_import. Needs no store.
+Statut verifier_import(const DemandeImport& demande);
+
+// Everything that comes before the import itself, for the window:
+// verifier_import, then the dataset row (creer_jeu_import). Gives the new
+// dataset's number, or the refusal to show. (arbrix-cli runs the two steps
+// apart, so that a bad file is refused before the store is opened.)
 Resultat<Id> preparer_import(Sql& connexion, const DemandeImport& demande);
 
 // The folder of a file: the path up to its last separator (excluded), the

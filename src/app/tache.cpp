@@ -13,10 +13,7 @@ Tache::~Tache() {
 
 void Tache::lancer(Travail travail) {
   attendre();
-  {
-    std::lock_guard verrou(verrou_);
-    echec_ = {};
-  }
+  echec_ = {};
   en_cours_.store(true, std::memory_order_release);
   fil_ = std::jthread([this, travail = std::move(travail)](std::stop_token arret) {
     Statut fin;
@@ -27,10 +24,7 @@ void Tache::lancer(Travail travail) {
     } catch (...) {
       fin = Statut::echec("erreur inconnue");
     }
-    {
-      std::lock_guard verrou(verrou_);
-      echec_ = std::move(fin);
-    }
+    echec_ = std::move(fin);
     en_cours_.store(false, std::memory_order_release);
   });
 }
@@ -43,9 +37,6 @@ void Tache::attendre() {
   if (fil_.joinable()) fil_.join();
 }
 
-Statut Tache::echec() const {
-  std::lock_guard verrou(verrou_);
-  return echec_;
-}
+Statut Tache::echec() const { return echec_; }
 
 }  // namespace arbrix

@@ -3,7 +3,6 @@
 
 #include <atomic>
 #include <functional>
-#include <mutex>
 #include <stop_token>
 #include <thread>
 
@@ -37,14 +36,14 @@ class Tache {
   // Waits until the work has returned (at once when none runs). Everything the
   // work wrote is then visible to the caller.
   void attendre();
-  // After attendre(): the exception that ended the last work, if any.
+  // After attendre() (which orders the work's writes before this read): the
+  // exception that ended the last work, if any.
   Statut echec() const;
 
  private:
   std::jthread fil_;
   std::atomic<bool> en_cours_{false};
-  mutable std::mutex verrou_;
-  Statut echec_;
+  Statut echec_;  // written by the work's thread before it ends
 };
 
 }  // namespace arbrix

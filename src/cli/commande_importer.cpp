@@ -28,12 +28,7 @@ int lire_demande(std::vector<std::string> brut, DemandeImport& demande) {
   if (description) demande.description = (*description)[0];
 
   if (!demande.fichier.empty() && !extension_ged(demande.fichier)) return refuser(kMsgExtension);
-  if (Statut statut = verifier_demande_import(demande.fichier, demande.description); !statut.ok()) {
-    return refuser(statut.message());
-  }
-  if (Statut statut = verifier_fichier_import(demande.fichier); !statut.ok()) {
-    return refuser(statut.message());
-  }
+  if (Statut statut = verifier_import(demande); !statut.ok()) return refuser(statut.message());
   demande.fichier = std::filesystem::absolute(demande.fichier).lexically_normal().string();
   return 0;
 }
@@ -56,11 +51,8 @@ int commande_importer(std::vector<std::string> args) {
   if (int statut = ouvrir_session(session)) return statut;
   Sql& connexion = *session.connexion;
   retenir_dossier(connexion, demande.fichier);
-  const Resultat<Id> id_db = preparer_import(connexion, demande);
+  const Resultat<Id> id_db = creer_jeu_import(connexion, demande.description, demande.rendre_active);
   if (!id_db.ok()) {
-    // The file was checked before the store was opened: only a file that
-    // changed meanwhile is refused here for itself.
-    if (id_db.message() != kMsgJeuNonCree) return refuser(id_db.message());
     std::cerr << "Impossible de créer le jeu de données.\n";
     return kBaseInaccessible;
   }

@@ -35,30 +35,23 @@ constexpr std::string_view kFin =
 
 }  // namespace
 
-std::span<const Commande> commandes() {
-  static const std::vector<Commande> table = [] {
-    std::vector<Commande> liste;
-    for (const Commande* commande : kTable) liste.push_back(*commande);
-    return liste;
-  }();
-  return table;
-}
+std::span<const Commande* const> commandes() { return kTable; }
 
 const Commande* trouver_commande(std::string_view nom) {
-  for (const Commande& commande : commandes()) {
-    if (commande.nom == nom) return &commande;
+  for (const Commande* commande : commandes()) {
+    if (commande->nom == nom) return commande;
   }
   return nullptr;
 }
 
 std::string aide_generale() {
   std::size_t largeur = 9;
-  for (const Commande& commande : commandes()) largeur = std::max(largeur, commande.nom.size() + 2);
+  for (const Commande* commande : commandes()) largeur = std::max(largeur, commande->nom.size() + 2);
   std::string texte(kDebut);
-  for (const Commande& commande : commandes()) {
-    texte.append("  ").append(commande.nom);
-    texte.append(largeur - commande.nom.size(), ' ');
-    texte.append(commande.resume).append("\n");
+  for (const Commande* commande : commandes()) {
+    texte.append("  ").append(commande->nom);
+    texte.append(largeur - commande->nom.size(), ' ');
+    texte.append(commande->resume).append("\n");
   }
   return texte.append(kFin);
 }

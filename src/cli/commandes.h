@@ -24,7 +24,7 @@ extern const Commande kCommandeImporter;
 extern const Commande kCommandeJeux;
 
 // Every command, in the order of the general help.
-std::span<const Commande> commandes();
+std::span<const Commande* const> commandes();
 
 // The command named `nom`, or nullptr.
 const Commande* trouver_commande(std::string_view nom);

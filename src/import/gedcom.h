@@ -7,9 +7,10 @@
 
 namespace arbrix {
 
-// Kind of the level-0 record being read. Ignore is a record whose
-// identifier is not a whole number: its lines are read past.
-enum class Bloc { Aucun, H, I, F, N, O, R, S, SUB1, U1, TODO, Ignore };
+// Kind of the level-0 record being read. AFaire is a "0 _TODO" record (the
+// research tasks some programs export); Ignore is a record whose identifier
+// is not a whole number. The lines of both are read past.
+enum class Bloc { Aucun, H, I, F, N, O, R, S, SUB1, U1, AFaire, Ignore };
 
 // The state of one import, created new for each import.
 struct Gedcom {

@@ -24,8 +24,10 @@ constexpr long kPasProgression = 53;
 // second, and a large file is not slowed down by tens of thousands of commits.
 constexpr auto kIntervalleValidation = std::chrono::milliseconds(100);
 
+// Why an import ends before the end of its file.
 struct Arret {
   std::string raison;
+  bool demande = false;  // a stop the user asked for
 };
 
 std::string duree_hms(std::chrono::steady_clock::duration duree) {
@@ -126,7 +128,7 @@ std::optional<Arret> Importation::signaler_progression(long num_l) {
   if (suivi_.arret.stop_requested()) {
     *gedcom_.console << "\n\nATTENTION : importation arrêtée à la ligne " << num_l
                      << " à la demande de l'utilisateur.\n\n";
-    return Arret{kRaisonArretDemande};
+    return Arret{kRaisonArretDemande, true};
   }
   const auto maintenant = std::chrono::steady_clock::now();
   if (maintenant - derniere_validation_ >= kIntervalleValidation) {
@@ -164,7 +166,7 @@ std::optional<Arret> Importation::ouvrir_bloc(std::string_view tag) {
   } else if (tag == "@U1@") {
     gedcom_.bloc_en_cours = Bloc::U1;
   } else if (tag == "_TODO") {
-    gedcom_.bloc_en_cours = Bloc::TODO;
+    gedcom_.bloc_en_cours = Bloc::AFaire;
   } else if (tag == "TRLR") {
     gedcom_.bloc_en_cours = Bloc::Aucun;
     trlr_vu_ = true;
@@ -259,13 +261,13 @@ std::string texte_refus(long refusees, long nbr_lues) {
          " n'ont pas été enregistrés par la base de données (voir les messages de la console).";
 }
 
-ResultatImport arret(ProgressSink* sink, long ligne, const std::string& raison) {
+ResultatImport arret(ProgressSink* sink, long ligne, const Arret& cause) {
   ResultatImport resultat;
-  resultat.statut = Statut::echec(raison);
-  resultat.annule = raison == kRaisonArretDemande;
+  resultat.statut = Statut::echec(cause.raison);
+  resultat.annule = cause.demande;
   resultat.ligne_arret = ligne;
   envoyer(sink, TicketPurpose::IMPORT_FINISHED,
-          "Importation interrompue à la ligne " + std::to_string(ligne) + " : " + raison);
+          "Importation interrompue à la ligne " + std::to_string(ligne) + " : " + cause.raison);
   return resultat;
 }
 
@@ -278,14 +280,14 @@ ResultatImport importer(const ParamsConnexion& prm, Id id_db, const std::string&
   Resultat<ContenuGedcom> contenu = lire_gedcom(chemin);
   if (!contenu.ok()) {
     console << "\n\nATTENTION : " << contenu.message() << "\n\n" << std::flush;
-    return arret(suivi.sink, 0, contenu.message());
+    return arret(suivi.sink, 0, {contenu.message()});
   }
   const long nbr_enreg = compter_lignes(contenu->octets);
 
   Resultat<std::unique_ptr<Sql>> ouverture = ouvrir_magasin(prm, console);
   if (!ouverture.ok()) {
     console << "\n\nATTENTION : " << ouverture.message() << "\n\n" << std::flush;
-    return arret(suivi.sink, 0, ouverture.message());
+    return arret(suivi.sink, 0, {ouverture.message()});
   }
   Sql& sql = **ouverture;
   sql.mode_import(true);
@@ -305,7 +307,7 @@ ResultatImport importer(const ParamsConnexion& prm, Id id_db, const std::string&
   sql.db_close();
   if (refusees > 0) console << "\n" << texte_refus(refusees, nbr_lues) << "\n";
   console << std::flush;
-  if (stop) return arret(suivi.sink, num_l, stop->raison);
+  if (stop) return arret(suivi.sink, num_l, *stop);
 
   ResultatImport resultat;
   resultat.nbr_bloc_I = nbr_lues;

@@ -6,6 +6,22 @@
 
 namespace arbrix {
 
+namespace {
+
+// Hands links over in the stores' order of a whole-dataset read (`cle`),
+// which is not the map's key (the table's unique key).
+template <class Lien, class Cle>
+void dans_l_ordre(const std::map<std::pair<Id, Id>, Lien>& liens, Cle cle,
+                  const std::function<void(const Lien&)>& par_ligne) {
+  std::vector<const Lien*> ordre;
+  for (const auto& [paire, lien] : liens) ordre.push_back(&lien);
+  std::stable_sort(ordre.begin(), ordre.end(),
+                   [&cle](const Lien* a, const Lien* b) { return cle(*a) < cle(*b); });
+  for (const Lien* lien : ordre) par_ligne(*lien);
+}
+
+}  // namespace
+
 Resultat<ArbreMemoire> ArbreMemoire::charger(LectureArbre& source, Id id_db) {
   ArbreMemoire arbre(id_db);
   Statut lu = source.personnes(id_db, [&](const FichePersonne& p) { arbre.ajouter(p); });
@@ -122,24 +138,18 @@ Statut ArbreMemoire::lieux(Id id_db, const std::function<void(const FicheLieu&)>
 }
 
 Statut ArbreMemoire::conjoints(Id id_db, const std::function<void(const LienConjoint&)>& par_ligne) {
-  if (id_db != id_db_) return {};
-  std::vector<LienConjoint> liens;
-  for (const auto& [cle, lien] : conjoints_) liens.push_back(lien);
-  std::stable_sort(liens.begin(), liens.end(), [](const LienConjoint& a, const LienConjoint& b) {
-    return std::pair(a.id_ind, a.ordre) < std::pair(b.id_ind, b.ordre);
-  });
-  for (const LienConjoint& lien : liens) par_ligne(lien);
+  if (id_db == id_db_) {
+    dans_l_ordre(conjoints_, [](const LienConjoint& l) { return std::pair(l.id_ind, l.ordre); },
+                 par_ligne);
+  }
   return {};
 }
 
 Statut ArbreMemoire::enfants(Id id_db, const std::function<void(const LienEnfant&)>& par_ligne) {
-  if (id_db != id_db_) return {};
-  std::vector<LienEnfant> liens;
-  for (const auto& [cle, lien] : enfants_) liens.push_back(lien);
-  std::stable_sort(liens.begin(), liens.end(), [](const LienEnfant& a, const LienEnfant& b) {
-    return std::pair(a.id_union, a.num_enfant) < std::pair(b.id_union, b.num_enfant);
-  });
-  for (const LienEnfant& lien : liens) par_ligne(lien);
+  if (id_db == id_db_) {
+    dans_l_ordre(enfants_, [](const LienEnfant& l) { return std::pair(l.id_union, l.num_enfant); },
+                 par_ligne);
+  }
   return {};
 }
 

@@ -97,13 +97,11 @@ class SqlCommun : public Sql {
   // Writes a database error on the console: the operation's message on its
   // own line (none when empty), then the database's text; flushed at once so
   // that the lines keep their place among the import's other console output.
-  // Gives the failure to return, whose message is the database's text.
+  // Gives the failure to return, whose message is those same lines.
   Statut signaler(std::string_view message, std::string_view erreur);
   std::ostream& console() const { return console_; }
 
  private:
-  // Reads every row of bdd.
-  Resultat<std::vector<JeuDonnees>> lire_jeux();
   // Runs a write; on error reports `message`.
   Statut ecrire(std::string_view sql, const std::vector<Valeur>& params, bool import,
                 std::string_view message);

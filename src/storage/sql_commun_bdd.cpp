@@ -53,7 +53,7 @@ Resultat<std::optional<std::string>> SqlCommun::lire_trace(const char* etiq,
   return std::optional<std::string>(texte_de((**ligne)[0]));
 }
 
-Resultat<std::vector<JeuDonnees>> SqlCommun::lire_jeux() {
+Resultat<std::vector<JeuDonnees>> SqlCommun::liste_bdd() {
   Reponse r = executer(sql_liste_bdd(), {});
   if (!r.ok) return signaler("Problème d'accès à la table 'bdd' ! (liste)", r.erreur);
   std::vector<JeuDonnees> jeux;
@@ -63,13 +63,11 @@ Resultat<std::vector<JeuDonnees>> SqlCommun::lire_jeux() {
   return jeux;
 }
 
-Resultat<std::vector<JeuDonnees>> SqlCommun::liste_bdd() { return lire_jeux(); }
-
 Resultat<InfosBdd> SqlCommun::infos_bdd() {
   InfosBdd infos;
   auto actif = lire_trace("bdd_active", "Problème d'accès à la table 'trace' (info bdd) !");
   if (*actif) infos.id_encours = id_decimal(**actif);
-  auto jeux = lire_jeux();
+  auto jeux = liste_bdd();
   if (!jeux.ok()) return {jeux.statut(), infos};
   int position = 0;
   for (const JeuDonnees& jeu : *jeux) {

@@ -48,16 +48,19 @@ void SqlMysql::db_close() {
 
 Reponse SqlMysql::executer(std::string_view sql, const std::vector<Valeur>& params,
                           const ParLigne* par_ligne) {
-  long lignes_remises = 0;
-  const ParLigne compte = [&](const Ligne& ligne) {
-    ++lignes_remises;
-    (*par_ligne)(ligne);
-  };
+  // A read that has already handed rows over is not run again: they would
+  // come twice. Only a streaming read needs the count.
+  bool lignes_remises = false;
+  ParLigne compte;
+  if (par_ligne) {
+    compte = [&](const Ligne& ligne) {
+      lignes_remises = true;
+      (*par_ligne)(ligne);
+    };
+  }
   const ParLigne* remise = par_ligne ? &compte : nullptr;
   Reponse r = requetes_.executer(db_, sql, params, remise);
-  // A read that has already handed rows over is not run again: they would
-  // come twice.
-  if (r.ok || lignes_remises > 0 || !db_ || mysql_ping(db_) == 0 || !reconnecter()) return r;
+  if (r.ok || lignes_remises || !db_ || mysql_ping(db_) == 0 || !reconnecter()) return r;
   // The server ended the session (restart, idle timeout) before it could run
   // the statement: run it once more on the new one.
   return requetes_.executer(db_, sql, params, remise);

@@ -24,8 +24,14 @@ class StockageErreurs : public Stockage {
       ASSERT_EQ(magasin_->executer(std::string("DROP TABLE ") + table), "");
     }
   }
-
 };
+
+// Checks the value a failed read gives, and gives its failure.
+template <class T, class V>
+Statut apres_echec(const Resultat<T>& lu, const V& attendu) {
+  EXPECT_EQ(*lu, attendu);
+  return lu.statut();
+}
 
 struct CasMessage {
   const char* operation;
@@ -36,11 +42,7 @@ struct CasMessage {
 TEST_P(StockageErreurs, ChaqueOperationDonneSonMessageEtSonDefaut) {
   const std::vector<CasMessage> cas = {
       {"nouvel_id_bdd",
-       [](Sql& s) {
-         auto r = s.nouvel_id_bdd();
-         EXPECT_EQ(*r, 0);
-         return r.statut();
-       },
+       [](Sql& s) { return apres_echec(s.nouvel_id_bdd(), Id{0}); },
        "Problème d'accès à la table 'bdd'"},
       {"sauver_new_db", [](Sql& s) { return s.sauver_new_db(2, "x", "2024-01-01 00:00:00"); },
        "Problème à l'insertion dans la table 'bdd'"},
@@ -49,37 +51,21 @@ TEST_P(StockageErreurs, ChaqueOperationDonneSonMessageEtSonDefaut) {
       {"trace_bdd_act", [](Sql& s) { return s.trace_bdd_act(1); },
        "Problème d'accès à la table 'trace' !"},
       {"trace_d_repertoire",
-       [](Sql& s) {
-         auto r = s.trace_d_repertoire();
-         EXPECT_EQ(*r, std::string(std::getenv("HOME")));
-         return r.statut();
-       },
+       [](Sql& s) { return apres_echec(s.trace_d_repertoire(), std::string(std::getenv("HOME"))); },
        "Problème d'accès à la table 'trace'."},
       {"trace_s_repertoire", [](Sql& s) { return s.trace_s_repertoire("/tmp"); },
        "Erreur lors de l'accès à la table 'trace' : "},
       {"trace_sauver", [](Sql& s) { return s.trace_sauver("mef_info", "pn"); },
        "Erreur lors de l'accès à la table 'trace' (màj 1 info): "},
       {"mef_info",
-       [](Sql& s) {
-         auto r = s.mef_info();
-         EXPECT_EQ(*r, "pn");
-         return r.statut();
-       },
+       [](Sql& s) { return apres_echec(s.mef_info(), "pn"); },
        "Problème d'accès à la table 'trace'."},
       {"id_lieu",
-       [](Sql& s) {
-         auto r = s.id_lieu(1, "PARIS");
-         EXPECT_EQ(*r, std::nullopt);
-         return r.statut();
-       },
+       [](Sql& s) { return apres_echec(s.id_lieu(1, "PARIS"), std::nullopt); },
        ""},
       {"creer_lieu", [](Sql& s) { return s.creer_lieu(1, "Paris", "PARIS").statut(); }, ""},
       {"lib_lieu",
-       [](Sql& s) {
-         auto r = s.lib_lieu(1, 1);
-         EXPECT_EQ(*r, std::nullopt);
-         return r.statut();
-       },
+       [](Sql& s) { return apres_echec(s.lib_lieu(1, 1), std::nullopt); },
        ""},
       {"sauver_individu",
        [](Sql& s) {
@@ -96,60 +82,28 @@ TEST_P(StockageErreurs, ChaqueOperationDonneSonMessageEtSonDefaut) {
       {"sauver_gedcom", [](Sql& s) { return s.sauver_gedcom(1, 1, "0 HEAD"); },
        "Problème lors de l'insertion dans la table 'gedcom'"},
       {"nbr_ind",
-       [](Sql& s) {
-         auto r = s.nbr_ind(1);
-         EXPECT_EQ(*r, 0);
-         return r.statut();
-       },
+       [](Sql& s) { return apres_echec(s.nbr_ind(1), 0L); },
        "Problème d'accès à la table 'individu' !"},
       {"nbr_uni",
-       [](Sql& s) {
-         auto r = s.nbr_uni(1);
-         EXPECT_EQ(*r, 0);
-         return r.statut();
-       },
+       [](Sql& s) { return apres_echec(s.nbr_uni(1), 0L); },
        "Problème lors de l'accès à la table 'indi_union' !"},
       {"id_parents",
-       [](Sql& s) {
-         auto r = s.id_parents(1, 1);
-         EXPECT_FALSE(r->has_value());
-         return r.statut();
-       },
+       [](Sql& s) { return apres_echec(s.id_parents(1, 1), std::nullopt); },
        "Problème lors de l'accès à la table 'individu' (rech parents)!"},
       {"info_pers",
-       [](Sql& s) {
-         auto r = s.info_pers(1, 1);
-         EXPECT_FALSE(r->has_value());
-         return r.statut();
-       },
+       [](Sql& s) { return apres_echec(s.info_pers(1, 1), std::nullopt); },
        "Problème lors de l'accès à la table 'individu' (rech infos) !"},
       {"liste_union",
-       [](Sql& s) {
-         auto r = s.liste_union(1, 1);
-         EXPECT_THAT(*r, IsEmpty());
-         return r.statut();
-       },
+       [](Sql& s) { return apres_echec(s.liste_union(1, 1), std::vector<Id>{}); },
        "Problème lors de l'accès à la table 'indi_union' (rech liste unions) !"},
       {"info_union",
-       [](Sql& s) {
-         auto r = s.info_union(1, 1);
-         EXPECT_FALSE(r->has_value());
-         return r.statut();
-       },
+       [](Sql& s) { return apres_echec(s.info_union(1, 1), std::nullopt); },
        ""},
       {"liste_m_u",
-       [](Sql& s) {
-         auto r = s.liste_m_u(1, 1);
-         EXPECT_THAT(*r, IsEmpty());
-         return r.statut();
-       },
+       [](Sql& s) { return apres_echec(s.liste_m_u(1, 1), std::vector<Id>{}); },
        "Problème lors de l'accès à la table 'indi_union' (rech liste membres) !"},
       {"liste_enfants",
-       [](Sql& s) {
-         auto r = s.liste_enfants(1, 1);
-         EXPECT_THAT(*r, IsEmpty());
-         return r.statut();
-       },
+       [](Sql& s) { return apres_echec(s.liste_enfants(1, 1), std::vector<Id>{}); },
        "Problème lors de l'accès à la table 'uni_enf' (liste des enfants) !"},
   };
   for (const CasMessage& c : cas) {
