@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "import/gedcom_lines.h"
+#include "import/reconnaissance.h"
+#include "util/texte.h"
 
 namespace arbrix {
 
@@ -21,7 +23,7 @@ bool extension_ged(std::string_view chemin) {
 }
 
 bool description_valide(std::string_view description) {
-  return !description.empty() && description != kDescriptionParDefaut;
+  return !rogner(description).empty() && description != kDescriptionParDefaut;
 }
 
 Statut verifier_demande_import(std::string_view fichier, std::string_view description) {
@@ -44,7 +46,7 @@ Statut verifier_fichier_import(const std::string& fichier) {
   if (std::filesystem::file_size(fichier, ec) == 0) {
     return Statut::echec("Le fichier " + fichier + " est vide.");
   }
-  return {};
+  return reconnaitre_gedcom(fichier);
 }
 
 Statut verifier_import(const DemandeImport& demande) {
@@ -93,6 +95,8 @@ Resultat<Id> creer_jeu_import(Sql& connexion, const std::string& description, bo
   // that a refused row (a description too long for MySQL) never becomes the
   // active dataset nor receives an import.
   if (!connexion.sauver_new_db(*id, description, horodatage_local(), false).ok()) return {refus, 0};
+  // Until the import records how it ended, the dataset reads as unfinished.
+  (void)connexion.noter_etat_bdd(*id, {EtatJeu::Issue::EnCours, 0, ""});
   if (premier || rendre_active) {
     // A dataset that could not be made active is still imported; the home
     // screen shows which one is active.

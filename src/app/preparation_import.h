@@ -23,7 +23,8 @@ inline constexpr std::string_view kMsgSansDescription = "Commencez par introduir
 // (so .GED and .Ged are accepted; a path without "." is refused).
 bool extension_ged(std::string_view chemin);
 
-// False when the description is empty or still kDescriptionParDefaut.
+// False when the description is empty, made of blanks only, or still
+// kDescriptionParDefaut.
 bool description_valide(std::string_view description);
 
 // The checks of "start the import", in the screen's order: no file chosen
@@ -33,7 +34,8 @@ Statut verifier_demande_import(std::string_view fichier, std::string_view descri
 
 // The checks of the chosen file, before any dataset is made for it: its
 // extension (kMsgExtension), then whether it can be imported at all: it
-// exists, is a regular file, can be read and is not empty.
+// exists, is a regular file, can be read, is not empty and is a GEDCOM file
+// (reconnaitre_gedcom: it starts with "0 HEAD").
 Statut verifier_fichier_import(const std::string& fichier);
 
 // What the user asks for: a file, its description, whether the new dataset
@@ -69,7 +71,8 @@ std::string horodatage_local();
 // Creates the dataset row of a new import: takes nouvel_id_bdd, writes the
 // row with sauver_new_db(id, description, horodatage_local()) and makes it
 // the active dataset (trace_bdd_act) when the store had no dataset yet
-// (infos_bdd count 0) or when `rendre_active` is true. Gives the new
+// (infos_bdd count 0) or when `rendre_active` is true, and records its
+// state as "en cours" until the import records its own. Gives the new
 // identifier; fails with kMsgJeuNonCree when the store could not give one or
 // refused the row (a description too long for MySQL): then the active
 // dataset is unchanged and no import must run.

@@ -65,14 +65,15 @@ int commande_importer(std::vector<std::string> args) {
   const ResultatImport resultat = importer(session.demarrage.prm, *id_db, demande.fichier, suivi);
   if (!resultat.complet()) {
     std::cerr << "Importation interrompue à la ligne " << resultat.ligne_arret << " : "
-              << resultat.raison() << "\n";
+              << resultat.raison() << "\n"
+              << "Le jeu de données " << *id_db
+              << " est conservé, incomplet (arbrix-cli jeux le signale).\n";
     return kImportInterrompu;
   }
   std::cout << "Jeu de données " << *id_db << " : " << resultat.nbr_bloc_I << " individus, "
             << resultat.nbr_bloc_F << " familles, durée " << resultat.duree << "\n";
-  if (resultat.nbr_ind_refuses > 0) {
-    std::cerr << "Jeu de données incomplet : " << resultat.nbr_ind_refuses
-              << " individu(s) refusé(s) par la base de données.\n";
+  if (!resultat.etat.complet()) {
+    std::cerr << decrire_etat(resultat.etat) << "\n";
     return kBaseInaccessible;
   }
   return kSucces;
@@ -96,8 +97,9 @@ const Commande kCommandeImporter = {
     "familles et la durée.\n"
     "\n"
     "Codes de sortie : 0 importation complète, 1 base de données inaccessible ou\n"
-    "individus refusés par elle (jeu incomplet), 2 saisie invalide (fichier vide\n"
-    "compris), 3 importation interrompue (la raison est affichée).\n",
+    "enregistrements refusés par elle (jeu incomplet), 2 saisie invalide (fichier\n"
+    "vide ou qui n'est pas un fichier GEDCOM compris), 3 importation interrompue\n"
+    "(la raison et le numéro du jeu conservé sont affichés).\n",
     commande_importer,
 };
 

@@ -25,7 +25,9 @@ int commande_jeux(std::vector<std::string> brut) {
   for (const JeuDonnees& jeu : *jeux) {
     std::cout << (jeu.id_db == active ? "* " : "  ") << jeu.id_db << "\t" << jeu.description << "\t"
               << jeu.date << "\t" << *connexion.nbr_ind(jeu.id_db) << " individus\t"
-              << *connexion.nbr_uni(jeu.id_db) << " liens individu-union\n";
+              << *connexion.nbr_uni(jeu.id_db) << " liens individu-union";
+    if (const std::string etat = decrire_etat(jeu.etat); !etat.empty()) std::cout << "\t" << etat;
+    std::cout << "\n";
   }
   return kSucces;
 }
@@ -38,8 +40,9 @@ const Commande kCommandeJeux = {
     "Utilisation : arbrix-cli jeux\n"
     "\n"
     "Liste les jeux de données, un par ligne : numéro, description, date de\n"
-    "création, nombre d'individus et nombre de liens individu-union. Le jeu actif\n"
-    "est marqué d'un « * ».\n",
+    "création, nombre d'individus et nombre de liens individu-union, puis, pour\n"
+    "un jeu dont l'importation n'est pas allée à son terme, ce qu'il en est. Le\n"
+    "jeu actif est marqué d'un « * ». Une base en lecture seule suffit.\n",
     commande_jeux,
 };
 

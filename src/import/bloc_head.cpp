@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "util/caracteres_controle.h"
+
 namespace arbrix {
 
 namespace {
@@ -39,7 +41,7 @@ std::optional<std::string> trt_bloc_HEAD(char niveau, std::string_view tag,
 
 std::string ligne_mise_en_garde(std::string_view version) {
   std::string texte = "MISE EN GARDE !\nCe fichier GEDCOM est une version ";
-  texte += version;
+  texte += texte_affichable(version);
   texte +=
       "\nOr, ce programme a été conçu pour une version 5.5 ou 5.5.1 !\n"
       "Il se peut donc que tout ne fonctionne pas correctement...";

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "util/caracteres_controle.h"
+
 namespace arbrix {
 
 std::optional<Id> id_rec0(std::string_view xref) {
@@ -27,7 +29,8 @@ std::optional<Id> id_pointeur(std::string_view valeur, Gedcom& gedcom) {
 }
 
 void avertir_identifiant(Gedcom& gedcom, std::string_view xref, std::string_view quoi) {
-  *gedcom.console << "\nAttention : identifiant " << xref << " non pris en charge (ligne "
+  *gedcom.console << "\nAttention : identifiant " << texte_affichable(xref)
+                  << " non pris en charge (ligne "
                   << gedcom.num_l << ") : " << quoi << " ignoré.\n";
 }
 

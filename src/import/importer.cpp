@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "import/bloc_fam.h"
 #include "import/bloc_head.h"
@@ -13,12 +14,19 @@
 #include "import/gedcom_split.h"
 #include "import/identifiants.h"
 #include "import/places.h"
+#include "util/caracteres_controle.h"
 
 namespace arbrix {
 
 namespace {
 
 constexpr long kPasProgression = 53;
+// GEDCOM lines hold at most 255 characters; a line beyond this is no GEDCOM
+// line at all (a binary, a file without line ends), and decoding it would
+// cost many times its size in memory.
+constexpr size_t kLongueurMaxLigne = 1 << 20;
+// How many line numbers the warning about control characters lists.
+constexpr size_t kLignesControleCitees = 10;
 // The rows of an import are committed at a progress tick, but not more often
 // than this: other connections still see the dataset grow several times a
 // second, and a large file is not slowed down by tens of thousands of commits.
@@ -60,6 +68,8 @@ class Importation {
   // Warns when the file was empty or ended without TRLR (saying so when its
   // last person or family record is therefore not written).
   void terminer();
+  // Tells once which lines held control characters, now removed.
+  void signaler_controles() const;
 
   const Gedcom& etat() const { return gedcom_; }
   // Commits the pending rows (a failure is counted among the refusals).
@@ -77,6 +87,7 @@ class Importation {
   // At a progress tick: commits (at most every kIntervalleValidation), sends
   // the ticket, and stops when a stop was requested.
   std::optional<Arret> signaler_progression(long num_l);
+  std::optional<Arret> ligne_trop_longue(long num_l, size_t octets);
   std::optional<Arret> niveau_0(std::string_view tag);
   void clore_bloc();
   std::optional<Arret> ouvrir_bloc(std::string_view tag);
@@ -92,6 +103,8 @@ class Importation {
   std::string texte_;  // the current line, decoded and trimmed
   Id id_courant_ = 0;
   bool trlr_vu_ = false;
+  std::vector<long> lignes_controles_;  // the first ones
+  long nbr_lignes_controles_ = 0;
   BlocH bloc_h_;
   BlocI bloc_i_;
   BlocF bloc_f_;
@@ -99,6 +112,7 @@ class Importation {
 
 std::optional<Arret> Importation::traiter(long num_l, std::string_view octets) {
   gedcom_.num_l = num_l;
+  if (octets.size() > kLongueurMaxLigne) return ligne_trop_longue(num_l, octets.size());
   stocker(num_l, octets);
   if (auto arret = signaler_progression(num_l)) return arret;
   const LigneGedcom ligne = decouper_ligne(texte_);
@@ -116,8 +130,20 @@ std::optional<Arret> Importation::traiter(long num_l, std::string_view octets) {
   return std::nullopt;
 }
 
+std::optional<Arret> Importation::ligne_trop_longue(long num_l, size_t octets) {
+  const std::string raison = "ligne de " + std::to_string(octets) +
+                             " octets, au-delà de la limite de 1 Mio d'une ligne GEDCOM";
+  *gedcom_.console << "\n\nATTENTION : importation arrêtée à la ligne " << num_l << " : " << raison
+                   << ".\n\n";
+  return Arret{raison};
+}
+
 void Importation::stocker(long num_l, std::string_view octets) {
   decoder_ligne(octets, codage(), texte_);
+  if (retirer_controles(texte_)) {
+    if (lignes_controles_.size() < kLignesControleCitees) lignes_controles_.push_back(num_l);
+    ++nbr_lignes_controles_;
+  }
   const std::string_view rogne = rogner(texte_);
   if (rogne.size() != texte_.size()) texte_ = std::string(rogne);
   ecriture_.noter(ecriture_.sql.sauver_gedcom(ecriture_.id_db, num_l, texte_));
@@ -176,11 +202,13 @@ std::optional<Arret> Importation::ouvrir_bloc(std::string_view tag) {
     constexpr Bloc kBlocs[] = {Bloc::N, Bloc::O, Bloc::R, Bloc::S};
     gedcom_.bloc_en_cours = kBlocs[std::string_view("NORS").find(tag[1])];
   } else if (!tag.empty() && tag[0] == '@') {
-    *gedcom_.console << "\n\nATTENTION : tag " << tag << " non pris en charge !\n\n";
-    return Arret{"tag " + std::string(tag) + " non pris en charge !"};
+    const std::string affiche = texte_affichable(tag);
+    *gedcom_.console << "\n\nATTENTION : tag " << affiche << " non pris en charge !\n\n";
+    return Arret{"tag " + affiche + " non pris en charge !"};
   } else {
-    *gedcom_.console << "\n\nATTENTION : tag GEDCOM non pris en charge ! --> " << tag << "\n\n";
-    return Arret{"tag GEDCOM non pris en charge ! --> " + std::string(tag)};
+    const std::string affiche = texte_affichable(tag);
+    *gedcom_.console << "\n\nATTENTION : tag GEDCOM non pris en charge ! --> " << affiche << "\n\n";
+    return Arret{"tag GEDCOM non pris en charge ! --> " + affiche};
   }
   return std::nullopt;
 }
@@ -244,6 +272,19 @@ void Importation::terminer() {
   }
 }
 
+void Importation::signaler_controles() const {
+  if (nbr_lignes_controles_ == 0) return;
+  std::ostream& console = *gedcom_.console;
+  console << "\nAttention : caractères de contrôle retirés de " << nbr_lignes_controles_
+          << " ligne(s) : ";
+  for (size_t i = 0; i < lignes_controles_.size(); ++i) {
+    console << (i == 0 ? "" : ", ") << lignes_controles_[i];
+  }
+  const long autres = nbr_lignes_controles_ - static_cast<long>(lignes_controles_.size());
+  if (autres > 0) console << " et " << autres << " autre(s)";
+  console << ".\n";
+}
+
 // Rows refused by the store are reported one by one on the console, but
 // rows of an import are committed in groups, and a failed commit (a full
 // disk) can lose a whole group at once, persons whose own write had
@@ -261,15 +302,38 @@ std::string texte_refus(long refusees, long nbr_lues) {
          " n'ont pas été enregistrés par la base de données (voir les messages de la console).";
 }
 
+// How the dataset ends up: what is recorded beside it and returned.
+EtatJeu etat_final(const std::optional<Arret>& stop, long ligne, long ind_refuses, long nbr_lues,
+                   long ecritures_refusees) {
+  if (stop && stop->demande) return {EtatJeu::Issue::Interrompu, ligne, ""};
+  if (stop) return {EtatJeu::Issue::Arrete, ligne, stop->raison};
+  if (ind_refuses > 0) {
+    return {EtatJeu::Issue::Incomplet, 0,
+            std::to_string(ind_refuses) + " individu(s) sur " + std::to_string(nbr_lues) +
+                " refusé(s) par la base de données"};
+  }
+  if (ecritures_refusees > 0) {
+    return {EtatJeu::Issue::Incomplet, 0,
+            std::to_string(ecritures_refusees) + " enregistrement(s) refusé(s) par la base de données"};
+  }
+  return {EtatJeu::Issue::Complet, 0, ""};
+}
+
 ResultatImport arret(ProgressSink* sink, long ligne, const Arret& cause) {
   ResultatImport resultat;
   resultat.statut = Statut::echec(cause.raison);
   resultat.annule = cause.demande;
   resultat.ligne_arret = ligne;
+  resultat.etat = etat_final(cause, ligne, 0, 0, 0);
   envoyer(sink, TicketPurpose::IMPORT_FINISHED,
           "Importation interrompue à la ligne " + std::to_string(ligne) + " : " + cause.raison);
   return resultat;
 }
+
+// Records the state of the dataset, on the import's connection; a store that
+// refuses it has said so on the console, and the dataset then keeps the
+// state "en cours", which never reads as complete.
+void noter_etat(Sql& sql, Id id_db, const EtatJeu& etat) { (void)sql.noter_etat_bdd(id_db, etat); }
 
 }  // namespace
 
@@ -277,19 +341,21 @@ ResultatImport importer(const ParamsConnexion& prm, Id id_db, const std::string&
                         const SuiviImport& suivi) {
   const auto debut = std::chrono::steady_clock::now();
   std::ostream& console = *suivi.console;
-  Resultat<ContenuGedcom> contenu = lire_gedcom(chemin);
-  if (!contenu.ok()) {
-    console << "\n\nATTENTION : " << contenu.message() << "\n\n" << std::flush;
-    return arret(suivi.sink, 0, {contenu.message()});
-  }
-  const long nbr_enreg = compter_lignes(contenu->octets);
-
   Resultat<std::unique_ptr<Sql>> ouverture = ouvrir_magasin(prm, console);
   if (!ouverture.ok()) {
     console << "\n\nATTENTION : " << ouverture.message() << "\n\n" << std::flush;
     return arret(suivi.sink, 0, {ouverture.message()});
   }
   Sql& sql = **ouverture;
+  noter_etat(sql, id_db, {EtatJeu::Issue::EnCours, 0, ""});
+  Resultat<ContenuGedcom> contenu = lire_gedcom(chemin);
+  if (!contenu.ok()) {
+    console << "\n\nATTENTION : " << contenu.message() << "\n\n" << std::flush;
+    const Arret cause{contenu.message()};
+    noter_etat(sql, id_db, etat_final(cause, 0, 0, 0, 0));
+    return arret(suivi.sink, 0, cause);
+  }
+  const long nbr_enreg = compter_lignes(contenu->octets);
   sql.mode_import(true);
 
   Importation importation(sql, id_db, suivi, contenu->utf8_impose, nbr_enreg);
@@ -299,11 +365,15 @@ ResultatImport importer(const ParamsConnexion& prm, Id id_db, const std::string&
   std::optional<Arret> stop;
   while (!stop && lecteur.suivante(ligne)) stop = importation.traiter(++num_l, ligne);
   if (!stop) importation.terminer();
+  importation.signaler_controles();
 
   importation.valider();
   sql.mode_import(false);
   const long nbr_lues = importation.etat().nbr_bloc_I;
   const long refusees = stop ? 0 : personnes_refusees(sql, id_db, nbr_lues, importation);
+  const EtatJeu etat =
+      etat_final(stop, num_l, refusees, nbr_lues, importation.ecritures_refusees());
+  noter_etat(sql, id_db, etat);
   sql.db_close();
   if (refusees > 0) console << "\n" << texte_refus(refusees, nbr_lues) << "\n";
   console << std::flush;
@@ -314,8 +384,14 @@ ResultatImport importer(const ParamsConnexion& prm, Id id_db, const std::string&
   resultat.nbr_bloc_F = importation.etat().nbr_bloc_F;
   resultat.duree = duree_hms(std::chrono::steady_clock::now() - debut);
   resultat.nbr_ind_refuses = refusees;
-  envoyer(suivi.sink, TicketPurpose::IMPORT_FINISHED,
-          refusees > 0 ? texte_refus(refusees, nbr_lues) : "");
+  resultat.etat = etat;
+  std::string fin;
+  if (refusees > 0) {
+    fin = texte_refus(refusees, nbr_lues);
+  } else if (!etat.complet()) {
+    fin = decrire_etat(etat);
+  }
+  envoyer(suivi.sink, TicketPurpose::IMPORT_FINISHED, fin);
   return resultat;
 }
 

@@ -53,7 +53,9 @@ struct SuiviImport {
 // the line reached. The counts and the duration (H:MM:SS) are set after a
 // complete run only. nbr_ind_refuses counts the person records of a complete
 // run that the store did not keep (a key met twice, a full disk): the run
-// went to its end, but the dataset is not whole.
+// went to its end, but the dataset is not whole. etat is what the import
+// recorded beside the dataset (table bdd_etat): complete, stopped early,
+// interrupted, or incomplete because the store refused records.
 struct ResultatImport {
   Statut statut;
   bool annule = false;
@@ -62,6 +64,7 @@ struct ResultatImport {
   long nbr_bloc_F = 0;
   std::string duree;
   long nbr_ind_refuses = 0;
+  EtatJeu etat;
   bool complet() const { return statut.ok(); }
   const std::string& raison() const { return statut.message(); }
 };
@@ -70,12 +73,16 @@ struct ResultatImport {
 inline constexpr const char* kRaisonArretDemande = "arrêt demandé par l'utilisateur";
 
 // Imports the GEDCOM file `chemin` into the dataset id_db (whose bdd row
-// exists), through a connection of its own opened with `prm`. The last
+// exists), through a connection of its own opened with `prm`. The dataset's
+// state is recorded as "en cours" first, then as the import ended. The last
 // ticket is IMPORT_FINISHED, whose value is empty after a complete run whose
-// persons are all in the store and otherwise the text to show ("Importation
-// interrompue à la ligne N : ..." after an early stop, the number of persons
-// refused after a complete run). A file that ends without TRLR is warned
-// about on the console.
+// records are all in the store and otherwise the text to show ("Importation
+// interrompue à la ligne N : ..." after an early stop, the dataset's state
+// after a complete run that lost records). A file that ends without TRLR is
+// warned about on the console. Control characters are removed from every
+// decoded line (said once on the console); a line over 1 MiB stops the
+// import; values of the file in messages are shown escaped and cut
+// (texte_affichable).
 ResultatImport importer(const ParamsConnexion& prm, Id id_db, const std::string& chemin,
                         const SuiviImport& suivi = {});
 

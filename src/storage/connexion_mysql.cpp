@@ -1,5 +1,7 @@
 #include "storage/connexion_mysql.h"
 
+#include <errmsg.h>
+
 #include <mutex>
 
 namespace arbrix {
@@ -185,7 +187,7 @@ AdresseMysql adresse_mysql(const std::string& host) {
 }
 
 MYSQL* connecter_mysql(const ParamsConnexion& prm, bool avec_base, std::string* erreur,
-                       unsigned delai_s) {
+                       unsigned delai_s, unsigned* code) {
   static std::once_flag bibliotheque_prete;
   std::call_once(bibliotheque_prete, [] { mysql_library_init(0, nullptr, nullptr); });
 
@@ -204,10 +206,24 @@ MYSQL* connecter_mysql(const ParamsConnexion& prm, bool avec_base, std::string* 
                           prm.user.c_str(), prm.password.c_str(), base, adresse.port, nullptr,
                           0)) {
     if (erreur) *erreur = erreur_mysql(db);
+    if (code) *code = mysql_errno(db);
     mysql_close(db);
     return nullptr;
   }
   return db;
+}
+
+bool serveur_injoignable(unsigned code) {
+  switch (code) {
+    case CR_CONNECTION_ERROR:
+    case CR_CONN_HOST_ERROR:
+    case CR_UNKNOWN_HOST:
+    case CR_SERVER_GONE_ERROR:
+    case CR_SERVER_LOST:
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::string erreur_mysql(MYSQL* db) {

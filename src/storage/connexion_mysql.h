@@ -25,11 +25,17 @@ AdresseMysql adresse_mysql(const std::string& host);
 // the character set utf8mb4 and a strict SQL mode: a value that does not fit
 // its column (too long, identifier beyond 32 bits) is refused, never cut or
 // wrapped. Gives up after delai_s seconds when the server does not answer.
-// Returns nullptr and the error text in *erreur on failure. The password
-// goes to the library only: no text made here contains it.
+// Returns nullptr, the error text in *erreur and the library's error code in
+// *code (when given) on failure. The password goes to the library only: no
+// text made here contains it.
 inline constexpr unsigned kDelaiConnexionMysqlS = 10;
 MYSQL* connecter_mysql(const ParamsConnexion& prm, bool avec_base, std::string* erreur,
-                       unsigned delai_s = kDelaiConnexionMysqlS);
+                       unsigned delai_s = kDelaiConnexionMysqlS, unsigned* code = nullptr);
+
+// True for the client library's codes of a server that could not be reached
+// at all (unknown host, nothing listening, no answer), as opposed to a server
+// that answered and refused (password, rights, unknown database).
+bool serveur_injoignable(unsigned code);
 
 // The error of a connection or statement as "code (state): message".
 std::string erreur_mysql(MYSQL* db);

@@ -1,5 +1,7 @@
 #include "storage/connexion_sqlite.h"
 
+#include <cstdio>
+
 namespace arbrix {
 
 namespace {
@@ -83,12 +85,25 @@ Reponse echec(sqlite3* db) {
   return r;
 }
 
-}  // namespace
+// A path as the file name of an SQLite URI: the characters that URIs give a
+// meaning to are escaped.
+std::string uri_fichier(const std::string& chemin, const char* parametres) {
+  std::string uri = "file:";
+  for (char c : chemin) {
+    if (c == '%' || c == '?' || c == '#') {
+      char code[4];
+      std::snprintf(code, sizeof code, "%%%02X", static_cast<unsigned char>(c));
+      uri += code;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + parametres;
+}
 
-sqlite3* ouvrir_sqlite(const std::string& chemin, std::string* erreur) {
+sqlite3* ouvrir_avec(const std::string& nom, int drapeaux, std::string* erreur) {
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(chemin.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                 nullptr);
+  const int rc = sqlite3_open_v2(nom.c_str(), &db, drapeaux, nullptr);
   if (rc != SQLITE_OK) {
     if (erreur) *erreur = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
@@ -96,11 +111,35 @@ sqlite3* ouvrir_sqlite(const std::string& chemin, std::string* erreur) {
   }
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kAttenteVerrouMs);
+  return db;
+}
+
+bool lisible(sqlite3* db, std::string* erreur) {
+  Reponse r = executer_sqlite(db, "SELECT COUNT(*) FROM sqlite_master", {});
+  if (!r.ok && erreur) *erreur = r.erreur;
+  return r.ok;
+}
+
+}  // namespace
+
+sqlite3* ouvrir_sqlite(const std::string& chemin, std::string* erreur) {
+  sqlite3* db = ouvrir_avec(chemin, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, erreur);
+  if (!db) return nullptr;
   // A file system without shared memory keeps the rollback journal: the store
   // still works, only with costlier commits.
   executer_sqlite(db, "PRAGMA journal_mode=WAL", {});
   executer_sqlite(db, "PRAGMA synchronous=NORMAL", {});
   return db;
+}
+
+sqlite3* ouvrir_sqlite_lecture_seule(const std::string& chemin, std::string* erreur) {
+  constexpr int kLecture = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  for (const char* parametres : {"?mode=ro", "?mode=ro&immutable=1"}) {
+    sqlite3* db = ouvrir_avec(uri_fichier(chemin, parametres), kLecture, erreur);
+    if (db && lisible(db, erreur)) return db;
+    sqlite3_close(db);
+  }
+  return nullptr;
 }
 
 Reponse executer_sqlite(sqlite3* db, std::string_view sql, const std::vector<Valeur>& params,

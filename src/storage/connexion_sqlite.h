@@ -19,6 +19,13 @@ namespace arbrix {
 // opened.
 sqlite3* ouvrir_sqlite(const std::string& chemin, std::string* erreur);
 
+// Opens the SQLite file for reading only, for a file this process may not
+// write (read-only file or folder). A file in WAL mode whose shared-memory
+// file cannot be created is then opened as immutable: it is read as the main
+// file holds it. Returns nullptr and the library's text in *erreur when even
+// that fails.
+sqlite3* ouvrir_sqlite_lecture_seule(const std::string& chemin, std::string* erreur);
+
 // Runs one statement (prepared, run, finalized) with its bound values. Rows go
 // to `par_ligne` when one is given, into the answer otherwise.
 Reponse executer_sqlite(sqlite3* db, std::string_view sql, const std::vector<Valeur>& params,

@@ -116,7 +116,11 @@ Statut creation_db(const ParamsConnexion& prm, std::ostream& console) {
     return Statut::echec("Les paramètres de la base de données mySql n'ont pas été transmis !");
   }
   std::string erreur;
-  MYSQL* serveur = connecter_mysql(prm, false, &erreur);
+  unsigned code = 0;
+  MYSQL* serveur = connecter_mysql(prm, false, &erreur, kDelaiConnexionMysqlS, &code);
+  if (!serveur && serveur_injoignable(code)) {
+    return Statut::echec("Le serveur MySQL '" + prm.host + "' ne peut pas être joint !\n" + erreur);
+  }
   if (!serveur) return echec_creation(prm.database, erreur);
   const std::string coll = choisir_collation(serveur);
   creer_base(serveur, prm.database, coll, console);

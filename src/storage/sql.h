@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "storage/ecriture_arbre.h"
+#include "storage/etat_jeu.h"
 #include "storage/lecture_arbre.h"
 #include "storage/types.h"
 #include "util/console.h"
@@ -33,6 +34,8 @@ struct InfosBdd {
   std::vector<std::string> liste;
   std::vector<Id> id;
   int idx = 0;
+  // How the active dataset's import ended; nullopt when unknown.
+  std::optional<EtatJeu> etat;
 };
 
 // One dataset as liste_bdd gives it.
@@ -40,6 +43,9 @@ struct JeuDonnees {
   Id id_db = 0;
   std::string description;
   std::string date;  // dthr_creation, YYYY-MM-DD HH:MM:SS
+  // How its import ended; nullopt when unknown (a dataset of an earlier
+  // version, or a store whose state table cannot be read).
+  std::optional<EtatJeu> etat;
   bool operator==(const JeuDonnees&) const = default;
 };
 
@@ -72,8 +78,10 @@ class Sql : public LectureArbre, public EcritureArbre {
   // and every dataset in the store's order (liste, id) with the active one's
   // position (idx). After a failure: what was read before it.
   virtual Resultat<InfosBdd> infos_bdd() = 0;
-  // Every dataset with its creation date, in the store's order (arbrix-cli
-  // jeux, the deletion program).
+  // Every dataset with its creation date and import state, in the store's
+  // order (arbrix-cli jeux, the deletion program). The states are read from
+  // a table of their own: when it cannot be read, the datasets come without
+  // them (the failure is on the console only).
   virtual Resultat<std::vector<JeuDonnees>> liste_bdd() = 0;
   // One above the highest dataset number (1 for an empty store); 0 after a
   // failure.
@@ -82,6 +90,8 @@ class Sql : public LectureArbre, public EcritureArbre {
   virtual Statut sauver_new_db(Id id_db, const std::string& descr, const std::string& dthr_cree,
                                bool est_active = false) = 0;
   virtual Statut bdd_renom(Id bdd_id, const std::string& descr) = 0;
+  // Records how the import of the dataset ended (replacing what was recorded).
+  virtual Statut noter_etat_bdd(Id id_db, const EtatJeu& etat) = 0;
   // Deletes the dataset from every table, all or nothing. Its failure carries
   // the database's text alone and writes nothing on the console.
   virtual Statut bdd_suppr(Id bdd_id) = 0;

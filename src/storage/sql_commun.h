@@ -26,6 +26,7 @@ class SqlCommun : public Sql {
   Statut sauver_new_db(Id id_db, const std::string& descr, const std::string& dthr_cree,
                        bool est_active = false) override;
   Statut bdd_renom(Id bdd_id, const std::string& descr) override;
+  Statut noter_etat_bdd(Id id_db, const EtatJeu& etat) override;
   Statut bdd_suppr(Id bdd_id) override;
   Statut trace_bdd_act(Id id_db) override;
   Resultat<std::string> trace_d_repertoire() override;
@@ -83,6 +84,13 @@ class SqlCommun : public Sql {
   virtual Reponse valider_transaction() = 0;
   virtual void annuler_transaction() = 0;
 
+  // Called by db_init once connected: creates the tables that stores of
+  // earlier versions lack (bdd_etat), and notes whether they can be read (a
+  // read-only store of an earlier version has none).
+  void completer_schema();
+  // The statement that creates table bdd_etat when it is missing.
+  virtual const char* sql_creer_bdd_etat() const = 0;
+
   // id_db, description and dthr_creation (as YYYY-MM-DD HH:MM:SS) of every
   // dataset, in the store's order.
   virtual const char* sql_liste_bdd() const = 0;
@@ -118,6 +126,11 @@ class SqlCommun : public Sql {
   Statut parcourir(std::string_view sql, Id id_db, const ParLigne& par_ligne,
                    std::string_view message);
   IdOpt union_parents_lue(const Valeur& lu) const;
+  // Adds the recorded import states to `jeux`.
+  void lire_etats(std::vector<JeuDonnees>& jeux);
+
+  // Table bdd_etat can be read on this connection.
+  bool etats_lisibles_ = false;
 
   std::ostream& console_;
 };

@@ -58,9 +58,41 @@ Resultat<std::vector<JeuDonnees>> SqlCommun::liste_bdd() {
   if (!r.ok) return signaler("Problème d'accès à la table 'bdd' ! (liste)", r.erreur);
   std::vector<JeuDonnees> jeux;
   for (const Ligne& ligne : r.lignes) {
-    jeux.push_back({entier_de(ligne[0]).value_or(0), texte_de(ligne[1]), texte_de(ligne[2])});
+    jeux.push_back({entier_de(ligne[0]).value_or(0), texte_de(ligne[1]), texte_de(ligne[2]), {}});
   }
+  lire_etats(jeux);
   return jeux;
+}
+
+void SqlCommun::completer_schema() {
+  (void)executer(sql_creer_bdd_etat(), {});
+  etats_lisibles_ = executer("SELECT COUNT(*) FROM bdd_etat", {}).ok;
+}
+
+void SqlCommun::lire_etats(std::vector<JeuDonnees>& jeux) {
+  if (!etats_lisibles_ || jeux.empty()) return;
+  Reponse r = executer("SELECT id_db, etat, ligne, raison FROM bdd_etat", {});
+  if (!r.ok) {
+    (void)signaler("Problème d'accès à la table 'bdd_etat'", r.erreur);
+    return;
+  }
+  for (const Ligne& ligne : r.lignes) {
+    const Id id_db = entier_de(ligne[0]).value_or(0);
+    const std::optional<EtatJeu::Issue> issue = issue_de_code(texte_de(ligne[1]));
+    if (!issue) continue;
+    for (JeuDonnees& jeu : jeux) {
+      if (jeu.id_db != id_db) continue;
+      jeu.etat = EtatJeu{*issue, static_cast<long>(entier_de(ligne[2]).value_or(0)),
+                         texte_de(ligne[3])};
+    }
+  }
+}
+
+Statut SqlCommun::noter_etat_bdd(Id id_db, const EtatJeu& etat) {
+  return ecrire("REPLACE INTO bdd_etat (id_db, etat, ligne, raison) VALUES (?, ?, ?, ?)",
+                {id_db, std::string(code_issue(etat.issue)), static_cast<Id>(etat.ligne),
+                 etat.raison},
+                false, "Problème à l'écriture dans la table 'bdd_etat'");
 }
 
 Resultat<InfosBdd> SqlCommun::infos_bdd() {
@@ -77,6 +109,7 @@ Resultat<InfosBdd> SqlCommun::infos_bdd() {
       infos.idx = position;
       infos.descr = jeu.description;
       infos.date = jeu.date;
+      infos.etat = jeu.etat;
     }
     ++position;
   }
@@ -118,6 +151,7 @@ Statut SqlCommun::bdd_suppr(Id bdd_id) {
     if (!r.ok) break;
     r = executer(sql, {bdd_id});
   }
+  if (r.ok && etats_lisibles_) r = executer("DELETE FROM bdd_etat WHERE id_db = ?", {bdd_id});
   if (r.ok) r = valider_transaction();
   if (!r.ok) {
     // All or nothing: a half-deleted dataset would be worse than none.

@@ -20,6 +20,7 @@ Statut SqlMysql::db_init(const ParamsConnexion& prm) {
     }
   }
   creer_index();
+  completer_schema();
   return {};
 }
 
@@ -74,6 +75,12 @@ bool SqlMysql::reconnecter() {
   mysql_close(db_);
   db_ = nouvelle;
   return true;
+}
+
+const char* SqlMysql::sql_creer_bdd_etat() const {
+  return "CREATE TABLE IF NOT EXISTS `bdd_etat` (`id_db` int UNSIGNED NOT NULL,"
+         " `etat` varchar(12) NOT NULL, `ligne` bigint UNSIGNED NOT NULL DEFAULT 0,"
+         " `raison` text, PRIMARY KEY (`id_db`)) ENGINE=MyISAM DEFAULT CHARSET=utf8mb4";
 }
 
 const char* SqlMysql::sql_liste_bdd() const {

@@ -40,6 +40,7 @@ class SqlMysql final : public SqlCommun {
   Reponse debut_transaction() override { return {}; }
   Reponse valider_transaction() override { return {}; }
   void annuler_transaction() override {}
+  const char* sql_creer_bdd_etat() const override;
   const char* sql_liste_bdd() const override;
   const char* sql_maj_0914() const override;
   Valeur union_parents_absente() const override;

@@ -35,6 +35,13 @@ Statut SqlSqlite::db_init(const ParamsConnexion& prm) {
     db_ = ouvrir_sqlite(prm.dbfile, &erreur);
     if (!db_) return Statut::echec(message_inutilisable(prm.dbfile, erreur));
   }
+  if (!executer_sqlite(db_, "SELECT * FROM bdd", {}).ok && sqlite3_db_readonly(db_, "main") == 1) {
+    // A file this process may not write: reading it needs no schema creation,
+    // but a file in WAL mode needs another way of opening.
+    sqlite3_close(db_);
+    db_ = ouvrir_sqlite_lecture_seule(prm.dbfile, &erreur);
+    if (!db_) return Statut::echec(message_inutilisable(prm.dbfile, erreur));
+  }
   if (!executer_sqlite(db_, "SELECT * FROM bdd", {}).ok) {
     // Its own failure shows again in the probe below.
     (void)sqlite::creation_db(prm.dbfile, console());
@@ -47,6 +54,7 @@ Statut SqlSqlite::db_init(const ParamsConnexion& prm) {
     }
   }
   creer_index();
+  completer_schema();
   return {};
 }
 
@@ -141,6 +149,11 @@ Reponse SqlSqlite::valider_transaction() { return executer_sqlite(db_, "COMMIT",
 
 void SqlSqlite::annuler_transaction() {
   if (db_ && !sqlite3_get_autocommit(db_)) executer_sqlite(db_, "ROLLBACK", {});
+}
+
+const char* SqlSqlite::sql_creer_bdd_etat() const {
+  return "CREATE TABLE IF NOT EXISTS bdd_etat (id_db INTEGER PRIMARY KEY, etat TEXT,"
+         " ligne INTEGER, raison TEXT)";
 }
 
 const char* SqlSqlite::sql_liste_bdd() const {

@@ -37,6 +37,11 @@ class Importer : public testing::Test {
   Id id_db_ = 0;
 };
 
+// What the import recorded beside the dataset: state, line, reason.
+Lignes etat_jeu(MagasinImport& magasin) {
+  return magasin.lignes("SELECT etat, ligne, raison FROM bdd_etat");
+}
+
 std::string fichier_de(long nbr_lignes) {
   std::string texte = "0 HEAD\n";
   for (long i = 2; i < nbr_lignes; ++i) texte += "1 NOTE ligne " + std::to_string(i) + "\n";
@@ -67,6 +72,8 @@ TEST_F(Importer, TicketDeProgressionToutesLes53Lignes) {
     EXPECT_EQ(e.tickets.back().ticket_value, "");
     EXPECT_EQ(magasin.lignes("SELECT count(*), min(ligne), max(ligne) FROM gedcom"),
               (Lignes{{std::to_string(c.lignes), "1", std::to_string(c.lignes)}}));
+    EXPECT_EQ(etat_jeu(magasin), (Lignes{{"complet", "0", ""}}));
+    EXPECT_TRUE(e.resultat.etat.complet());
   }
 }
 
@@ -115,6 +122,8 @@ TEST_F(Importer, IndividusRefusesParLaBaseRendentLeJeuIncomplet) {
   ASSERT_FALSE(e.tickets.empty());
   EXPECT_EQ(e.tickets.back().ticket_type, TicketPurpose::IMPORT_FINISHED);
   EXPECT_EQ(e.tickets.back().ticket_value, texte);
+  EXPECT_EQ(etat_jeu(magasin_),
+            (Lignes{{"incomplet", "0", "1 individu(s) sur 3 refusé(s) par la base de données"}}));
 }
 
 TEST_F(Importer, LignesRogneesEtValeurQuiContientSonTag) {
@@ -212,6 +221,7 @@ TEST_F(Importer, ArretAnticipeDitOuEtPourquoi) {
     // The record closed before the stop stays, with the lines up to the stop.
     EXPECT_EQ(magasin.lignes("SELECT id_ind FROM individu"), (Lignes{{"1"}})) << c.fixture;
     EXPECT_EQ(magasin.lignes("SELECT count(*), max(ligne) FROM gedcom"), (Lignes{{"4", "4"}}));
+    EXPECT_EQ(etat_jeu(magasin), (Lignes{{"arrete", "4", c.raison}}));
   }
 }
 
@@ -242,6 +252,7 @@ TEST_F(Importer, ArretDemandeGardeCeQuiEstEcrit) {
   EXPECT_EQ(magasin.lignes("SELECT count(*), min(id_ind), max(id_ind) FROM individu"),
             (Lignes{{"16", "1", "16"}}));
   EXPECT_EQ(magasin.lignes("SELECT count(*), max(ligne) FROM gedcom"), (Lignes{{"53", "53"}}));
+  EXPECT_EQ(etat_jeu(magasin), (Lignes{{"interrompu", "53", ""}}));
 }
 
 TEST_F(Importer, FichierIllisibleEstUnArretALaLigne0) {
@@ -255,7 +266,68 @@ TEST_F(Importer, FichierIllisibleEstUnArretALaLigne0) {
     ASSERT_EQ(e.tickets.size(), 1u) << nom;
     EXPECT_EQ(e.tickets[0].ticket_type, TicketPurpose::IMPORT_FINISHED);
     EXPECT_EQ(magasin.lignes("SELECT count(*) FROM gedcom"), (Lignes{{"0"}})) << nom;
+    EXPECT_EQ(etat_jeu(magasin), (Lignes{{"arrete", "0", e.resultat.raison()}})) << nom;
   }
+}
+
+// Control characters have no place in a name, a sex or a date: they are
+// taken out of each decoded line before it is stored or read, and the
+// console says once which lines held them.
+TEST_F(Importer, CaracteresDeControleRetiresEtSignalesUneFois) {
+  const std::string nul(1, '\0');
+  const Execution e = lancer(ecrire_fichier(
+      magasin_, "c.ged",
+      "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Je" + nul + "an /Mar\x01tin\x7F/\n1 SEX M" + nul +
+          "\n1 BIRT\n2 DATE 1\x1B" "2 JAN 1900\n2 PLAC Lyon\xC2\x85\t(69)\n0 TRLR\n"));
+  EXPECT_TRUE(e.resultat.complet());
+  EXPECT_EQ(requete("SELECT prenom, patronyme, sexe, dtn_d FROM individu"),
+            (Lignes{{"Jean", "Martin", "M", "19000112"}}));
+  EXPECT_EQ(requete("SELECT lieu FROM lieu"), (Lignes{{"Lyon\t(69)"}}));  // the tab stays
+  EXPECT_EQ(requete("SELECT info FROM gedcom WHERE ligne = 4"), (Lignes{{"1 NAME Jean /Martin/"}}));
+  EXPECT_EQ(e.console, "\nAttention : caractères de contrôle retirés de 4 ligne(s) : 4, 5, 7, 8.\n");
+}
+
+// A line far beyond GEDCOM's 255 characters is no GEDCOM line: the import
+// stops there with its reason, and no message echoes more than 80
+// characters of a value.
+TEST_F(Importer, LigneGeanteArreteLImportSansEtreRepetee) {
+  const std::string geante(2 * 1024 * 1024, 'N');
+  const Execution e = lancer(ecrire_fichier(
+      magasin_, "g.ged", "0 HEAD\n0 @I1@ INDI\n1 NAME " + geante + "\n0 TRLR\n"));
+  EXPECT_FALSE(e.resultat.complet());
+  EXPECT_EQ(e.resultat.ligne_arret, 3);
+  EXPECT_EQ(e.resultat.raison(),
+            "ligne de 2097159 octets, au-delà de la limite de 1 Mio d'une ligne GEDCOM");
+  EXPECT_LT(e.console.size(), 200u);
+  EXPECT_EQ(requete("SELECT count(*) FROM gedcom"), (Lignes{{"2"}}));
+
+  MagasinImport magasin;
+  const std::string tag(500, 'T');
+  const Execution t = importer_test(magasin, magasin.nouveau_jeu(),
+                                    ecrire_fichier(magasin, "t.ged", "0 HEAD\n0 " + tag + "\n"));
+  const std::string affiche = std::string(80, 'T') + "…";
+  EXPECT_EQ(t.resultat.raison(), "tag GEDCOM non pris en charge ! --> " + affiche);
+  EXPECT_EQ(t.console, "\n\nATTENTION : tag GEDCOM non pris en charge ! --> " + affiche + "\n\n");
+}
+
+// Bytes of no text at all, imported without the front ends' check: the
+// import ends without crashing, and nothing it says holds a control
+// character (a terminal would act on it) beyond its own line breaks.
+TEST_F(Importer, OctetsAleatoiresSansCaractereDeControleEnSortie) {
+  std::string octets = "0 HEAD\n";
+  std::uint32_t graine = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    graine = graine * 1103515245u + 12345u;
+    octets += static_cast<char>(graine >> 24);
+  }
+  const Execution e = lancer(ecrire_fichier(magasin_, "hasard.ged", octets));
+  std::string sorties = e.console;
+  for (const Ticket& t : e.tickets) sorties += t.ticket_value;
+  for (unsigned char c : sorties) {
+    EXPECT_TRUE(c >= 0x20 || c == '\n') << static_cast<int>(c);
+    if (c < 0x20 && c != '\n') break;
+  }
+  EXPECT_NE(etat_jeu(magasin_), (Lignes{{"en_cours", "0", ""}}));
 }
 
 TEST_F(Importer, LignesIllisiblesStockeesPuisPassees) {

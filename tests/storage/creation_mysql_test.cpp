@@ -101,8 +101,8 @@ TEST_F(MysqlCreation, ParametresAbsents) {
             "Les paramètres de la base de données mySql n'ont pas été transmis !");
 }
 
-// A refused connection: the creation message with the database name and the
-// server's text, nothing on the console, and never the password anywhere.
+// A refused connection: the creation message with the database name (or, for
+// a server that cannot be reached, a message naming it) and the driver's text, nothing on the console, and never the password anywhere.
 TEST_F(MysqlCreation, ConnexionRefuseeSansMotDePasse) {
   for (const bool serveur_joignable : {true, false}) {
     SCOPED_TRACE(serveur_joignable ? "mauvais mot de passe" : "serveur injoignable");
@@ -116,9 +116,12 @@ TEST_F(MysqlCreation, ConnexionRefuseeSansMotDePasse) {
     const std::string resultat = sql.db_init(prm).message();
     const std::string sortie = console_.str() + testing::internal::GetCapturedStdout();
     const std::string erreurs = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(resultat, StartsWith("Erreur à la création de la Base de Donnée '" +
-                                     prm.database + "' !\n"));
-    EXPECT_GT(resultat.size(), prm.database.size() + 45);
+    const std::string premiere_ligne =
+        serveur_joignable ? "Erreur à la création de la Base de Donnée '" + prm.database + "' !\n"
+                          : "Le serveur MySQL '127.0.0.1:1' ne peut pas être joint !\n";
+    EXPECT_THAT(resultat, StartsWith(premiere_ligne));
+    // The driver's own text follows.
+    EXPECT_GT(resultat.size(), premiere_ligne.size() + 10);
     EXPECT_EQ(sortie, "");
     for (const std::string* texte : {&resultat, &sortie, &erreurs}) {
       EXPECT_THAT(*texte, Not(HasSubstr(prm.password)));

@@ -62,8 +62,47 @@ TEST_P(StockageBdd, ListeBddDonneChaqueJeuAvecSaDate) {
   EXPECT_TRUE(sql_->sauver_new_db(1, "Premier", "2024-01-02 03:04:05", true).ok());
   EXPECT_TRUE(sql_->sauver_new_db(2, "Deuxième arbre", "2024-02-03 04:05:06").ok());
   EXPECT_THAT(*sql_->liste_bdd(),
-              ElementsAre(JeuDonnees{1, "Premier", "2024-01-02 03:04:05"},
-                          JeuDonnees{2, "Deuxième arbre", "2024-02-03 04:05:06"}));
+              ElementsAre(JeuDonnees{1, "Premier", "2024-01-02 03:04:05", std::nullopt},
+                          JeuDonnees{2, "Deuxième arbre", "2024-02-03 04:05:06", std::nullopt}));
+}
+
+// The state of each dataset's import, kept beside the eight tables: read with
+// the list and the active dataset, replaced when noted again, deleted with
+// its dataset; an unknown code reads as an unknown state.
+TEST_P(StockageBdd, EtatDesJeuxNoteLuEtSupprime) {
+  for (Id id : {1, 2, 3}) {
+    ASSERT_TRUE(sql_->sauver_new_db(id, "jeu " + std::to_string(id), "2024-01-01 00:00:00").ok());
+  }
+  ASSERT_TRUE(sql_->trace_bdd_act(2).ok());
+  const EtatJeu arrete{EtatJeu::Issue::Arrete, 52959, "tag GEDCOM non pris en charge ! --> X"};
+  ASSERT_TRUE(sql_->noter_etat_bdd(1, {EtatJeu::Issue::EnCours, 0, ""}).ok());
+  ASSERT_TRUE(sql_->noter_etat_bdd(1, {EtatJeu::Issue::Complet, 0, ""}).ok());
+  ASSERT_TRUE(sql_->noter_etat_bdd(2, arrete).ok());
+  ASSERT_TRUE(sql_->noter_etat_bdd(3, {EtatJeu::Issue::Interrompu, 16478, ""}).ok());
+  std::vector<JeuDonnees> jeux = *sql_->liste_bdd();
+  ASSERT_EQ(jeux.size(), 3u);
+  EXPECT_EQ(jeux[0].etat, (EtatJeu{EtatJeu::Issue::Complet, 0, ""}));
+  EXPECT_EQ(jeux[1].etat, arrete);
+  EXPECT_EQ(jeux[2].etat, (EtatJeu{EtatJeu::Issue::Interrompu, 16478, ""}));
+  EXPECT_EQ(sql_->infos_bdd()->etat, arrete);
+
+  ASSERT_TRUE(sql_->bdd_suppr(3).ok());
+  EXPECT_THAT(magasin_->lignes("SELECT id_db FROM bdd_etat WHERE id_db = 3"), IsEmpty());
+  EXPECT_EQ(magasin_->executer("UPDATE bdd_etat SET etat = 'inconnu' WHERE id_db = 1"), "");
+  EXPECT_EQ((*sql_->liste_bdd())[0].etat, std::nullopt);
+  EXPECT_EQ(lire_console(), "");
+}
+
+// A store made by an earlier version has no state table: the first
+// connection adds it, and its datasets have no known state.
+TEST_P(StockageBdd, MagasinAncienRecoitLaTableDesEtats) {
+  ASSERT_TRUE(sql_->sauver_new_db(1, "ancien", "2024-01-01 00:00:00").ok());
+  sql_->db_close();
+  ASSERT_EQ(magasin_->executer("DROP TABLE bdd_etat"), "");
+  ASSERT_TRUE(sql_->db_init(magasin_->prm()).ok());
+  EXPECT_EQ(sql_->liste_bdd()->front().etat, std::nullopt);
+  EXPECT_TRUE(sql_->noter_etat_bdd(1, {EtatJeu::Issue::Complet, 0, ""}).ok());
+  EXPECT_EQ(sql_->liste_bdd()->front().etat, (EtatJeu{EtatJeu::Issue::Complet, 0, ""}));
 }
 
 TEST_P(StockageBdd, JeuActifSupprimeNeDonneNiDescriptionNiPosition) {

@@ -1,0 +1,60 @@
+#include "storage/etat_jeu.h"
+
+#include <array>
+#include <utility>
+
+namespace arbrix {
+
+namespace {
+
+constexpr std::array<std::pair<EtatJeu::Issue, const char*>, 5> kCodes = {{
+    {EtatJeu::Issue::EnCours, "en_cours"},
+    {EtatJeu::Issue::Complet, "complet"},
+    {EtatJeu::Issue::Arrete, "arrete"},
+    {EtatJeu::Issue::Interrompu, "interrompu"},
+    {EtatJeu::Issue::Incomplet, "incomplet"},
+}};
+
+}  // namespace
+
+const char* code_issue(EtatJeu::Issue issue) {
+  for (const auto& [i, code] : kCodes) {
+    if (i == issue) return code;
+  }
+  return "";
+}
+
+std::optional<EtatJeu::Issue> issue_de_code(std::string_view code) {
+  for (const auto& [issue, c] : kCodes) {
+    if (code == c) return issue;
+  }
+  return std::nullopt;
+}
+
+std::string decrire_etat(const std::optional<EtatJeu>& etat) {
+  if (!etat) return "";
+  const std::string ligne = std::to_string(etat->ligne);
+  switch (etat->issue) {
+    case EtatJeu::Issue::Complet:
+      return "";
+    case EtatJeu::Issue::EnCours:
+      return "Importation inachevée : elle est en cours, ou le programme s'est arrêté pendant "
+             "celle-ci.";
+    case EtatJeu::Issue::Arrete:
+      return "Jeu de données incomplet : importation arrêtée à la ligne " + ligne + " (" +
+             etat->raison + ").";
+    case EtatJeu::Issue::Interrompu:
+      return "Jeu de données incomplet : importation interrompue à la ligne " + ligne +
+             " à la demande de l'utilisateur.";
+    case EtatJeu::Issue::Incomplet:
+      return "Jeu de données incomplet : " + etat->raison + ".";
+  }
+  return "";
+}
+
+std::string marque_etat(const std::optional<EtatJeu>& etat) {
+  if (!etat || etat->complet()) return "";
+  return etat->issue == EtatJeu::Issue::EnCours ? " [inachevé]" : " [incomplet]";
+}
+
+}  // namespace arbrix

@@ -1,0 +1,30 @@
+#ifndef ARBRIX_UTIL_CARACTERES_CONTROLE_H_
+#define ARBRIX_UTIL_CARACTERES_CONTROLE_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace arbrix {
+
+// Control characters in text read from a file: C0 (U+0000-U+001F), DEL and
+// C1 (U+0080-U+009F). They have no place in a name, a date or a place, and
+// echoed on a terminal they can act on it.
+
+// Removes the control characters but the tab from UTF-8 text, in place.
+// Returns true when it removed any. Bytes that are not valid UTF-8 are kept
+// as they are.
+bool retirer_controles(std::string& texte);
+
+// A value of a file as a message may show it: each control character (the
+// tab included) and each byte that is not valid UTF-8 written as \xNN (C1
+// characters as \u0085...), and the text cut after `max_caracteres`
+// characters, "…" marking the cut. Never longer than about 6 bytes per
+// character kept.
+inline constexpr std::size_t kMaxCaracteresAffiches = 80;
+std::string texte_affichable(std::string_view texte,
+                             std::size_t max_caracteres = kMaxCaracteresAffiches);
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_UTIL_CARACTERES_CONTROLE_H_
