@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <exception>
 #include <utility>
@@ -29,6 +30,14 @@ QString q(const std::string& texte) { return QString::fromStdString(texte); }
 QString q(std::string_view texte) { return QString::fromUtf8(texte.data(), texte.size()); }
 
 constexpr const char* kMsgTerminee = "Importation terminée.";
+constexpr const char* kTitreEcritureRefusee = "Problème d'accès !";
+
+// Shows a label in the warning colour of the form's style sheet, or not.
+void marquer_avertissement(QLabel* etiquette, bool avertissement) {
+  etiquette->setProperty("avertissement", avertissement);
+  etiquette->style()->unpolish(etiquette);
+  etiquette->style()->polish(etiquette);
+}
 
 // The folder the file chooser opens in: the remembered import folder, or the
 // home folder when none is remembered ("c:\" is the store's "none").
@@ -97,6 +106,7 @@ Arbrix::Widgets::Widgets(const Form& form)
       lbl_date(form.objet<QLabel>("lbl_date")),
       lbl_nbr_ind(form.objet<QLabel>("lbl_nbr_ind")),
       lbl_nbr_uni(form.objet<QLabel>("lbl_nbr_uni")),
+      lbl_etat(form.objet<QLabel>("lbl_etat")),
       lbl_m_descr(form.objet<QLabel>("lbl_m_descr")),
       msg_modif(form.objet<QLabel>("msg_modif")),
       nom_fichier(form.objet<QLabel>("nom_fichier")),
@@ -107,7 +117,8 @@ Arbrix::Widgets::Widgets(const Form& form)
       btn_fichier(form.objet<QPushButton>("btn_fichier")),
       btn_import(form.objet<QPushButton>("btn_import")),
       btn_imp_fermer(form.objet<QPushButton>("btn_imp_fermer")),
-      entry2(form.objet<QLineEdit>("entry2")) {}
+      entry2(form.objet<QLineEdit>("entry2")),
+      cb_bdd_dft(form.objet<QCheckBox>("cb_bdd_dft")) {}
 
 Arbrix::Arbrix(const ParamsConnexion& db_prm, Desktop& desktop, const AvantAccueil& avant_accueil,
                Outils outils)
@@ -220,6 +231,7 @@ void Arbrix::maj_ecr() {
 void Arbrix::maj_accueil() {
   w_.bt_suppr->setEnabled(false);
   w_.bt_renom->setEnabled(false);
+  w_.lbl_etat->setVisible(false);
   if (err_bdb_) return;
 
   const InfosBdd infos = *connect_->infos_bdd();
@@ -238,8 +250,13 @@ void Arbrix::maj_accueil() {
     nbr_uni = QString::number(*connect_->nbr_uni(id_db_));
   }
   w_.combobox1->clear();
-  for (const std::string& descr : infos.liste) w_.combobox1->addItem(q(descr));
+  for (size_t i = 0; i < infos.liste.size(); ++i) {
+    w_.combobox1->addItem(q(infos.liste[i] + marque_etat(infos.etats[i])));
+  }
   if (w_.combobox1->count() > 0) w_.combobox1->setCurrentIndex(cbox_ndx_);
+  const std::string etat = nbr_bd_ > 0 ? decrire_etat(infos.etat) : std::string();
+  w_.lbl_etat->setText(q(etat));
+  w_.lbl_etat->setVisible(!etat.empty());
   w_.lbl_date->setText(date);
   w_.lbl_nbr_ind->setText(nbr_ind);
   w_.lbl_nbr_uni->setText(nbr_uni);
@@ -258,8 +275,10 @@ void Arbrix::choix_bdd() {
   const int position = w_.combobox1->currentIndex();
   if (position < 0 || position >= static_cast<int>(lst_id_.size())) return;
   id_db_ = lst_id_[position];
-  // A choice the store refuses shows as such: the home screen reads it back.
-  (void)connect_->trace_bdd_act(id_db_);
+  // The home screen then reads back the dataset the store keeps as active.
+  if (Statut choix = connect_->trace_bdd_act(id_db_); !choix.ok()) {
+    signaler_ecriture_refusee("Le jeu de données actif n'a pas pu être changé.", choix);
+  }
   fr_active_ = Ecran::Accueil;
   maj_ecr();
 }
@@ -273,10 +292,17 @@ void Arbrix::btn_renom() {
 }
 
 void Arbrix::btn_r_ok() {
-  // A refused name shows as such: the home screen reads the old one back.
-  (void)connect_->bdd_renom(id_db_, form_.variable("mod_reponse").toString().toStdString());
+  // The home screen then reads back the name the store keeps.
+  const std::string nom = form_.variable("mod_reponse").toString().toStdString();
+  if (Statut renomme = connect_->bdd_renom(id_db_, nom); !renomme.ok()) {
+    signaler_ecriture_refusee("Le jeu de données n'a pas pu être renommé.", renomme);
+  }
   fr_active_ = Ecran::Accueil;
   maj_ecr();
+}
+
+void Arbrix::signaler_ecriture_refusee(const std::string& quoi, const Statut& refus) {
+  desktop_.message(Desktop::Genre::Erreur, kTitreEcritureRefusee, quoi + "\n\n" + refus.message());
 }
 
 void Arbrix::btn_r_abandon() {
@@ -298,9 +324,23 @@ void Arbrix::btn_nouvelle() {
   fr_active_ = Ecran::Import;
   maj_ecr();
   w_.message3->clear();
+  marquer_avertissement(w_.message3, false);
   w_.message2->clear();
   fichier_gedcom_.clear();
+  // The first dataset always becomes the active one; a later one only when
+  // asked for, on each import anew.
+  const bool premier = nbr_bd_ == 0;
+  form_.fixer_variable("est_bdd_dft", premier);
+  verrouiller_saisie_import(false);
+  w_.cb_bdd_dft->setEnabled(!premier);
   Form::donner_focus(w_.fr_import);
+}
+
+void Arbrix::verrouiller_saisie_import(bool verrou) {
+  for (QWidget* saisie : std::initializer_list<QWidget*>{w_.btn_fichier, w_.btn_import, w_.entry2,
+                                                         w_.cb_bdd_dft}) {
+    saisie->setEnabled(!verrou);
+  }
 }
 
 void Arbrix::choix_fichier() {
@@ -320,7 +360,10 @@ void Arbrix::choix_fichier() {
     fichier_gedcom_.clear();
     return;
   }
-  retenir_dossier(*connect_, fichier_gedcom_);
+  if (Statut retenu = retenir_dossier(*connect_, fichier_gedcom_); !retenu.ok()) {
+    signaler_ecriture_refusee("Le dossier du fichier n'a pas pu être retenu pour la prochaine fois.",
+                              retenu);
+  }
   w_.message2->clear();
   w_.btn_import->setEnabled(true);
 }
@@ -337,10 +380,9 @@ void Arbrix::importer() {
   id_db_ = *nouveau;
   connect_->db_close();
   activer_outils(false);
-  w_.btn_import->setEnabled(false);
+  verrouiller_saisie_import(true);
   w_.message3->setText(QStringLiteral("Importation en cours, patience..."));
   emit progression(w_.message3->text());
-  w_.btn_fichier->setEnabled(false);
   w_.btn_imp_fermer->setEnabled(false);
   lancer_import(id_db_);
 }
@@ -380,9 +422,11 @@ void Arbrix::check_queue() {
 void Arbrix::fin_import(const Ticket& ticket) {
   // The last ticket comes just before the import returns.
   tache_.attendre();
-  const bool terminee = resultat_import_.complet() && resultat_import_.nbr_ind_refuses == 0;
-  // An import that stopped early says where and why instead of "terminée".
+  const bool terminee = resultat_import_.complet() && resultat_import_.etat.complet();
+  // An import that stopped early or lost records says where and why instead
+  // of "terminée", in the warning colour.
   w_.message3->setText(terminee ? QString::fromUtf8(kMsgTerminee) : q(ticket.ticket_value));
+  marquer_avertissement(w_.message3, !terminee);
   w_.btn_imp_fermer->setEnabled(true);
   w_.btn_imp_fermer->setFocus(Qt::OtherFocusReason);
 }

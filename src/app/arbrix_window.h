@@ -100,11 +100,12 @@ class Arbrix : public QObject {
     explicit Widgets(const Form& form);
     QFrame *fr_accueil, *fr_import, *fr_renom;
     QLabel *message1, *message2, *message3;
-    QLabel *lbl_date, *lbl_nbr_ind, *lbl_nbr_uni, *lbl_m_descr, *msg_modif, *nom_fichier;
+    QLabel *lbl_date, *lbl_nbr_ind, *lbl_nbr_uni, *lbl_etat, *lbl_m_descr, *msg_modif, *nom_fichier;
     QComboBox* combobox1;
     QPushButton *btn_ask_import, *bt_suppr, *bt_renom;
     QPushButton *btn_fichier, *btn_import, *btn_imp_fermer;
     QLineEdit* entry2;
+    QCheckBox* cb_bdd_dft;
   };
 
   void brancher_outils();
@@ -114,6 +115,11 @@ class Arbrix : public QObject {
   void maj_accueil();
   void reinitialiser_choix_fichier();
   void activer_outils(bool actif);
+  // The import screen's inputs (file, description, active box, start),
+  // locked while an import runs.
+  void verrouiller_saisie_import(bool verrou);
+  // A write the store refused: a message box with what it said.
+  void signaler_ecriture_refusee(const std::string& quoi, const Statut& refus);
   void lancer_import(Id id_db);
   void fin_import(const Ticket& ticket);
 

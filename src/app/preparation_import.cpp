@@ -69,12 +69,10 @@ std::string dossier_du_fichier(std::string_view chemin) {
   return std::string(chemin.substr(0, pos));
 }
 
-std::string retenir_dossier(Sql& connexion, std::string_view chemin_fichier) {
-  std::string dossier = dossier_du_fichier(chemin_fichier);
-  // A folder that cannot be remembered only costs the next chooser its start
-  // (the console has the store's message).
-  if (dossier != *connexion.trace_d_repertoire()) (void)connexion.trace_s_repertoire(dossier);
-  return dossier;
+Statut retenir_dossier(Sql& connexion, std::string_view chemin_fichier) {
+  const std::string dossier = dossier_du_fichier(chemin_fichier);
+  if (dossier == *connexion.trace_d_repertoire()) return {};
+  return connexion.trace_s_repertoire(dossier);
 }
 
 std::string horodatage_local() {

@@ -62,8 +62,9 @@ Resultat<Id> preparer_import(Sql& connexion, const DemandeImport& demande);
 std::string dossier_du_fichier(std::string_view chemin);
 
 // Remembers the folder of a chosen file with trace_s_repertoire, only when it
-// differs from the remembered one (trace_d_repertoire). Returns the folder.
-std::string retenir_dossier(Sql& connexion, std::string_view chemin_fichier);
+// differs from the remembered one (trace_d_repertoire). Fails with the
+// store's message when the store refused it.
+Statut retenir_dossier(Sql& connexion, std::string_view chemin_fichier);
 
 // The local date and time as YYYY-MM-DD HH:MM:SS (nineteen characters).
 std::string horodatage_local();

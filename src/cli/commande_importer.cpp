@@ -50,7 +50,9 @@ int commande_importer(std::vector<std::string> args) {
   Session session;
   if (int statut = ouvrir_session(session)) return statut;
   Sql& connexion = *session.connexion;
-  retenir_dossier(connexion, demande.fichier);
+  // A folder that cannot be remembered is said on the console; the import
+  // does not need it.
+  (void)retenir_dossier(connexion, demande.fichier);
   const Resultat<Id> id_db = creer_jeu_import(connexion, demande.description, demande.rendre_active);
   if (!id_db.ok()) {
     std::cerr << "Impossible de créer le jeu de données.\n";

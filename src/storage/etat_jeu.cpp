@@ -52,9 +52,14 @@ std::string decrire_etat(const std::optional<EtatJeu>& etat) {
   return "";
 }
 
-std::string marque_etat(const std::optional<EtatJeu>& etat) {
+std::string mot_etat(const std::optional<EtatJeu>& etat) {
   if (!etat || etat->complet()) return "";
-  return etat->issue == EtatJeu::Issue::EnCours ? " [inachevé]" : " [incomplet]";
+  return etat->issue == EtatJeu::Issue::EnCours ? "inachevé" : "incomplet";
+}
+
+std::string marque_etat(const std::optional<EtatJeu>& etat) {
+  const std::string mot = mot_etat(etat);
+  return mot.empty() ? mot : " [" + mot + "]";
 }
 
 }  // namespace arbrix

@@ -37,8 +37,12 @@ std::optional<EtatJeu::Issue> issue_de_code(std::string_view code);
 // incomplet : ..." or "Importation inachevée ...".
 std::string decrire_etat(const std::optional<EtatJeu>& etat);
 
-// A short mark to put after a dataset's description in a list ("
-// [incomplet]", " [inachevé]"); empty when the description needs none.
+// One word for a column of datasets: "incomplet", "inachevé", or empty for a
+// complete dataset and an unknown state.
+std::string mot_etat(const std::optional<EtatJeu>& etat);
+
+// The same word as a mark after a dataset's description in a list
+// (" [incomplet]"); empty when the description needs none.
 std::string marque_etat(const std::optional<EtatJeu>& etat);
 
 }  // namespace arbrix

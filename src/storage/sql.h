@@ -36,6 +36,8 @@ struct InfosBdd {
   int idx = 0;
   // How the active dataset's import ended; nullopt when unknown.
   std::optional<EtatJeu> etat;
+  // How each dataset's import ended, in the order of liste.
+  std::vector<std::optional<EtatJeu>> etats;
 };
 
 // One dataset as liste_bdd gives it.

@@ -105,6 +105,7 @@ Resultat<InfosBdd> SqlCommun::infos_bdd() {
   for (const JeuDonnees& jeu : *jeux) {
     infos.liste.push_back(jeu.description);
     infos.id.push_back(jeu.id_db);
+    infos.etats.push_back(jeu.etat);
     if (jeu.id_db == infos.id_encours) {
       infos.idx = position;
       infos.descr = jeu.description;

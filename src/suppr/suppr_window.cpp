@@ -30,10 +30,10 @@ FenetreSuppression::FenetreSuppression(std::unique_ptr<Sql> connexion, Desktop& 
       "les personnes, les unions, les lieux et les lignes GEDCOM du jeu sont effacés."));
   explication->setWordWrap(true);
 
-  table_ = new QTableWidget(0, 5);
+  table_ = new QTableWidget(0, 6);
   table_->setHorizontalHeaderLabels(
       {QStringLiteral("N°"), QStringLiteral("Description"), QStringLiteral("Importé le"),
-       QStringLiteral("Personnes"), QStringLiteral("Actif")});
+       QStringLiteral("Personnes"), QStringLiteral("Actif"), QStringLiteral("État")});
   table_->verticalHeader()->hide();
   table_->setWordWrap(false);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -78,17 +78,18 @@ void FenetreSuppression::remplir() {
     const LigneSuppression& l = jeux[ligne];
     const QString cellules[] = {QString::number(l.jeu.id_db), q(l.jeu.description),
                                 q(l.jeu.date), QString::number(l.nbr_personnes),
-                                l.actif ? QStringLiteral("oui") : QString()};
-    for (int colonne = 0; colonne < 5; ++colonne) {
+                                l.actif ? QStringLiteral("oui") : QString(), q(mot_etat(l.jeu.etat))};
+    const std::string etat = decrire_etat(l.jeu.etat);
+    for (int colonne = 0; colonne < 6; ++colonne) {
       auto* cellule = new QTableWidgetItem(cellules[colonne]);
       cellule->setData(Qt::UserRole, QVariant::fromValue(l.nbr_personnes));
-      cellule->setToolTip(q(l.jeu.description));
+      cellule->setToolTip(q(etat.empty() ? l.jeu.description : l.jeu.description + "\n" + etat));
       if (colonne == 0 || colonne == 3) cellule->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (colonne == 4) cellule->setTextAlignment(Qt::AlignCenter);
       table_->setItem(ligne, colonne, cellule);
     }
   }
-  for (int colonne : {0, 2, 3, 4}) table_->resizeColumnToContents(colonne);
+  for (int colonne : {0, 2, 3, 4, 5}) table_->resizeColumnToContents(colonne);
   // After a deletion nothing stays selected: the next one is chosen afresh.
   table_->clearSelection();
   table_->setCurrentItem(nullptr);

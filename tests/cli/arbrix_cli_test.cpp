@@ -124,14 +124,48 @@ TEST_F(ArbrixCli, IndividusRefusesStatut1) {
       << s.err;
 }
 
+// An early stop names the dataset it kept, and jeux says what it holds.
 TEST_F(ArbrixCli, ImportInterrompuStatut3AvecLaRaison) {
   ASSERT_EQ(init().statut, 0);
+  ASSERT_EQ(lancer("importer " + echantillon("Sopranos.ged") + " --description Complet").statut, 0);
   const Sortie s = lancer("importer " + echantillon("ANSEL.GED") + " --description Ansel");
   EXPECT_EQ(s.statut, 3);
-  EXPECT_NE(s.err.find("Importation interrompue à la ligne 44 : tag @MOTHER@ non pris en charge !"),
+  EXPECT_NE(s.err.find("Importation interrompue à la ligne 44 : tag @MOTHER@ non pris en charge !\n"
+                       "Le jeu de données 2 est conservé, incomplet"),
             std::string::npos)
       << s.err;
   EXPECT_NE(s.out.find("\n\nATTENTION : tag @MOTHER@ non pris en charge !\n"), std::string::npos);
+  const std::regex attendu(
+      "\\* 1\tComplet\t[^\t]*\t8 individus\t\\d+ liens individu-union\n"
+      "  2\tAnsel\t[^\t]*\t\\d+ individus\t\\d+ liens individu-union\t"
+      "Jeu de données incomplet : importation arrêtée à la ligne 44 "
+      "\\(tag @MOTHER@ non pris en charge !\\)\\.\n");
+  const std::string jeux = lancer("jeux").out;
+  EXPECT_TRUE(std::regex_match(jeux, attendu)) << jeux;
+}
+
+// Files that are not GEDCOM, whatever their name: refused before any
+// dataset exists, with one message and no control character printed.
+TEST_F(ArbrixCli, FichiersQuiNeSontPasGedcomRefuses) {
+  ASSERT_EQ(init().statut, 0);
+  std::string hasard;
+  std::uint32_t graine = 99;
+  for (int i = 0; i < 20000; ++i) {
+    graine = graine * 1103515245u + 12345u;
+    hasard += static_cast<char>(graine >> 24);
+  }
+  ecrire(dossier_ / "hasard.ged", hasard);
+  ecrire(dossier_ / "programme.ged", std::string("\x7F" "ELF\x02\x01\x01\0\0", 9) + hasard);
+  ecrire(dossier_ / "indi.ged", "0 INDI\n1 NAME Jean /Martin/\n0 TRLR\n");
+  for (const char* nom : {"hasard.ged", "programme.ged", "indi.ged"}) {
+    const Sortie s = lancer("importer '" + (dossier_ / nom) + "' --description X");
+    EXPECT_EQ(s.statut, 2) << nom;
+    EXPECT_NE(s.err.find(std::string(nom) + " n'est pas un fichier GEDCOM"), std::string::npos) << s.err;
+    for (unsigned char c : s.out + s.err) {
+      EXPECT_TRUE(c >= 0x20 || c == '\n') << nom << " " << static_cast<int>(c);
+    }
+  }
+  EXPECT_EQ(lancer("jeux").out, "Aucun jeu de données.\n");
 }
 
 TEST_F(ArbrixCli, ConfigurationInutilisableOuBaseInaccessible) {

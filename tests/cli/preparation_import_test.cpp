@@ -29,8 +29,11 @@ TEST(PreparationImport, VerificationsDansLOrdreDeLEcran) {
             "Commencez par choisir un fichier GEDCOM à importer !");
   EXPECT_EQ(verifier_demande_import("a.ged", "").message(),
             "Commencez par introduire une Description !");
-  EXPECT_EQ(verifier_demande_import("a.ged", "Veuillez décrire ce fichier").message(),
-            "Commencez par introduire une Description !");
+  for (const char* vide : {"Veuillez décrire ce fichier", "   ", " \t "}) {
+    EXPECT_EQ(verifier_demande_import("a.ged", vide).message(),
+              "Commencez par introduire une Description !")
+        << vide;
+  }
   EXPECT_TRUE(verifier_demande_import("a.ged", "Famille Martin").ok());
 }
 
@@ -41,12 +44,37 @@ TEST(PreparationImport, FichierVerifieAvantToutJeu) {
   ecrire(dossier / "vide.ged", "");
   ecrire(dossier / "arbre.txt", "0 HEAD\n0 TRLR\n");
   std::filesystem::create_directory(dossier / "dossier.ged");
+  // Files that are not GEDCOM, whatever their name says.
+  std::string hasard;
+  std::uint32_t graine = 7;
+  for (int i = 0; i < 20000; ++i) {
+    graine = graine * 1103515245u + 12345u;
+    hasard += static_cast<char>(graine >> 24);
+  }
+  ecrire(dossier / "hasard.ged", hasard);
+  ecrire(dossier / "programme.ged", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0", 12) + hasard);
+  ecrire(dossier / "indi.ged", "0 @I1@ INDI\n1 NAME Jean /Martin/\n0 TRLR\n");
+  ecrire(dossier / "header.ged", "0 HEADER\n0 TRLR\n");
+  ecrire(dossier / "blancs.ged", " \r\n\t\n\n");
+  // GEDCOM files as programs write them.
+  ecrire(dossier / "bom.ged", "\xEF\xBB\xBF\r\n  \r\n 0 HEAD \r\n0 TRLR\r\n");
+  ecrire(dossier / "utf16.ged", std::string("\xFF\xFE" "0\0 \0H\0E\0A\0D\0\n\0", 16));
+  ecrire(dossier / "entete_long.ged", "0 HEAD\t\n1 CHAR ANSEL\n0 TRLR\n");
+  const std::string pas_gedcom = "n'est pas un fichier GEDCOM : sa première ligne devrait être « 0 HEAD »";
   struct Cas {
     std::string fichier;
     std::string message;  // "" when accepted
   };
   const Cas cas[] = {
       {dossier / "arbre.ged", ""},
+      {dossier / "bom.ged", ""},
+      {dossier / "utf16.ged", ""},
+      {dossier / "entete_long.ged", ""},
+      {dossier / "hasard.ged", pas_gedcom},
+      {dossier / "programme.ged", pas_gedcom + ", or elle commence par « \\x7FELF\\x02\\x01\\x01\\x00"},
+      {dossier / "indi.ged", pas_gedcom + ", or elle commence par « 0 @I1@ INDI »."},
+      {dossier / "header.ged", pas_gedcom},
+      {dossier / "blancs.ged", "n'est pas un fichier GEDCOM : il ne contient aucune ligne."},
       {dossier / "arbre.txt", "Ce fichier n'a pas l'extention .ged !!!"},
       {dossier / "vide.ged", "Le fichier " + (dossier / "vide.ged") + " est vide."},
       {dossier / "absent.ged", "absent.ged"},
@@ -57,6 +85,7 @@ TEST(PreparationImport, FichierVerifieAvantToutJeu) {
     const Statut statut = verifier_fichier_import(c.fichier);
     EXPECT_EQ(statut.ok(), c.message.empty());
     EXPECT_NE(statut.message().find(c.message), std::string::npos) << statut.message();
+    for (unsigned char octet : statut.message()) EXPECT_GE(octet, 0x20) << statut.message();
   }
 }
 
@@ -80,6 +109,8 @@ TEST(PreparationImport, PreparerNeCreeLeJeuQuApresLesVerifications) {
   ASSERT_TRUE(jeu.ok()) << jeu.message();
   EXPECT_EQ(*jeu, 1);
   EXPECT_EQ(sql->infos_bdd()->descr, "Famille Martin");
+  // Until its import says how it ended, the new dataset reads as unfinished.
+  EXPECT_EQ(sql->infos_bdd()->etat, (EtatJeu{EtatJeu::Issue::EnCours, 0, ""}));
   EXPECT_EQ(console.str(), "");
 }
 
@@ -121,9 +152,9 @@ TEST_F(JeuImport, LePremierJeuEstToujoursActifLesSuivantsSurDemande) {
 }
 
 TEST_F(JeuImport, DossierRetenu) {
-  EXPECT_EQ(retenir_dossier(*sql_, "/data/genea/arbre.ged"), "/data/genea");
+  EXPECT_TRUE(retenir_dossier(*sql_, "/data/genea/arbre.ged").ok());
   EXPECT_EQ(*sql_->trace_d_repertoire(), "/data/genea");
-  retenir_dossier(*sql_, "/data/autre/x.ged");
+  EXPECT_TRUE(retenir_dossier(*sql_, "/data/autre/x.ged").ok());
   EXPECT_EQ(*sql_->trace_d_repertoire(), "/data/autre");
 }
 

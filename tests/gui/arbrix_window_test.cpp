@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <sqlite3.h>
+
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -168,6 +170,68 @@ TEST_F(FenetrePrincipale, RenamingWritesTheTextEvenEmptyAndCancelWritesNothing) 
   EXPECT_EQ(f->form().objet<QComboBox>("combobox1")->count(), 2);
 }
 
+// A store that refuses a write (read-only, full): the window says so in a
+// message box with the store's own words, and shows what the store kept.
+TEST_F(FenetrePrincipale, ARenameTheStoreRefusesIsToldInAMessageBox) {
+  creer_jeux(1);
+  auto f = ouvrir();
+  ASSERT_TRUE(desktop_.messages.empty());
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(chemin_db().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER refus BEFORE UPDATE ON bdd "
+                           "BEGIN SELECT RAISE(ABORT, 'base en lecture seule'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  bouton(*f, "bt_renom")->click();
+  f->form().objet<QLineEdit>("ent_renom")->setText("Nouveau nom");
+  bouton(*f, "bt_r_ok")->click();
+  ASSERT_EQ(desktop_.messages.size(), 1u);
+  EXPECT_EQ(desktop_.messages[0].genre, Desktop::Genre::Erreur);
+  EXPECT_EQ(desktop_.messages[0].titre, "Problème d'accès !");
+  EXPECT_THAT(desktop_.messages[0].texte,
+              StartsWith("Le jeu de données n'a pas pu être renommé.\n\n"
+                         "Erreur lors de l'accès à la table 'bdd' : \n"));
+  EXPECT_THAT(desktop_.messages[0].texte, HasSubstr("base en lecture seule"));
+  EXPECT_EQ(f->ecran(), Arbrix::Ecran::Accueil);
+  EXPECT_EQ(f->form().objet<QComboBox>("combobox1")->currentText(), "Jeu 1");
+}
+
+// The home screen tells what the active dataset holds when its import did
+// not go to its end, and the list marks every such dataset.
+TEST_F(FenetrePrincipale, AnUnfinishedDatasetSaysSoOnTheHomeScreen) {
+  creer_jeux(3);
+  {
+    auto c = connexion();
+    ASSERT_TRUE(c->noter_etat_bdd(1, {EtatJeu::Issue::Interrompu, 16478, ""}).ok());
+    ASSERT_TRUE(c->noter_etat_bdd(2, {EtatJeu::Issue::Complet, 0, ""}).ok());
+    ASSERT_TRUE(c->noter_etat_bdd(3, {EtatJeu::Issue::EnCours, 0, ""}).ok());
+  }
+  auto f = ouvrir();
+  auto* etat = f->form().objet<QLabel>("lbl_etat");
+  EXPECT_FALSE(etat->isHidden());
+  EXPECT_EQ(etat->text().toStdString(),
+            "Jeu de données incomplet : importation interrompue à la ligne 16478 à la demande de "
+            "l'utilisateur.");
+  auto* combo = f->form().objet<QComboBox>("combobox1");
+  EXPECT_EQ(combo->itemText(0), "Jeu 1 [incomplet]");
+  EXPECT_EQ(combo->itemText(1), "Jeu 2");
+  EXPECT_EQ(combo->itemText(2), "Jeu 3 [inachevé]");
+
+  combo->setCurrentIndex(1);
+  emit combo->activated(1);
+  EXPECT_TRUE(etat->isHidden());
+  combo->setCurrentIndex(2);
+  emit combo->activated(2);
+  EXPECT_THAT(etat->text().toStdString(), StartsWith("Importation inachevée"));
+  // The mark is not part of the name.
+  bouton(*f, "bt_renom")->click();
+  EXPECT_EQ(f->form().objet<QLineEdit>("ent_renom")->text(), "Jeu 3");
+}
+
 TEST_F(FenetrePrincipale, ChoosingADatasetMakesItActiveAndShowsItsData) {
   creer_jeux(3);
   auto f = ouvrir();
@@ -266,12 +330,19 @@ class EcranImport : public FenetrePrincipale {
   }
 
   // Runs an import of `fichier` to its end through the screen's buttons.
-  void importer(const std::string& fichier, const std::string& description) {
+  void importer(const std::string& fichier, const std::string& description, bool active = false) {
     bouton(*f_, "btn_ask_import")->click();
     desktop_.reponses_fichier.push_back(fichier);
     bouton(*f_, "btn_fichier")->click();
     f_->form().objet<QLineEdit>("entry2")->setText(QString::fromStdString(description));
+    if (active) f_->form().objet<QCheckBox>("cb_bdd_dft")->setChecked(true);
     bouton(*f_, "btn_import")->click();
+  }
+  bool avertissement() { return f_->form().objet<QLabel>("message3")->property("avertissement").toBool(); }
+  std::vector<bool> saisies_actives() {
+    return {bouton(*f_, "btn_fichier")->isEnabled(), bouton(*f_, "btn_import")->isEnabled(),
+            f_->form().objet<QLineEdit>("entry2")->isEnabled(),
+            f_->form().objet<QCheckBox>("cb_bdd_dft")->isEnabled()};
   }
   bool termine() { return bouton(*f_, "btn_imp_fermer")->isEnabled(); }
   std::vector<bool> etats_outils() {
@@ -293,10 +364,11 @@ TEST_F(EcranImport, ImportRunsInTheWorkerWithProgressAndToolsDisabled) {
   // Running: the connection is given up and the tools are out of reach.
   EXPECT_EQ(f_->connexion(), nullptr);
   EXPECT_THAT(etats_outils(), ElementsAre(false, false, false, false));
-  EXPECT_FALSE(bouton(*f_, "btn_import")->isEnabled());
-  EXPECT_FALSE(bouton(*f_, "btn_fichier")->isEnabled());
+  // Nothing of the demand can change while it runs.
+  EXPECT_THAT(saisies_actives(), ElementsAre(false, false, false, false));
   ASSERT_TRUE(attendre([this] { return termine(); }));
   EXPECT_THAT(etats_outils(), ElementsAre(false, false, false, false));
+  EXPECT_FALSE(avertissement());
 
   // One progress line every 53 lines of the file (259 lines: 53 to 212).
   EXPECT_THAT(lignes_, ElementsAre("Importation en cours, patience...",
@@ -315,6 +387,7 @@ TEST_F(EcranImport, ImportRunsInTheWorkerWithProgressAndToolsDisabled) {
   EXPECT_NE(texte(*f_, "lbl_nbr_ind"), "0");
   EXPECT_EQ(texte(*f_, "lbl_nbr_ind").toLong(), *connexion()->nbr_ind(f_->id_db()));
   EXPECT_EQ(texte(*f_, "nom_fichier"), "");
+  EXPECT_TRUE(f_->form().objet<QLabel>("lbl_etat")->isHidden());
 
   // The chooser opened in the home folder, then the file's folder is remembered.
   ASSERT_EQ(desktop_.choix.size(), 1u);
@@ -354,6 +427,14 @@ TEST_F(EcranImport, QuittingDuringAnImportStopsItAndKeepsWhatItWrote) {
   EXPECT_EQ(stockees.back() % 53, 0) << "stopped at a progress tick";
   EXPECT_EQ(static_cast<long>(stockees.size()), stockees.back()) << "every line up to the stop";
   EXPECT_EQ(connexion()->infos_bdd()->descr, "Grand arbre");
+  // The dataset says it was interrupted, and where.
+  const std::optional<EtatJeu> etat = connexion()->infos_bdd()->etat;
+  EXPECT_EQ(etat, (EtatJeu{EtatJeu::Issue::Interrompu, stockees.back(), ""}));
+  f_.reset();
+  auto suivante = ouvrir();
+  EXPECT_EQ(suivante->form().objet<QLabel>("lbl_etat")->text().toStdString(),
+            "Jeu de données incomplet : importation interrompue à la ligne " +
+                std::to_string(stockees.back()) + " à la demande de l'utilisateur.");
 }
 
 TEST_F(EcranImport, AnImportThatStopsEarlySaysSo) {
@@ -362,9 +443,15 @@ TEST_F(EcranImport, AnImportThatStopsEarlySaysSo) {
   EXPECT_THAT(texte(*f_, "message3").toStdString(),
               StartsWith("Importation interrompue à la ligne "));
   EXPECT_NE(lignes_.back(), "Importation terminée.");
+  EXPECT_TRUE(avertissement());
   bouton(*f_, "btn_imp_fermer")->click();
-  // The dataset row stays, with what was written.
-  EXPECT_EQ(f_->form().objet<QComboBox>("combobox1")->currentText(), "Torture");
+  // The dataset row stays, with what was written, and says where it stopped.
+  EXPECT_EQ(f_->form().objet<QComboBox>("combobox1")->currentText(), "Torture [incomplet]");
+  EXPECT_THAT(texte(*f_, "lbl_etat").toStdString(),
+              StartsWith("Jeu de données incomplet : importation arrêtée à la ligne "));
+  // The next import screen starts in the normal colour.
+  bouton(*f_, "btn_ask_import")->click();
+  EXPECT_FALSE(avertissement());
 }
 
 TEST_F(EcranImport, ChecksBeforeTheImport) {
@@ -391,12 +478,36 @@ TEST_F(EcranImport, ChecksBeforeTheImport) {
             maison_ + "/famille/ARBRE.GED");
   EXPECT_EQ(*connexion()->trace_d_repertoire(), maison_ + "/famille");
 
-  for (const char* description : {"", "Veuillez décrire ce fichier"}) {
+  for (const char* description : {"", "Veuillez décrire ce fichier", "   "}) {
     f_->form().objet<QLineEdit>("entry2")->setText(QString::fromUtf8(description));
     bouton(*f_, "btn_import")->click();
     EXPECT_EQ(texte(*f_, "message2"), "Commencez par introduire une Description !");
   }
   EXPECT_EQ(connexion()->infos_bdd()->nbr, 0);  // nothing created
+
+  // A file that is empty or not GEDCOM is refused as the command line
+  // refuses it, before any dataset exists.
+  {
+    std::ofstream(maison_ + "/vide.ged");
+    std::ofstream binaire(maison_ + "/programme.ged", std::ios::binary);
+    binaire << std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10) << std::string(3000, '\0');
+  }
+  const std::pair<const char*, const char*> refus[] = {
+      {"/vide.ged", "vide.ged est vide."},
+      {"/programme.ged", "programme.ged n'est pas un fichier GEDCOM : sa première ligne devrait être « 0 HEAD », "
+                         "or elle commence par « \\x7FELF\\x02\\x01\\x01\\x00"},
+  };
+  for (const auto& [nom, message] : refus) {
+    desktop_.reponses_fichier.push_back(maison_ + nom);
+    bouton(*f_, "btn_fichier")->click();
+    f_->form().objet<QLineEdit>("entry2")->setText("Un arbre");
+    bouton(*f_, "btn_import")->click();
+    EXPECT_THAT(texte(*f_, "message2").toStdString(), HasSubstr(message));
+    EXPECT_EQ(f_->ecran(), Arbrix::Ecran::Import);
+  }
+  EXPECT_EQ(connexion()->infos_bdd()->nbr, 0);
+  desktop_.reponses_fichier.push_back(maison_ + "/famille/ARBRE.GED");
+  bouton(*f_, "btn_fichier")->click();
 
   // Cancelling the chooser keeps the remembered folder.
   bouton(*f_, "btn_fichier")->click();
@@ -464,22 +575,33 @@ TEST_F(EcranImport, ALongPathIsShortenedInItsMiddleToShowTheFileName) {
   EXPECT_GT(nom->text().size(), avant);
 }
 
+// The first import always becomes the active dataset: its box is ticked and
+// cannot be unticked. Each later import screen starts with the box unticked,
+// whatever the previous import asked.
 TEST_F(EcranImport, OnlyTheFirstImportBecomesActiveUnlessAsked) {
   const std::string fichier = std::string(ARBRIX_SAMPLES) + "/Sopranos.ged";
-  importer(fichier, "Premier");
-  ASSERT_TRUE(attendre([this] { return termine(); }));
-  bouton(*f_, "btn_imp_fermer")->click();
-  importer(fichier, "Second");
-  ASSERT_TRUE(attendre([this] { return termine(); }));
-  bouton(*f_, "btn_imp_fermer")->click();
+  auto* actif = f_->form().objet<QCheckBox>("cb_bdd_dft");
+  const auto importer_jusqu_au_bout = [&](const char* description, bool active) {
+    importer(fichier, description, active);
+    ASSERT_TRUE(attendre([this] { return termine(); }));
+    bouton(*f_, "btn_imp_fermer")->click();
+  };
+  bouton(*f_, "btn_ask_import")->click();
+  EXPECT_TRUE(actif->isChecked());
+  EXPECT_FALSE(actif->isEnabled());
+  importer_jusqu_au_bout("Premier", false);
+
+  bouton(*f_, "btn_ask_import")->click();
+  EXPECT_FALSE(actif->isChecked());
+  EXPECT_TRUE(actif->isEnabled());
+  importer_jusqu_au_bout("Second", false);
   EXPECT_EQ(f_->form().objet<QComboBox>("combobox1")->currentText(), "Premier");
 
-  f_->form().objet<QCheckBox>("cb_bdd_dft")->setChecked(true);
-  importer(fichier, "Troisième");
-  ASSERT_TRUE(attendre([this] { return termine(); }));
-  bouton(*f_, "btn_imp_fermer")->click();
+  importer_jusqu_au_bout("Troisième", true);
   EXPECT_EQ(f_->form().objet<QComboBox>("combobox1")->currentText(), "Troisième");
   EXPECT_EQ(texte(*f_, "message1"), "Il y a 2 autres Jeux de Données disponibles.");
+  bouton(*f_, "btn_ask_import")->click();
+  EXPECT_FALSE(actif->isChecked());
 }
 
 }  // namespace
