@@ -338,7 +338,13 @@ class EcranImport : public FenetrePrincipale {
     if (active) f_->form().objet<QCheckBox>("cb_bdd_dft")->setChecked(true);
     bouton(*f_, "btn_import")->click();
   }
-  bool avertissement() { return f_->form().objet<QLabel>("message3")->property("avertissement").toBool(); }
+  // message3 is in the warning colour (and flagged so for the style sheet).
+  bool avertissement() {
+    auto* message3 = f_->form().objet<QLabel>("message3");
+    const bool couleur = message3->palette().color(QPalette::WindowText) == QColor("#a04000");
+    EXPECT_EQ(couleur, message3->property("avertissement").toBool());
+    return couleur;
+  }
   std::vector<bool> saisies_actives() {
     return {bouton(*f_, "btn_fichier")->isEnabled(), bouton(*f_, "btn_import")->isEnabled(),
             f_->form().objet<QLineEdit>("entry2")->isEnabled(),
