@@ -59,6 +59,61 @@ TEST(Normaliser, Table) {
   }
 }
 
+// Scripts without case are transliterated in lower case; their letters must
+// reach the form all the same.
+TEST(Normaliser, EveryScriptHasItsForm) {
+  struct {
+    const char* texte;
+    const char* forme;
+  } table[] = {
+      // Japanese: Kanji (ICU reads Han in Mandarin), Hiragana, Katakana.
+      {"\u6771\u4EAC", "DONGJING"},                            // 東京
+      {"\u9234\u6728", "LINGMU"},                              // 鈴木
+      {"\u3068\u3046\u304D\u3087\u3046", "TOUKYOU"},           // とうきょう
+      {"\u30E4\u30DE\u30C0", "YAMADA"},                        // ヤマダ
+      // Chinese, Korean.
+      {"\u5317\u4EAC", "BEIJING"},                             // 北京
+      {"\u738B", "WANG"},                                       // 王
+      {"\uC11C\uC6B8", "SEOUL"},                                // 서울
+      {"\uAE40", "GIM"},                                        // 김
+      // Arabic, Hebrew (consonants only, as written).
+      {"\u0627\u0644\u0642\u0627\u0647\u0631\u0629", "ALQAHRT"},  // القاهرة
+      {"\u0645\u062D\u0645\u062F", "MHMD"},                       // محمد
+      {"\u05D9\u05E8\u05D5\u05E9\u05DC\u05D9\u05DD", "YRWSLYM"},  // ירושלים
+      // Devanagari, Thai.
+      {"\u0926\u093F\u0932\u094D\u0932\u0940", "DILLI"},          // दिल्ली
+      {"\u0E01\u0E23\u0E38\u0E07\u0E40\u0E17\u0E1E", "KRUNGTHEPH"},  // กรุงเทพ
+      // Beside Latin letters and digits.
+      {"Tokyo \u6771\u4EAC 1923", "TOKYODONGJING1923"},
+  };
+  for (const auto& c : table) {
+    EXPECT_EQ(normaliser(c.texte), c.forme) << c.texte;
+    EXPECT_EQ(normaliser_par_icu(c.texte), c.forme) << c.texte;
+  }
+}
+
+// Places are shared at import by their normal form: two places of one script
+// must not meet in one form (nor in the empty one).
+TEST(Normaliser, PlacesOfOneScriptStayApart) {
+  struct {
+    const char* a;
+    const char* b;
+  } paires[] = {
+      {"\u6771\u4EAC", "\u5927\u962A"},  // 東京, 大阪
+      {"\u0627\u0644\u0642\u0627\u0647\u0631\u0629",
+       "\u0627\u0644\u0625\u0633\u0643\u0646\u062F\u0631\u064A\u0629"},  // القاهرة, الإسكندرية
+      {"\u05D9\u05E8\u05D5\u05E9\u05DC\u05D9\u05DD", "\u05D7\u05D9\u05E4\u05D4"},  // ירושלים, חיפה
+      {"\u0E01\u0E23\u0E38\u0E07\u0E40\u0E17\u0E1E",
+       "\u0E40\u0E0A\u0E35\u0E22\u0E07\u0E43\u0E2B\u0E21\u0E48"},  // กรุงเทพ, เชียงใหม่
+  };
+  for (const auto& p : paires) {
+    const std::string a = normaliser(p.a), b = normaliser(p.b);
+    EXPECT_NE(a, "") << p.a;
+    EXPECT_NE(b, "") << p.b;
+    EXPECT_NE(a, b) << p.a << " / " << p.b;
+  }
+}
+
 TEST(Normaliser, VariantsOfOnePlaceShareTheirForm) {
   const std::string forme = normaliser("Saint \u00C9tienne");
   EXPECT_EQ(forme, "SAINTETIENNE");
