@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "util/texte_sur.h"
 #include "util/translit_ascii.h"
 #include "util/utf8.h"
 
@@ -41,6 +42,7 @@ std::string normaliser_ascii(std::string_view texte) {
 std::string normaliser_unicode(std::string_view texte) {
   icu::UnicodeString u = icu::UnicodeString::fromUTF8(
       icu::StringPiece(texte.data(), static_cast<int32_t>(texte.size())));
+  rendre_sur_en_flux(u);  // the joiners it may insert have no ASCII form
   u.toUpper(icu::Locale::getRoot());
   translitterer_ascii(u);
   std::string sortie;

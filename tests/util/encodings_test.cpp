@@ -87,6 +87,28 @@ TEST(Ansel, SpecialsAndDiacriticsAfterTheirLetter) {
   for (const auto& c : table) EXPECT_EQ(ansel_vers_utf8(c.octets), c.texte) << c.octets;
 }
 
+// A long run of diacritics (a fuzzed file) keeps its letter and every mark; a
+// joiner, U+034F, cuts it every 30 marks before composition.
+TEST(Ansel, LongRunOfDiacriticsKeepsItsLetter) {
+  auto aigus = [](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "\u0301";
+    return s;
+  };
+  const std::string joncteur = "\u034F";
+  std::string attendu = "\u00E9" + aigus(29);  // the first acute composes with its e
+  for (int i = 0; i < 32; ++i) attendu += joncteur + aigus(30);
+  attendu += joncteur + aigus(10);
+  EXPECT_EQ(ansel_vers_utf8(std::string(1000, '\xE2') + "e"), attendu);
+  EXPECT_EQ(ansel_vers_utf8("Ren" + std::string(30, '\xE2') + "ee"), "Ren\u00E9" + aigus(29) + "e");
+}
+
+TEST(Utf8VersCp1252, LongRunOfMarksIsDropped) {
+  std::string texte = "Ren";
+  for (int i = 0; i < 1000; ++i) texte += i % 2 ? "\u0301" : "\u0323";
+  EXPECT_EQ(utf8_vers_cp1252(texte + "e"), "Rene");
+}
+
 TEST(Utf16, BothByteOrdersPairsAndFaults) {
   using namespace std::string_literals;
   EXPECT_EQ(utf16_vers_utf8("A\0\xE9\0"s, false), "A\u00E9");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -111,6 +112,34 @@ TEST(Normaliser, PlacesOfOneScriptStayApart) {
     EXPECT_NE(a, "") << p.a;
     EXPECT_NE(b, "") << p.b;
     EXPECT_NE(a, b) << p.a << " / " << p.b;
+  }
+}
+
+// n characters taken in turn from `cycle`.
+std::string fois(int n, std::u32string_view cycle) {
+  std::string s;
+  for (int i = 0; i < n; ++i) ecrire_utf8(cycle[i % cycle.size()], s);
+  return s;
+}
+
+// Long runs of combining marks (fuzzed files) have no form of their own; the
+// letters around them keep theirs, on both paths.
+TEST(Normaliser, LongRunsOfCombiningMarks) {
+  const std::u32string_view latines = U"\u0301\u0323\u0327";
+  struct {
+    std::string texte;
+    const char* forme;
+  } table[] = {
+      {"\u041C\u043E\u0441\u043A\u0432\u0430" + fois(30000, latines) + " 2", "MOSKVA2"},
+      {"Lyon" + fois(30000, latines), "LYON"},
+      {"He" + fois(31, U"\u0301") + "l" + fois(65, latines) + "ene", "HELENE"},
+      {"\u6771\u4EAC" + fois(100, U"\u0301\u0300"), "DONGJING"},
+      // The Greek iota subscript is upper-cased to a capital iota, mark or not.
+      {"\u03B1" + fois(40, U"\u0345"), "AIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII"},
+  };
+  for (const auto& c : table) {
+    EXPECT_EQ(normaliser(c.texte), c.forme) << c.forme;
+    EXPECT_EQ(normaliser_par_icu(c.texte), c.forme) << c.forme;
   }
 }
 
