@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "fois.h"
+
 namespace arbrix {
 namespace {
 
@@ -90,11 +92,7 @@ TEST(Ansel, SpecialsAndDiacriticsAfterTheirLetter) {
 // A long run of diacritics (a fuzzed file) keeps its letter and every mark; a
 // joiner, U+034F, cuts it every 30 marks before composition.
 TEST(Ansel, LongRunOfDiacriticsKeepsItsLetter) {
-  auto aigus = [](int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += "\u0301";
-    return s;
-  };
+  auto aigus = [](int n) { return fois(n, U"\u0301"); };
   const std::string joncteur = "\u034F";
   std::string attendu = "\u00E9" + aigus(29);  // the first acute composes with its e
   for (int i = 0; i < 32; ++i) attendu += joncteur + aigus(30);
@@ -104,9 +102,7 @@ TEST(Ansel, LongRunOfDiacriticsKeepsItsLetter) {
 }
 
 TEST(Utf8VersCp1252, LongRunOfMarksIsDropped) {
-  std::string texte = "Ren";
-  for (int i = 0; i < 1000; ++i) texte += i % 2 ? "\u0301" : "\u0323";
-  EXPECT_EQ(utf8_vers_cp1252(texte + "e"), "Rene");
+  EXPECT_EQ(utf8_vers_cp1252("Ren" + fois(1000, U"\u0323\u0301") + "e"), "Rene");
 }
 
 TEST(Utf16, BothByteOrdersPairsAndFaults) {

@@ -7,16 +7,28 @@
 #include <thread>
 #include <vector>
 
+#include "fois.h"
 #include "util/utf8.h"
 
 namespace arbrix {
 namespace {
 
+struct Cas {
+  std::string texte;
+  std::string forme;
+};
+
+// Each text has the expected form, by the shortcuts and by ICU alone.
+void verifier_formes(const std::vector<Cas>& table) {
+  for (const Cas& c : table) {
+    const std::string debut = c.texte.substr(0, 40);  // a long run would flood the report
+    EXPECT_EQ(normaliser(c.texte), c.forme) << debut;
+    EXPECT_EQ(normaliser_par_icu(c.texte), c.forme) << debut;
+  }
+}
+
 TEST(Normaliser, Table) {
-  struct {
-    const char* texte;
-    const char* forme;
-  } table[] = {
+  verifier_formes({
       // The worked examples.
       {"Jean-Pierre", "JEANPIERRE"},
       {"de La Fontaine", "DELAFONTAINE"},
@@ -53,20 +65,13 @@ TEST(Normaliser, Table) {
       // Invalid UTF-8 has no form of its own.
       {"A\xFF" "B", "AB"},
       {"\xC3", ""},
-  };
-  for (const auto& c : table) {
-    EXPECT_EQ(normaliser(c.texte), c.forme) << c.texte;
-    EXPECT_EQ(normaliser_par_icu(c.texte), c.forme) << c.texte;
-  }
+  });
 }
 
 // Scripts without case are transliterated in lower case; their letters must
 // reach the form all the same.
 TEST(Normaliser, EveryScriptHasItsForm) {
-  struct {
-    const char* texte;
-    const char* forme;
-  } table[] = {
+  verifier_formes({
       // Japanese: Kanji (ICU reads Han in Mandarin), Hiragana, Katakana.
       {"\u6771\u4EAC", "DONGJING"},                            // 東京
       {"\u9234\u6728", "LINGMU"},                              // 鈴木
@@ -86,11 +91,7 @@ TEST(Normaliser, EveryScriptHasItsForm) {
       {"\u0E01\u0E23\u0E38\u0E07\u0E40\u0E17\u0E1E", "KRUNGTHEPH"},  // กรุงเทพ
       // Beside Latin letters and digits.
       {"Tokyo \u6771\u4EAC 1923", "TOKYODONGJING1923"},
-  };
-  for (const auto& c : table) {
-    EXPECT_EQ(normaliser(c.texte), c.forme) << c.texte;
-    EXPECT_EQ(normaliser_par_icu(c.texte), c.forme) << c.texte;
-  }
+  });
 }
 
 // Places are shared at import by their normal form: two places of one script
@@ -115,32 +116,18 @@ TEST(Normaliser, PlacesOfOneScriptStayApart) {
   }
 }
 
-// n characters taken in turn from `cycle`.
-std::string fois(int n, std::u32string_view cycle) {
-  std::string s;
-  for (int i = 0; i < n; ++i) ecrire_utf8(cycle[i % cycle.size()], s);
-  return s;
-}
-
 // Long runs of combining marks (fuzzed files) have no form of their own; the
 // letters around them keep theirs, on both paths.
 TEST(Normaliser, LongRunsOfCombiningMarks) {
   const std::u32string_view latines = U"\u0301\u0323\u0327";
-  struct {
-    std::string texte;
-    const char* forme;
-  } table[] = {
+  verifier_formes({
       {"\u041C\u043E\u0441\u043A\u0432\u0430" + fois(30000, latines) + " 2", "MOSKVA2"},
       {"Lyon" + fois(30000, latines), "LYON"},
       {"He" + fois(31, U"\u0301") + "l" + fois(65, latines) + "ene", "HELENE"},
       {"\u6771\u4EAC" + fois(100, U"\u0301\u0300"), "DONGJING"},
       // The Greek iota subscript is upper-cased to a capital iota, mark or not.
-      {"\u03B1" + fois(40, U"\u0345"), "AIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII"},
-  };
-  for (const auto& c : table) {
-    EXPECT_EQ(normaliser(c.texte), c.forme) << c.forme;
-    EXPECT_EQ(normaliser_par_icu(c.texte), c.forme) << c.forme;
-  }
+      {"\u03B1" + fois(40, U"\u0345"), "A" + std::string(40, 'I')},
+  });
 }
 
 TEST(Normaliser, VariantsOfOnePlaceShareTheirForm) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "fois.h"
 #include "util/utf8.h"
 
 namespace arbrix {
@@ -14,12 +15,7 @@ namespace {
 
 const std::string kJoncteur = "\u034F";  // COMBINING GRAPHEME JOINER
 
-// n characters taken in turn from `cycle`.
-std::string fois(int n, std::u32string_view cycle = U"\u0301") {
-  std::string s;
-  for (int i = 0; i < n; ++i) ecrire_utf8(cycle[i % cycle.size()], s);
-  return s;
-}
+std::string aigus(int n) { return fois(n, U"\u0301"); }
 
 std::string sur_en_flux(const std::string& texte) {
   icu::UnicodeString u = icu::UnicodeString::fromUTF8(texte);
@@ -38,21 +34,21 @@ TEST(RendreSurEnFlux, Table) {
   } table[] = {
       {"empty", "", ""},
       {"no marks", "Dupont, Saint-\u00C9tienne", "Dupont, Saint-\u00C9tienne"},
-      {"30 marks", "e" + fois(30), "e" + fois(30)},
-      {"31 marks", "e" + fois(31), "e" + fois(30) + kJoncteur + fois(1)},
-      {"65 marks", "e" + fois(65),
-       "e" + fois(30) + kJoncteur + fois(30) + kJoncteur + fois(5)},
-      {"31 marks and no letter", fois(31), fois(30) + kJoncteur + fois(1)},
-      {"a starter ends the run", "e" + fois(30) + "a" + fois(30) + " " + fois(30),
-       "e" + fois(30) + "a" + fois(30) + " " + fois(30)},
+      {"30 marks", "e" + aigus(30), "e" + aigus(30)},
+      {"31 marks", "e" + aigus(31), "e" + aigus(30) + kJoncteur + aigus(1)},
+      {"65 marks", "e" + aigus(65),
+       "e" + aigus(30) + kJoncteur + aigus(30) + kJoncteur + aigus(5)},
+      {"31 marks and no letter", aigus(31), aigus(30) + kJoncteur + aigus(1)},
+      {"a starter ends the run", "e" + aigus(30) + "a" + aigus(30) + " " + aigus(30),
+       "e" + aigus(30) + "a" + aigus(30) + " " + aigus(30)},
       {"mixed classes keep their order", "e" + fois(31, melange) + "z",
        "e" + fois(30, melange) + kJoncteur + "\u0301z"},
-      {"a joiner already there", "e" + fois(30) + kJoncteur + fois(30),
-       "e" + fois(30) + kJoncteur + fois(30)},
+      {"a joiner already there", "e" + aigus(30) + kJoncteur + aigus(30),
+       "e" + aigus(30) + kJoncteur + aigus(30)},
       // ậ decomposes into a and two marks, which count with those after it.
-      {"precomposed, 30 in all", "\u1EAD" + fois(28), "\u1EAD" + fois(28)},
-      {"precomposed, 31 in all", "\u1EAD" + fois(29),
-       "\u1EAD" + fois(28) + kJoncteur + fois(1)},
+      {"precomposed, 30 in all", "\u1EAD" + aigus(28), "\u1EAD" + aigus(28)},
+      {"precomposed, 31 in all", "\u1EAD" + aigus(29),
+       "\u1EAD" + aigus(28) + kJoncteur + aigus(1)},
       // U+0F73 has class 0 but decomposes into two non-starters.
       {"class 0 made of marks", "\u0F40" + fois(16, U"\u0F73"),
        "\u0F40" + fois(15, U"\u0F73") + kJoncteur + "\u0F73"},
