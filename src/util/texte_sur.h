@@ -13,10 +13,12 @@ inline constexpr int kMaxNonInitiales = 30;
 // compatibility decomposition (NFKD) would hold more than kMaxNonInitiales
 // non-starters in a row, U+034F COMBINING GRAPHEME JOINER, a starter that
 // neither shows nor has an ASCII form, is inserted before the non-starter that
-// would go over. Normalising or transliterating the result then takes time in
+// would go over (the marks of a precomposed letter such as ậ count with those
+// after it). Normalising or transliterating the result then takes time in
 // proportion to its length; a long run of combining marks would otherwise make
-// ICU's canonical reordering quadratic. A text without such a run (no more
-// than 30 combining marks in a row) is left exactly as it is.
+// ICU quadratic. A text without such a run, as any text with at most 30
+// combining marks in a row after letters without diacritics, is left exactly
+// as it is.
 void rendre_sur_en_flux(icu::UnicodeString& texte);
 
 }  // namespace arbrix
