@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "util/texte_sur.h"
 #include "util/translit_ascii.h"
 #include "util/utf8.h"
 
@@ -40,7 +41,8 @@ const icu::Normalizer2& nfc() {
   return *n;  // built into ICU's data; available once ICU is
 }
 
-icu::UnicodeString composer(const icu::UnicodeString& texte) {
+icu::UnicodeString composer(icu::UnicodeString texte) {
+  rendre_sur_en_flux(texte);
   UErrorCode statut = U_ZERO_ERROR;
   icu::UnicodeString r = nfc().normalize(texte, statut);
   return U_SUCCESS(statut) ? r : texte;

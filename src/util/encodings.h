@@ -21,7 +21,9 @@ std::string utf8_valide(std::string_view octets);
 
 // ANSEL (ANSI/NISO Z39.47, the GEDCOM 5.5 character set) to UTF-8: the
 // combining diacritics, written before their letter, follow it and the result
-// is composed to NFC. An undefined byte gives U+FFFD.
+// is composed to NFC. An undefined byte gives U+FFFD. Time in proportion to the
+// length: a run of more than 30 diacritics is cut by U+034F COMBINING GRAPHEME
+// JOINER (stream-safe text, see rendre_sur_en_flux), shorter runs are kept.
 std::string ansel_vers_utf8(std::string_view octets);
 
 // UTF-16 bytes (without byte-order mark) to UTF-8; unpaired surrogates and a

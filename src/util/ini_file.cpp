@@ -11,7 +11,6 @@
 
 #include "util/encodings.h"
 #include "util/texte.h"
-#include "util/utf8.h"
 
 namespace arbrix {
 
@@ -33,16 +32,13 @@ bool egal_sans_casse(std::string_view a, std::string_view b) {
   return true;
 }
 
-// UTF-8 when the bytes are valid UTF-8 (a file written where Windows-1252
-// could not hold a value); Windows-1252 otherwise. ASCII reads the same both
-// ways.
+constexpr std::string_view kMarqueUtf8 = "\xEF\xBB\xBF";
+
+// The mark alone tells UTF-8: a Windows-1252 text such as "DonnÃ©es" is valid
+// UTF-8 too, and would read as "Données" if its bytes were taken as such.
 std::string decoder(std::string_view octets) {
-  for (size_t pos = 0; pos < octets.size();) {
-    bool valide = true;
-    lire_utf8(octets, pos, &valide);
-    if (!valide) return cp1252_vers_utf8(octets);
-  }
-  return std::string(octets);
+  if (octets.starts_with(kMarqueUtf8)) return utf8_valide(octets.substr(kMarqueUtf8.size()));
+  return cp1252_vers_utf8(octets);
 }
 
 bool tient_en_cp1252(std::string_view texte) {
@@ -67,8 +63,6 @@ std::string erreur_systeme(const std::string& quoi, const std::string& chemin) {
 
 IniFile IniFile::depuis_texte(std::string_view octets) {
   IniFile ini;
-  // An editor may have put a byte-order mark before the first section.
-  if (octets.substr(0, 3) == "\xEF\xBB\xBF") octets.remove_prefix(3);
   std::string texte = decoder(octets);
   Section* courante = nullptr;
   std::istringstream flux(texte);
@@ -159,8 +153,8 @@ std::string IniFile::en_texte() const {
   }
   // A value that Windows-1252 cannot hold (a path with a letter of another
   // alphabet) would be changed by its transliteration: the file is then
-  // written in UTF-8, which the reader recognises.
-  return tient_en_cp1252(texte) ? utf8_vers_cp1252(texte) : texte;
+  // written in UTF-8, behind the mark that tells the reader so.
+  return tient_en_cp1252(texte) ? utf8_vers_cp1252(texte) : std::string(kMarqueUtf8) + texte;
 }
 
 Statut IniFile::ecrire(const std::string& chemin) const {

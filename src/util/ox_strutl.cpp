@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "util/texte_sur.h"
 #include "util/translit_ascii.h"
 #include "util/utf8.h"
 
@@ -19,7 +20,10 @@ bool est_ascii(std::string_view texte) {
   return true;
 }
 
+// The last step, on an ASCII character: a letter in upper case, a digit as
+// it is, nothing for the others.
 void garder_alphanumerique(char c, std::string& sortie) {
+  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) sortie += c;
 }
 
@@ -28,16 +32,17 @@ void garder_alphanumerique(char c, std::string& sortie) {
 std::string normaliser_ascii(std::string_view texte) {
   std::string sortie;
   sortie.reserve(texte.size());
-  for (char c : texte) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    garder_alphanumerique(c, sortie);
-  }
+  for (char c : texte) garder_alphanumerique(c, sortie);
   return sortie;
 }
 
+// The transliteration of a script without case (Han, Kana, Hangul, Arabic,
+// Hebrew, Devanagari, Thai...) is written in lower case, which the upper-casing
+// done before it could not reach: the last step upper-cases ASCII again.
 std::string normaliser_unicode(std::string_view texte) {
   icu::UnicodeString u = icu::UnicodeString::fromUTF8(
       icu::StringPiece(texte.data(), static_cast<int32_t>(texte.size())));
+  rendre_sur_en_flux(u);  // the joiners it may insert have no ASCII form
   u.toUpper(icu::Locale::getRoot());
   translitterer_ascii(u);
   std::string sortie;

@@ -8,7 +8,10 @@ namespace arbrix {
 
 // Normal form of a name or a place, the key of every comparison of them:
 // full Unicode upper-casing (ß gives SS), transliteration to ASCII
-// ("Any-Latin; Latin-ASCII"), then only A-Z and 0-9 kept.
+// ("Any-Latin; Latin-ASCII"), ASCII upper-casing of that transliteration, then
+// only A-Z and 0-9 kept. Every script that ICU transliterates has a form of
+// its own (東京 gives DONGJING, 大阪 DABAN), so names and places written
+// without Latin letters are told apart like the others.
 // Pure and thread-safe; invalid UTF-8 is read as U+FFFD, which has no form.
 // The empty text gives the empty text.
 std::string normaliser(std::string_view texte);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "fois.h"
+
 namespace arbrix {
 namespace {
 
@@ -85,6 +87,22 @@ TEST(Ansel, SpecialsAndDiacriticsAfterTheirLetter) {
       {"plain ASCII", "plain ASCII"},
   };
   for (const auto& c : table) EXPECT_EQ(ansel_vers_utf8(c.octets), c.texte) << c.octets;
+}
+
+// A long run of diacritics (a fuzzed file) keeps its letter and every mark; a
+// joiner, U+034F, cuts it every 30 marks before composition.
+TEST(Ansel, LongRunOfDiacriticsKeepsItsLetter) {
+  auto aigus = [](int n) { return fois(n, U"\u0301"); };
+  const std::string joncteur = "\u034F";
+  std::string attendu = "\u00E9" + aigus(29);  // the first acute composes with its e
+  for (int i = 0; i < 32; ++i) attendu += joncteur + aigus(30);
+  attendu += joncteur + aigus(10);
+  EXPECT_EQ(ansel_vers_utf8(std::string(1000, '\xE2') + "e"), attendu);
+  EXPECT_EQ(ansel_vers_utf8("Ren" + std::string(30, '\xE2') + "ee"), "Ren\u00E9" + aigus(29) + "e");
+}
+
+TEST(Utf8VersCp1252, LongRunOfMarksIsDropped) {
+  EXPECT_EQ(utf8_vers_cp1252("Ren" + fois(1000, U"\u0323\u0301") + "e"), "Rene");
 }
 
 TEST(Utf16, BothByteOrdersPairsAndFaults) {

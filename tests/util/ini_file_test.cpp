@@ -147,6 +147,72 @@ TEST(IniFile, ValueOutsideWindows1252IsWrittenInUtf8AndReadBack) {
   EXPECT_EQ(lu.valeur("pdf", "path"), "/home/\u00E9/");
 }
 
+const std::string kMarqueUtf8 = "\xEF\xBB\xBF";
+
+// Each value goes to the file in Windows-1252 when it fits, else the whole file
+// in UTF-8 behind the byte-order mark; either way it reads back unchanged.
+TEST(IniFile, EncodingOfTheFileRoundTrips) {
+  struct {
+    const char* valeur;
+    std::string octets;  // of the value in the file
+    bool utf8;           // whole file in UTF-8 with the mark
+  } table[] = {
+      // Windows-1252 bytes that happen to be valid UTF-8 too (C3 A9 is "é" there).
+      {"Donn\u00C3\u00A9es", "Donn\xC3\xA9" "es", false},
+      {"Donn\u00E9es", "Donn\xE9" "es", false},
+      {"\u20AC \u0152 \u017D \u0178", "\x80 \x8C \x8E \x9F", false},
+      {"C:\\Users\\ana\\Arbrix\\", "C:\\Users\\ana\\Arbrix\\", false},
+      // Outside Windows-1252: nothing is transliterated.
+      {"/home/ana/\u65E5\u672C\u8A9E/", "/home/ana/\u65E5\u672C\u8A9E/", true},  // 日本語
+      {"/home/\u0141ukasz/Pdf/", "/home/\u0141ukasz/Pdf/", true},
+      {"/home/He\u0301le\u0300ne/", "/home/He\u0301le\u0300ne/", true},  // accents not composed
+  };
+  for (const auto& c : table) {
+    IniFile ini;
+    ini.fixer("pdf", "path", c.valeur);
+    const std::string octets = ini.en_texte();
+    EXPECT_EQ(octets, (c.utf8 ? kMarqueUtf8 : "") + "[pdf]\r\npath = " + c.octets + "\r\n\r\n")
+        << c.valeur;
+    EXPECT_EQ(IniFile::depuis_texte(octets).valeur("pdf", "path"), c.valeur) << c.valeur;
+  }
+}
+
+// Only the byte-order mark makes a file UTF-8, whatever its bytes look like.
+TEST(IniFile, ReadsUtf8OnlyAfterTheByteOrderMark) {
+  struct {
+    std::string octets;
+    const char* valeur;
+  } table[] = {
+      {kMarqueUtf8 + "[pdf]\r\npath = /home/h\xC3\xA9l\xC3\xA8ne/\r\n", "/home/h\u00E9l\u00E8ne/"},
+      {kMarqueUtf8 + "[pdf]\npath = /\xE6\x97\xA5\xE6\x9C\xAC/\n", "/\u65E5\u672C/"},
+      {kMarqueUtf8 + "[pdf]\npath = a\xE9" "b\n", "a\uFFFD" "b"},  // not UTF-8 after all
+      {"[pdf]\r\npath = /home/h\xE9l\xE8ne/\r\n", "/home/h\u00E9l\u00E8ne/"},
+      // Valid UTF-8 without the mark: Windows-1252 all the same.
+      {"[pdf]\r\npath = Donn\xC3\xA9" "es\r\n", "Donn\u00C3\u00A9" "es"},
+      {"[pdf]\npath = /\xC5\x81ukasz/\n", "/\u00C5\u0081ukasz/"},
+      // The mark counts at the start of the file only.
+      {"[pdf]\npath = " + kMarqueUtf8 + "\n", "\u00EF\u00BB\u00BF"},
+  };
+  for (const auto& c : table) {
+    EXPECT_EQ(IniFile::depuis_texte(c.octets).valeur("pdf", "path"), c.valeur) << c.octets;
+  }
+}
+
+TEST_F(IniSurDisque, AFolderOutsideWindows1252SurvivesTheDisk) {
+  IniFile ini = exemple();
+  // 山田/アルブリクス
+  const std::string dossier = "/home/\u5C71\u7530/\u30A2\u30EB\u30D6\u30EA\u30AF\u30B9/Pdf/";
+  ini.fixer("pdf", "path", dossier);
+  ASSERT_TRUE(ini.ecrire(chemin_).ok());
+  const std::string octets = contenu(chemin_);
+  EXPECT_EQ(octets.substr(0, 3), kMarqueUtf8);
+  EXPECT_NE(octets.find("path = " + dossier + "\r\n"), std::string::npos);
+  const IniFile relu = IniFile::lire(chemin_);
+  EXPECT_EQ(relu.valeur("pdf", "path"), dossier);
+  EXPECT_EQ(relu.valeur("Sqlite", "dbfile"), exemple().valeur("Sqlite", "dbfile"));
+  EXPECT_EQ(relu.en_texte(), octets);
+}
+
 TEST_F(IniSurDisque, WrittenWithMode0600AndReadBack) {
   std::ofstream(chemin_) << "old";
   fs::permissions(chemin_, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
