@@ -368,6 +368,27 @@ TEST_F(Importer, LieuxPartagesParFormeNormale) {
   EXPECT_EQ(requete("SELECT union_lieu, dtu_d FROM unio"), (Lignes{{"2", "19000000"}}));
 }
 
+// Places and names in other scripts keep normal forms of their own: two
+// towns written in Japanese, or in Arabic, stay two places, and a surname
+// can be searched for.
+TEST_F(Importer, LieuxEtNomsDesAutresEcritures) {
+  lancer(ecrire_fichier(magasin_, "monde.ged",
+                        "0 HEAD\n1 CHAR UTF-8\n"
+                        "0 @I1@ INDI\n1 NAME 太郎 /山田/\n1 BIRT\n2 PLAC 東京\n1 DEAT\n2 PLAC 大阪\n"
+                        "0 @I2@ INDI\n1 NAME محمد /حداد/\n1 BIRT\n2 PLAC القاهرة\n1 DEAT\n"
+                        "2 PLAC الإسكندرية\n0 TRLR\n"));
+  const Lignes lieux = requete("SELECT lieu, lieu_norm FROM lieu ORDER BY id_lieu");
+  ASSERT_EQ(lieux.size(), 4u);
+  for (const auto& lieu : lieux) EXPECT_FALSE(lieu[1].empty()) << lieu[0];
+  EXPECT_EQ(requete("SELECT count(DISTINCT lieu_norm) FROM lieu"), (Lignes{{"4"}}));
+  EXPECT_EQ(requete("SELECT id_ind, nais_lieu, dec_lieu FROM individu ORDER BY id_ind"),
+            (Lignes{{"1", "1", "2"}, {"2", "3", "4"}}));
+  for (const auto& nom : requete("SELECT patronyme, pat_norm, pre_norm FROM individu")) {
+    EXPECT_FALSE(nom[1].empty()) << nom[0];
+    EXPECT_FALSE(nom[2].empty()) << nom[0];
+  }
+}
+
 TEST_F(Importer, StructuresRepetees) {
   lancer(fixture("structures_repetees.ged"));
   EXPECT_EQ(requete("SELECT id_ind, prenom, patronyme, sexe, dtn_d, nais_lieu FROM individu "
