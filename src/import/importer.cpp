@@ -275,8 +275,8 @@ void Importation::terminer() {
 void Importation::signaler_controles() const {
   if (nbr_lignes_controles_ == 0) return;
   std::ostream& console = *gedcom_.console;
-  console << "\nAttention : caractères de contrôle retirés de " << nbr_lignes_controles_
-          << " ligne(s) : ";
+  console << "\nAttention : caractères de contrôle retirés ou changés en blancs dans "
+          << nbr_lignes_controles_ << " ligne(s) : ";
   for (size_t i = 0; i < lignes_controles_.size(); ++i) {
     console << (i == 0 ? "" : ", ") << lignes_controles_[i];
   }

@@ -80,9 +80,9 @@ inline constexpr const char* kRaisonArretDemande = "arrêt demandé par l'utilis
 // interrompue à la ligne N : ..." after an early stop, the dataset's state
 // after a complete run that lost records). A file that ends without TRLR is
 // warned about on the console. Control characters are removed from every
-// decoded line (said once on the console); a line over 1 MiB stops the
-// import; values of the file in messages are shown escaped and cut
-// (texte_affichable).
+// decoded line (retirer_controles; said once on the console); a line over
+// 1 MiB stops the import; values of the file in messages are shown escaped
+// and cut (texte_affichable).
 ResultatImport importer(const ParamsConnexion& prm, Id id_db, const std::string& chemin,
                         const SuiviImport& suivi = {});
 

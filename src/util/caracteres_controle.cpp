@@ -38,6 +38,7 @@ bool retirer_controles(std::string& texte) {
     bool valide = true;
     const char32_t cp = lire_utf8(texte, pos, &valide);
     if (valide && est_controle(cp) && cp != '\t') {
+      if (cp == '\v' || cp == '\f') propre += ' ';
       retire = true;
       continue;
     }

@@ -11,9 +11,11 @@ namespace arbrix {
 // C1 (U+0080-U+009F). They have no place in a name, a date or a place, and
 // echoed on a terminal they can act on it.
 
-// Removes the control characters but the tab from UTF-8 text, in place.
-// Returns true when it removed any. Bytes that are not valid UTF-8 are kept
-// as they are.
+// Removes the control characters but the tab from UTF-8 text, in place; a
+// vertical tab or a form feed, which some programs write as a line break
+// inside a note, becomes a blank so that the words it parted stay apart.
+// Returns true when it changed anything. Bytes that are not valid UTF-8 are
+// kept as they are.
 bool retirer_controles(std::string& texte);
 
 // A value of a file as a message may show it: each control character (the

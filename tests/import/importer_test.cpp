@@ -284,7 +284,9 @@ TEST_F(Importer, CaracteresDeControleRetiresEtSignalesUneFois) {
             (Lignes{{"Jean", "Martin", "M", "19000112"}}));
   EXPECT_EQ(requete("SELECT lieu FROM lieu"), (Lignes{{"Lyon\t(69)"}}));  // the tab stays
   EXPECT_EQ(requete("SELECT info FROM gedcom WHERE ligne = 4"), (Lignes{{"1 NAME Jean /Martin/"}}));
-  EXPECT_EQ(e.console, "\nAttention : caractères de contrôle retirés de 4 ligne(s) : 4, 5, 7, 8.\n");
+  EXPECT_EQ(e.console,
+            "\nAttention : caractères de contrôle retirés ou changés en blancs dans 4 ligne(s) : "
+            "4, 5, 7, 8.\n");
 }
 
 // A line far beyond GEDCOM's 255 characters is no GEDCOM line: the import

@@ -18,6 +18,7 @@ TEST(RetirerControles, Table) {
       {std::string("M\0", 2), "M", true},
       {"Je\x01" "an\x1B[31m", "Jean[31m", true},
       {"Mar\x7Ftin", "Martin", true},
+      {"Nottingham\vDates\fFin", "Nottingham Dates Fin", true},  // line breaks of a note
       {"Lyon\xC2\x85 \xC2\x9F", "Lyon ", true},  // C1 controls
       {"\xC3\x89tienne \xC2\xA0", "\xC3\x89tienne \xC2\xA0", false},  // É and no-break space
       {"a\xFF\x01" "b", "a\xFF" "b", true},  // an invalid byte is not this function's business
