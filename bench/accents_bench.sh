@@ -18,15 +18,8 @@
 # Everything it writes goes to a temporary folder (ARBRIX_BENCH_DIR to choose
 # it), removed at the end unless ARBRIX_BENCH_KEEP=1.
 set -euo pipefail
-RACINE="$(cd "$(dirname "$0")/.." && pwd)"
-BUILD="${1:-$RACINE/build}"
-CLI="$BUILD/arbrix-cli"
+. "$(dirname "$0")/commun.sh" accents "$@"
 LIMITE="${ARBRIX_BENCH_LIMITE:-900}"
-[ -x "$CLI" ] || { echo "arbrix-cli introuvable : $CLI (construire la cible arbrix-cli)" >&2; exit 1; }
-
-TRAVAIL="${ARBRIX_BENCH_DIR:-$(mktemp -d /tmp/arbrix-accents.XXXXXX)}"
-mkdir -p "$TRAVAIL"
-if [ "${ARBRIX_BENCH_KEEP:-0}" != 1 ]; then trap 'rm -rf "$TRAVAIL"' EXIT; fi
 
 # Writes FILE: CODAGE is ANSEL (the run in the NAME, one byte a mark) or UTF-8
 # (the run in the birth PLAC, two bytes a mark); OCTETS is the run's size in

@@ -9,16 +9,9 @@
 # Everything it writes goes to a temporary folder (ARBRIX_BENCH_DIR to choose
 # it), removed at the end unless ARBRIX_BENCH_KEEP=1.
 set -euo pipefail
-RACINE="$(cd "$(dirname "$0")/.." && pwd)"
-BUILD="${1:-$RACINE/build}"
-CLI="$BUILD/arbrix-cli"
+. "$(dirname "$0")/commun.sh" bench "$@"
 SAMPLES="${ARBRIX_SAMPLES:-$RACINE/tests/fixtures/echantillons}"
-[ -x "$CLI" ] || { echo "arbrix-cli introuvable : $CLI (construire la cible arbrix-cli)" >&2; exit 1; }
 [ -x /usr/bin/time ] || { echo "/usr/bin/time manque (paquet time)" >&2; exit 1; }
-
-TRAVAIL="${ARBRIX_BENCH_DIR:-$(mktemp -d /tmp/arbrix-bench.XXXXXX)}"
-mkdir -p "$TRAVAIL"
-if [ "${ARBRIX_BENCH_KEEP:-0}" != 1 ]; then trap 'rm -rf "$TRAVAIL"' EXIT; fi
 GED="$TRAVAIL/grand_arbre.ged"
 
 # 78 copies of willis.ged (31 lines per person) and 58 of "5.5.1 sample 1.ged"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dossier_test.h"
+#include "octets_hasard.h"
 
 namespace arbrix::test {
 namespace {
@@ -148,12 +149,7 @@ TEST_F(ArbrixCli, ImportInterrompuStatut3AvecLaRaison) {
 // dataset exists, with one message and no control character printed.
 TEST_F(ArbrixCli, FichiersQuiNeSontPasGedcomRefuses) {
   ASSERT_EQ(init().statut, 0);
-  std::string hasard;
-  std::uint32_t graine = 99;
-  for (int i = 0; i < 20000; ++i) {
-    graine = graine * 1103515245u + 12345u;
-    hasard += static_cast<char>(graine >> 24);
-  }
+  const std::string hasard = octets_hasard(20000, 99);
   ecrire(dossier_ / "hasard.ged", hasard);
   ecrire(dossier_ / "programme.ged", std::string("\x7F" "ELF\x02\x01\x01\0\0", 9) + hasard);
   ecrire(dossier_ / "indi.ged", "0 INDI\n1 NAME Jean /Martin/\n0 TRLR\n");

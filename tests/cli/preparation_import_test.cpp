@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "dossier_test.h"
+#include "octets_hasard.h"
 #include "storage/connexion_mysql.h"
 
 namespace arbrix::test {
@@ -45,12 +46,7 @@ TEST(PreparationImport, FichierVerifieAvantToutJeu) {
   ecrire(dossier / "arbre.txt", "0 HEAD\n0 TRLR\n");
   std::filesystem::create_directory(dossier / "dossier.ged");
   // Files that are not GEDCOM, whatever their name says.
-  std::string hasard;
-  std::uint32_t graine = 7;
-  for (int i = 0; i < 20000; ++i) {
-    graine = graine * 1103515245u + 12345u;
-    hasard += static_cast<char>(graine >> 24);
-  }
+  const std::string hasard = octets_hasard(20000, 7);
   ecrire(dossier / "hasard.ged", hasard);
   ecrire(dossier / "programme.ged", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0", 12) + hasard);
   ecrire(dossier / "indi.ged", "0 @I1@ INDI\n1 NAME Jean /Martin/\n0 TRLR\n");

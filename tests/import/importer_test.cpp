@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "import_test_commun.h"
+#include "octets_hasard.h"
 
 namespace arbrix::test {
 namespace {
@@ -316,13 +317,8 @@ TEST_F(Importer, LigneGeanteArreteLImportSansEtreRepetee) {
 // import ends without crashing, and nothing it says holds a control
 // character (a terminal would act on it) beyond its own line breaks.
 TEST_F(Importer, OctetsAleatoiresSansCaractereDeControleEnSortie) {
-  std::string octets = "0 HEAD\n";
-  std::uint32_t graine = 12345;
-  for (int i = 0; i < 20000; ++i) {
-    graine = graine * 1103515245u + 12345u;
-    octets += static_cast<char>(graine >> 24);
-  }
-  const Execution e = lancer(ecrire_fichier(magasin_, "hasard.ged", octets));
+  const Execution e =
+      lancer(ecrire_fichier(magasin_, "hasard.ged", "0 HEAD\n" + octets_hasard(20000, 12345)));
   std::string sorties = e.console;
   for (const Ticket& t : e.tickets) sorties += t.ticket_value;
   for (unsigned char c : sorties) {
