@@ -347,7 +347,6 @@ ResultatImport importer(const ParamsConnexion& prm, Id id_db, const std::string&
     return arret(suivi.sink, 0, {ouverture.message()});
   }
   Sql& sql = **ouverture;
-  noter_etat(sql, id_db, {EtatJeu::Issue::EnCours, 0, ""});
   Resultat<ContenuGedcom> contenu = lire_gedcom(chemin);
   if (!contenu.ok()) {
     console << "\n\nATTENTION : " << contenu.message() << "\n\n" << std::flush;

@@ -73,8 +73,10 @@ struct ResultatImport {
 inline constexpr const char* kRaisonArretDemande = "arrêt demandé par l'utilisateur";
 
 // Imports the GEDCOM file `chemin` into the dataset id_db (whose bdd row
-// exists), through a connection of its own opened with `prm`. The dataset's
-// state is recorded as "en cours" first, then as the import ended. The last
+// exists), through a connection of its own opened with `prm`. How the import
+// ended is recorded as the dataset's state (creer_jeu_import recorded "en
+// cours" with the dataset row, so a run cut short reads as unfinished). The
+// last
 // ticket is IMPORT_FINISHED, whose value is empty after a complete run whose
 // records are all in the store and otherwise the text to show ("Importation
 // interrompue à la ligne N : ..." after an early stop, the dataset's state

@@ -20,6 +20,13 @@ void dans_l_ordre(const std::map<std::pair<Id, Id>, Lien>& liens, Cle cle,
   for (const Lien* lien : ordre) par_ligne(*lien);
 }
 
+// Hands every row of a table keyed by its identifier over, in key order.
+template <class Fiche>
+void dans_l_ordre(const std::map<Id, Fiche>& table,
+                  const std::function<void(const Fiche&)>& par_ligne) {
+  for (const auto& [id, fiche] : table) par_ligne(fiche);
+}
+
 }  // namespace
 
 Resultat<ArbreMemoire> ArbreMemoire::charger(LectureArbre& source, Id id_db) {
@@ -117,23 +124,17 @@ Resultat<std::optional<std::string>> ArbreMemoire::lib_lieu(Id id_db, Id id_lieu
 }
 
 Statut ArbreMemoire::personnes(Id id_db, const std::function<void(const FichePersonne&)>& par_ligne) {
-  if (id_db == id_db_) {
-    for (const auto& [id, p] : personnes_) par_ligne(p);
-  }
+  if (id_db == id_db_) dans_l_ordre(personnes_, par_ligne);
   return {};
 }
 
 Statut ArbreMemoire::unions(Id id_db, const std::function<void(const FicheUnion&)>& par_ligne) {
-  if (id_db == id_db_) {
-    for (const auto& [id, u] : unions_) par_ligne(u);
-  }
+  if (id_db == id_db_) dans_l_ordre(unions_, par_ligne);
   return {};
 }
 
 Statut ArbreMemoire::lieux(Id id_db, const std::function<void(const FicheLieu&)>& par_ligne) {
-  if (id_db == id_db_) {
-    for (const auto& [id, l] : lieux_) par_ligne(l);
-  }
+  if (id_db == id_db_) dans_l_ordre(lieux_, par_ligne);
   return {};
 }
 

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <map>
 
 #include "storage/console_erreur.h"
 #include "storage/sql_commun.h"
@@ -76,15 +77,15 @@ void SqlCommun::lire_etats(std::vector<JeuDonnees>& jeux) {
     (void)signaler("Problème d'accès à la table 'bdd_etat'", r.erreur);
     return;
   }
+  std::map<Id, EtatJeu> etats;
   for (const Ligne& ligne : r.lignes) {
-    const Id id_db = entier_de(ligne[0]).value_or(0);
     const std::optional<EtatJeu::Issue> issue = issue_de_code(texte_de(ligne[1]));
     if (!issue) continue;
-    for (JeuDonnees& jeu : jeux) {
-      if (jeu.id_db != id_db) continue;
-      jeu.etat = EtatJeu{*issue, static_cast<long>(entier_de(ligne[2]).value_or(0)),
-                         texte_de(ligne[3])};
-    }
+    etats[entier_de(ligne[0]).value_or(0)] =
+        EtatJeu{*issue, static_cast<long>(entier_de(ligne[2]).value_or(0)), texte_de(ligne[3])};
+  }
+  for (JeuDonnees& jeu : jeux) {
+    if (auto trouve = etats.find(jeu.id_db); trouve != etats.end()) jeu.etat = trouve->second;
   }
 }
 

@@ -35,14 +35,16 @@ Statut SqlSqlite::db_init(const ParamsConnexion& prm) {
     db_ = ouvrir_sqlite(prm.dbfile, &erreur);
     if (!db_) return Statut::echec(message_inutilisable(prm.dbfile, erreur));
   }
-  if (!executer_sqlite(db_, "SELECT * FROM bdd", {}).ok && sqlite3_db_readonly(db_, "main") == 1) {
+  bool lisible = executer_sqlite(db_, "SELECT * FROM bdd", {}).ok;
+  if (!lisible && sqlite3_db_readonly(db_, "main") == 1) {
     // A file this process may not write: reading it needs no schema creation,
     // but a file in WAL mode needs another way of opening.
     sqlite3_close(db_);
     db_ = ouvrir_sqlite_lecture_seule(prm.dbfile, &erreur);
     if (!db_) return Statut::echec(message_inutilisable(prm.dbfile, erreur));
+    lisible = executer_sqlite(db_, "SELECT * FROM bdd", {}).ok;
   }
-  if (!executer_sqlite(db_, "SELECT * FROM bdd", {}).ok) {
+  if (!lisible) {
     // Its own failure shows again in the probe below.
     (void)sqlite::creation_db(prm.dbfile, console());
     // Still unreadable (not a database, no right to write the schema): say

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "app/desktop.h"
 #include "app/suppression_bdd.h"
@@ -80,7 +81,7 @@ void FenetreSuppression::remplir() {
                                 q(l.jeu.date), QString::number(l.nbr_personnes),
                                 l.actif ? QStringLiteral("oui") : QString(), q(mot_etat(l.jeu.etat))};
     const std::string etat = decrire_etat(l.jeu.etat);
-    for (int colonne = 0; colonne < 6; ++colonne) {
+    for (int colonne = 0; colonne < static_cast<int>(std::size(cellules)); ++colonne) {
       auto* cellule = new QTableWidgetItem(cellules[colonne]);
       cellule->setData(Qt::UserRole, QVariant::fromValue(l.nbr_personnes));
       cellule->setToolTip(q(etat.empty() ? l.jeu.description : l.jeu.description + "\n" + etat));
