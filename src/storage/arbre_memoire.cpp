@@ -123,6 +123,28 @@ Resultat<std::optional<std::string>> ArbreMemoire::lib_lieu(Id id_db, Id id_lieu
   return std::optional<std::string>(l->lieu);
 }
 
+Resultat<std::vector<PersonneTrouvee>> ArbreMemoire::chercher_personnes(
+    Id id_db, const std::string& pat_norm, const std::string& pre_norm) {
+  std::vector<const FichePersonne*> trouvees;
+  if (id_db == id_db_) {
+    for (const auto& [id, p] : personnes_) {
+      if (p.pat_norm.find(pat_norm) != std::string::npos &&
+          p.pre_norm.find(pre_norm) != std::string::npos) {
+        trouvees.push_back(&p);
+      }
+    }
+  }
+  // personnes_ is in number order: a stable sort keeps it among equal surnames.
+  std::stable_sort(trouvees.begin(), trouvees.end(),
+                   [](const FichePersonne* a, const FichePersonne* b) { return a->pat_norm < b->pat_norm; });
+  std::vector<PersonneTrouvee> resultat;
+  resultat.reserve(trouvees.size());
+  for (const FichePersonne* p : trouvees) {
+    resultat.push_back({p->id_ind, p->patronyme, p->prenom, p->sexe, p->naissance.d, p->deces.d});
+  }
+  return resultat;
+}
+
 Statut ArbreMemoire::personnes(Id id_db, const std::function<void(const FichePersonne&)>& par_ligne) {
   if (id_db == id_db_) dans_l_ordre(personnes_, par_ligne);
   return {};

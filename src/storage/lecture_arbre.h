@@ -35,6 +35,15 @@ struct InfoUnion {
   bool operator==(const InfoUnion&) const = default;
 };
 
+// A person found by the search on names (chercher_personnes): what its
+// result line shows, and the birth and death dates (8 chars or empty) that
+// the search's date criteria compare.
+struct PersonneTrouvee {
+  Id id_ind = 0;
+  std::string patronyme, prenom, sexe, date_naissance, date_deces;
+  bool operator==(const PersonneTrouvee&) const = default;
+};
+
 // Whole rows, for the lists that read a dataset in one pass.
 
 // A row of individu. union_parents is nullopt when the person has no parent
@@ -116,6 +125,13 @@ class LectureArbre {
   virtual Resultat<std::vector<Id>> liste_enfants(Id id_db, Id id_u) = 0;
   // The label of a place; nullopt when the dataset has no such place.
   virtual Resultat<std::optional<std::string>> lib_lieu(Id id_db, Id id_lieu) = 0;
+  // The persons whose normal surname (pat_norm) contains `pat_norm` and whose
+  // normal given names (pre_norm) contain `pre_norm`, ordered by normal
+  // surname, then by number. Both are normal forms (A-Z, 0-9; see
+  // normaliser): an empty one matches every person.
+  virtual Resultat<std::vector<PersonneTrouvee>> chercher_personnes(Id id_db,
+                                                                    const std::string& pat_norm,
+                                                                    const std::string& pre_norm) = 0;
 
   // --- a whole dataset
   // Persons by id_ind.

@@ -107,6 +107,13 @@ class Sql : public LectureArbre, public EcritureArbre {
   virtual Statut trace_sauver(const std::string& etiq, const std::string& valeur) = 0;
   // The display option string; "pn" when none is stored (and after a failure).
   virtual Resultat<std::string> mef_info() = 0;
+  // The person chosen in the last person search dialog (trace row ret_rech);
+  // nullopt when none was chosen (an empty or unreadable value, and after a
+  // failure).
+  virtual Resultat<IdOpt> ret_rech() = 0;
+  // Writes the choice of the person search dialog, nullopt for none (the
+  // empty text: person 0 is a person in files that number from 0).
+  virtual Statut sauver_ret_rech(IdOpt id_pers) = 0;
   // Adds the trace row ret_rech (the store update to version 0.914). Its
   // failure carries the database's text alone and writes nothing on the
   // console.

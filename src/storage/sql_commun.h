@@ -33,6 +33,8 @@ class SqlCommun : public Sql {
   Statut trace_s_repertoire(const std::string& valeur) override;
   Statut trace_sauver(const std::string& etiq, const std::string& valeur) override;
   Resultat<std::string> mef_info() override;
+  Resultat<IdOpt> ret_rech() override;
+  Statut sauver_ret_rech(IdOpt id_pers) override;
   Statut maj_0914() override;
 
   Resultat<IdOpt> id_lieu(Id id_db, const std::string& lieu_norm) override;
@@ -58,6 +60,8 @@ class SqlCommun : public Sql {
   Resultat<std::vector<Id>> liste_m_u(Id id_db, Id id_u) override;
   Resultat<std::vector<Id>> liste_enfants(Id id_db, Id id_u) override;
   Resultat<std::optional<std::string>> lib_lieu(Id id_db, Id id_lieu) override;
+  Resultat<std::vector<PersonneTrouvee>> chercher_personnes(Id id_db, const std::string& pat_norm,
+                                                            const std::string& pre_norm) override;
 
   Statut personnes(Id id_db, const std::function<void(const FichePersonne&)>& par_ligne) override;
   Statut unions(Id id_db, const std::function<void(const FicheUnion&)>& par_ligne) override;

@@ -8,19 +8,19 @@
 
 #include "storage/console_erreur.h"
 #include "storage/sql_commun.h"
+#include "util/texte.h"
 
 namespace arbrix {
 
 namespace {
 
-// bdd_active as stored: a decimal number, possibly padded with blanks. Any
-// other text names no dataset.
-Id id_decimal(std::string_view texte) {
-  while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
-  while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
+// A number as trace stores it: decimal, possibly padded with blanks. Any
+// other text names nothing.
+std::optional<Id> id_decimal(std::string_view texte) {
+  texte = rogner(texte);
   Id id = 0;
   auto [fin, ec] = std::from_chars(texte.data(), texte.data() + texte.size(), id);
-  if (ec != std::errc() || fin != texte.data() + texte.size()) return 0;
+  if (texte.empty() || ec != std::errc() || fin != texte.data() + texte.size()) return std::nullopt;
   return id;
 }
 
@@ -99,7 +99,7 @@ Statut SqlCommun::noter_etat_bdd(Id id_db, const EtatJeu& etat) {
 Resultat<InfosBdd> SqlCommun::infos_bdd() {
   InfosBdd infos;
   auto actif = lire_trace("bdd_active", "Problème d'accès à la table 'trace' (info bdd) !");
-  if (*actif) infos.id_encours = id_decimal(**actif);
+  if (*actif) infos.id_encours = id_decimal(**actif).value_or(0);
   auto jeux = liste_bdd();
   if (!jeux.ok()) return {jeux.statut(), infos};
   int position = 0;
@@ -190,6 +190,17 @@ Resultat<std::string> SqlCommun::mef_info() {
   if (!mef.ok()) return {mef.statut(), "pn"};
   if (!*mef || (*mef)->empty()) return std::string("pn");
   return **mef;
+}
+
+Resultat<IdOpt> SqlCommun::ret_rech() {
+  auto choix = lire_trace("ret_rech", "Problème d'accès à la table 'trace' (personne choisie).");
+  if (!choix.ok()) return {choix.statut(), IdOpt()};
+  if (!*choix) return IdOpt();
+  return id_decimal(**choix);
+}
+
+Statut SqlCommun::sauver_ret_rech(IdOpt id_pers) {
+  return trace_sauver("ret_rech", id_pers ? std::to_string(*id_pers) : std::string());
 }
 
 Statut SqlCommun::maj_0914() {

@@ -121,6 +121,23 @@ Resultat<std::optional<std::string>> SqlCommun::lib_lieu(Id id_db, Id id_lieu) {
   return std::optional<std::string>(texte_de((**lieu)[0]));
 }
 
+Resultat<std::vector<PersonneTrouvee>> SqlCommun::chercher_personnes(Id id_db,
+                                                                     const std::string& pat_norm,
+                                                                     const std::string& pre_norm) {
+  Reponse r = executer(
+      "SELECT id_ind, patronyme, prenom, sexe, dtn_d, dtd_d FROM individu"
+      " WHERE id_db = ? AND pat_norm LIKE ? AND pre_norm LIKE ? ORDER BY pat_norm, id_ind",
+      {id_db, "%" + pat_norm + "%", "%" + pre_norm + "%"});
+  if (!r.ok) return signaler("Problème lors de l'accès à la table 'individu' (recherche) !", r.erreur);
+  std::vector<PersonneTrouvee> trouvees;
+  trouvees.reserve(r.lignes.size());
+  for (const Ligne& l : r.lignes) {
+    trouvees.push_back(
+        {id_de(l[0]), texte_de(l[1]), texte_de(l[2]), texte_de(l[3]), texte_de(l[4]), texte_de(l[5])});
+  }
+  return trouvees;
+}
+
 // ---- a whole dataset
 
 Statut SqlCommun::parcourir(std::string_view sql, Id id_db, const ParLigne& par_ligne,

@@ -141,6 +141,31 @@ TEST_P(StockageLecture, TextesUnicodeIntacts) {
   EXPECT_EQ(info->prenom, "Zoë 李");
 }
 
+// Normal forms contained, by normal surname then number, in this dataset
+// only; dates for the date criteria.
+TEST_P(StockageLecture, ChercherPersonnes) {
+  EXPECT_TRUE(personne(1, 12, std::nullopt, "MARTIN", "MARIE").ok());
+  EXPECT_TRUE(personne(1, 7, std::nullopt, "DUPONT", "JEAN").ok());
+  EXPECT_TRUE(personne(1, 3, std::nullopt, "DUPONT", "MARIEANNE").ok());
+  EXPECT_TRUE(personne(1, 0, std::nullopt, "", "JEANNE").ok());
+  EXPECT_TRUE(personne(2, 1, std::nullopt, "DUPONT", "JEAN").ok());
+  EXPECT_TRUE(sql_->sauver_individu(1, 40, "Zoé", "Zèbre", "F", {"X", "X", "18900217", "", "", ""},
+                                    std::nullopt, {"X", "X", "19500000", "", "", ""}, std::nullopt,
+                                    std::nullopt, "ZOE", "ZEBRE").ok());
+  auto ids = [this](const std::string& pat, const std::string& pre) {
+    std::vector<Id> ids;
+    for (const PersonneTrouvee& p : *sql_->chercher_personnes(1, pat, pre)) ids.push_back(p.id_ind);
+    return ids;
+  };
+  EXPECT_EQ(ids("", ""), (std::vector<Id>{0, 3, 7, 12, 40}));
+  EXPECT_EQ(ids("DUP", ""), (std::vector<Id>{3, 7}));
+  EXPECT_EQ(ids("", "MARIE"), (std::vector<Id>{3, 12}));
+  EXPECT_EQ(ids("ON", "JEAN"), (std::vector<Id>{7}));
+  EXPECT_THAT(ids("X", ""), IsEmpty());
+  EXPECT_EQ(*sql_->chercher_personnes(1, "ZEB", ""),
+            (std::vector<PersonneTrouvee>{{40, "Zèbre", "Zoé", "F", "18900217", "19500000"}}));
+}
+
 ARBRIX_DEUX_DIALECTES(StockageLecture);
 
 }  // namespace

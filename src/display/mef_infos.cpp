@@ -1,0 +1,14 @@
+#include "display/mef_infos.h"
+
+#include "display/mise_en_forme_personne.h"
+
+namespace arbrix {
+
+std::string Mef_Infos::info_pers(Id id_db, Id id_pers, std::string_view opt) {
+  const std::string options = opt.empty() ? *connexion_.mef_info() : std::string(opt);
+  const InfoPers personne = connexion_.info_pers(id_db, id_pers)->value_or(InfoPers{});
+  return MiseEnFormePersonne(options).resume(id_pers, personne.prenom, personne.patronyme,
+                                             personne.date_naissance, personne.date_deces);
+}
+
+}  // namespace arbrix

@@ -1,0 +1,41 @@
+#ifndef ARBRIX_DISPLAY_MISE_EN_FORME_PERSONNE_H_
+#define ARBRIX_DISPLAY_MISE_EN_FORME_PERSONNE_H_
+
+#include <string>
+#include <string_view>
+
+#include "display/options_affichage.h"
+#include "display/ox_temps.h"
+#include "storage/types.h"
+
+namespace arbrix {
+
+// The person summary of the lists under one display option string, read
+// once: a list of any length builds its lines with one of these, without
+// reading the store's options again for each person.
+class MiseEnFormePersonne {
+ public:
+  explicit MiseEnFormePersonne(std::string_view options);
+
+  // The one-line summary of person `id_pers`: names in the order and with the
+  // separator chosen, the number and the dates when chosen. `naissance` and
+  // `deces` are stored dates (eight digits, or empty); a death date "_"
+  // counts as empty. Under "dt" nothing at all is added when both are empty.
+  //   "pndt:#()" and Jean Dupont, #12, 18900217, 19500503:
+  //   "Jean Dupont (#12) - dn: 17/02/1890 dd: 03/05/1950"
+  std::string resume(Id id_pers, std::string_view prenom, std::string_view patronyme,
+                     std::string_view naissance, std::string_view deces) const;
+
+  const OptionsAffichage& options() const { return options_; }
+
+ private:
+  std::string noms(std::string_view prenom, std::string_view patronyme) const;
+  std::string dates(std::string_view naissance, std::string_view deces) const;
+
+  OptionsAffichage options_;
+  ListeMois mois_;
+};
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_DISPLAY_MISE_EN_FORME_PERSONNE_H_

@@ -1,0 +1,67 @@
+#ifndef ARBRIX_DISPLAY_RECHERCHE_PERSONNE_H_
+#define ARBRIX_DISPLAY_RECHERCHE_PERSONNE_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/critere_date.h"
+#include "storage/lecture_arbre.h"
+#include "util/statut.h"
+
+namespace arbrix {
+
+// The message of a search without any criterion.
+inline constexpr const char* kMsgCriteresVides =
+    "Pour effectuer une recherche, vous devez saisir une partie du patronyme et/ou du prénom ou "
+    "un n° de fiche !";
+
+// What the person search looks for: parts of the surname and of the given
+// names as typed, birth and death date criteria.
+struct CriteresRecherche {
+  std::string patronyme, prenom;
+  std::optional<CritereDate> naissance, deces;
+};
+
+// The persons of dataset `id_db` whose normal surname and given names
+// contain the normal forms of the typed parts (a part that is empty or has
+// no normal form, such as "-", matches everyone) and whose dates meet the
+// criteria given; ordered by normal surname, then by number. Criteria with
+// neither a name part nor a date fail with kMsgCriteresVides. A store
+// failure is the store's (its message is on the console).
+Resultat<std::vector<PersonneTrouvee>> rechercher_personnes(LectureArbre& arbre, Id id_db,
+                                                            const CriteresRecherche& criteres);
+
+// The result line of a person: "  7 - Dupont, Jean (H)" (numbers below 10
+// after two spaces; "H" for a man, the stored sex letter otherwise).
+std::string ligne_resultat(const PersonneTrouvee& personne);
+
+// The message for a record number typed that names no person.
+std::string msg_numero_inconnu(std::string_view saisi);
+
+// The record number typed in the search, when it is a whole number (blanks
+// around it ignored).
+std::optional<Id> lire_numero(std::string_view saisi);
+
+// The essentials of a person as the search shows them, one text per label.
+struct DetailsPersonne {
+  std::string num;   // the record number
+  std::string pers;  // "Dupont, Jean"
+  std::string nais;  // "17/02/1890 - Lyon" (date as jj/mm/aaaa, 00 kept; " - Lyon" without date)
+  std::string dcd;   // the same for the death
+  std::string conj;  // the spouse of the first union: "Martin, Marie"
+  std::string mar;   // its date as stored, " - ", its place, then " (sép)" when separated
+  std::string pere, mere;
+  bool operator==(const DetailsPersonne&) const = default;
+};
+
+// The details of person `id_pers`; nullopt when the dataset has no such
+// person. Only the person's first union is read. An absent spouse, parent or
+// place leaves its text empty. A store failure is the store's; the details
+// then hold what was read before it.
+Resultat<std::optional<DetailsPersonne>> details_personne(LectureArbre& arbre, Id id_db, Id id_pers);
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_DISPLAY_RECHERCHE_PERSONNE_H_
