@@ -1,11 +1,15 @@
 #include "app/outils_window.h"
 
+#include "display/arbrix_opt_aff_pers_window.h"
+#include "display/arbrix_recherche_window.h"
+
 namespace arbrix {
 
 Outils outils_arbrix() {
   return {
       {"menu_anonyme", true, {}},
-      {"menu_info_pers", false, {}},
+      {"menu_recherche", true, [](const ContexteOutil& c) { ArbrixRecherche::ouvrir(c); }},
+      {"menu_info_pers", true, [](const ContexteOutil& c) { ArbrixOptAffPers::ouvrir(c); }},
       {"menu_asc", true, {}},
       {"menu_enf_nat", true, {}},
       {"menu_ctrld", true, {}},

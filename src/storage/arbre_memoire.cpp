@@ -123,6 +123,11 @@ Resultat<std::optional<std::string>> ArbreMemoire::lib_lieu(Id id_db, Id id_lieu
   return std::optional<std::string>(l->lieu);
 }
 
+Resultat<IdOpt> ArbreMemoire::premiere_personne(Id id_db) {
+  if (id_db != id_db_ || personnes_.empty()) return IdOpt();
+  return IdOpt(personnes_.begin()->first);
+}
+
 Resultat<std::vector<PersonneTrouvee>> ArbreMemoire::chercher_personnes(
     Id id_db, const std::string& pat_norm, const std::string& pre_norm) {
   std::vector<const FichePersonne*> trouvees;

@@ -44,6 +44,7 @@ class ArbreMemoire : public LectureArbre {
   Resultat<std::vector<Id>> liste_m_u(Id id_db, Id id_u) override;
   Resultat<std::vector<Id>> liste_enfants(Id id_db, Id id_u) override;
   Resultat<std::optional<std::string>> lib_lieu(Id id_db, Id id_lieu) override;
+  Resultat<IdOpt> premiere_personne(Id id_db) override;
   Resultat<std::vector<PersonneTrouvee>> chercher_personnes(Id id_db, const std::string& pat_norm,
                                                             const std::string& pre_norm) override;
 

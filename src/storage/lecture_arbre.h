@@ -125,6 +125,8 @@ class LectureArbre {
   virtual Resultat<std::vector<Id>> liste_enfants(Id id_db, Id id_u) = 0;
   // The label of a place; nullopt when the dataset has no such place.
   virtual Resultat<std::optional<std::string>> lib_lieu(Id id_db, Id id_lieu) = 0;
+  // The lowest person number of the dataset; nullopt when it has no person.
+  virtual Resultat<IdOpt> premiere_personne(Id id_db) = 0;
   // The persons whose normal surname (pat_norm) contains `pat_norm` and whose
   // normal given names (pre_norm) contain `pre_norm`, ordered by normal
   // surname, then by number. Both are normal forms (A-Z, 0-9; see

@@ -121,6 +121,14 @@ Resultat<std::optional<std::string>> SqlCommun::lib_lieu(Id id_db, Id id_lieu) {
   return std::optional<std::string>(texte_de((**lieu)[0]));
 }
 
+Resultat<IdOpt> SqlCommun::premiere_personne(Id id_db) {
+  auto ligne = lire_ligne("SELECT MIN(id_ind) FROM individu WHERE id_db = ?", {id_db},
+                          "Problème lors de l'accès à la table 'individu' (première personne) !");
+  if (!ligne.ok()) return {ligne.statut(), IdOpt()};
+  if (!*ligne) return IdOpt();
+  return IdOpt(entier_de((**ligne)[0]));
+}
+
 Resultat<std::vector<PersonneTrouvee>> SqlCommun::chercher_personnes(Id id_db,
                                                                      const std::string& pat_norm,
                                                                      const std::string& pre_norm) {

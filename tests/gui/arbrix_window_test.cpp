@@ -24,6 +24,7 @@
 namespace arbrix {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -46,7 +47,8 @@ struct OutilsEnregistreurs {
   std::string dbfile;
   Outils table() {
     Outils outils;
-    for (auto [commande, lit_le_jeu] : {std::pair{"menu_anonyme", true}, {"menu_info_pers", false},
+    for (auto [commande, lit_le_jeu] : {std::pair{"menu_anonyme", true}, {"menu_recherche", true},
+                                        {"menu_info_pers", true},
                                         {"menu_asc", true}, {"menu_enf_nat", true},
                                         {"menu_ctrld", true}}) {
       outils.push_back({commande, lit_le_jeu, [this, commande](const ContexteOutil& c) {
@@ -61,11 +63,12 @@ struct OutilsEnregistreurs {
 
 TEST_F(FenetrePrincipale, ToolEntriesWithoutAWindowStayGreyed) {
   auto f = ouvrir();
-  for (const char* commande :
-       {"menu_anonyme", "menu_info_pers", "menu_asc", "menu_enf_nat", "menu_ctrld"}) {
+  for (auto [commande, active] : {std::pair{"menu_anonyme", false}, {"menu_recherche", true},
+                                  {"menu_info_pers", true}, {"menu_asc", false},
+                                  {"menu_enf_nat", false}, {"menu_ctrld", false}}) {
     for (QObject* porteur : f->form().porteurs_commande(commande)) {
       if (auto* entree = qobject_cast<QAction*>(porteur)) {
-        EXPECT_FALSE(entree->isEnabled()) << commande;
+        EXPECT_EQ(entree->isEnabled(), active) << commande;
       }
     }
   }
@@ -364,16 +367,16 @@ class EcranImport : public FenetrePrincipale {
 
 TEST_F(EcranImport, ImportRunsInTheWorkerWithProgressAndToolsDisabled) {
   const std::string fichier = std::string(ARBRIX_SAMPLES) + "/Harry_Potter.ged";
-  ASSERT_EQ(f_->entrees_outils().size(), 4u);
+  ASSERT_EQ(f_->entrees_outils().size(), 6u);
   importer(fichier, "Les Potter");
 
   // Running: the connection is given up and the tools are out of reach.
   EXPECT_EQ(f_->connexion(), nullptr);
-  EXPECT_THAT(etats_outils(), ElementsAre(false, false, false, false));
+  EXPECT_THAT(etats_outils(), Each(false));
   // Nothing of the demand can change while it runs.
   EXPECT_THAT(saisies_actives(), ElementsAre(false, false, false, false));
   ASSERT_TRUE(attendre([this] { return termine(); }));
-  EXPECT_THAT(etats_outils(), ElementsAre(false, false, false, false));
+  EXPECT_THAT(etats_outils(), Each(false));
   EXPECT_FALSE(avertissement());
 
   // One progress line every 53 lines of the file (259 lines: 53 to 212).
@@ -386,7 +389,7 @@ TEST_F(EcranImport, ImportRunsInTheWorkerWithProgressAndToolsDisabled) {
   bouton(*f_, "btn_imp_fermer")->click();
   EXPECT_EQ(f_->ecran(), Arbrix::Ecran::Accueil);
   ASSERT_NE(f_->connexion(), nullptr);
-  EXPECT_THAT(etats_outils(), ElementsAre(true, true, true, true));
+  EXPECT_THAT(etats_outils(), Each(true));
   EXPECT_EQ(f_->form().objet<QLineEdit>("entry2")->text(), "Veuillez décrire ce fichier");
   EXPECT_EQ(f_->form().objet<QComboBox>("combobox1")->currentText(), "Les Potter");
   EXPECT_EQ(texte(*f_, "message1"), "Une seule Base de Données a été importée.");

@@ -43,7 +43,7 @@ TEST(Forms, EveryCommandOfTheFormsIsKnown) {
             QStringList({"btn_nouvelle", "btn_r_abandon", "btn_r_ok", "btn_renom", "btn_suppr",
                          "choix_bdd", "choix_fichier", "import_fermer", "importer",
                          "menu_anonyme", "menu_apropos", "menu_asc", "menu_ctrld",
-                         "menu_enf_nat", "menu_info_pers", "menu_quitter"}));
+                         "menu_enf_nat", "menu_info_pers", "menu_quitter", "menu_recherche"}));
   Form setup("setup");
   EXPECT_EQ(setup.commandes(), QStringList({"prec_3", "prec_4", "prec_5", "stop", "suit_1", "suit_2",
                                             "suit_3", "suit_4", "terminer"}));
@@ -54,6 +54,29 @@ TEST(Forms, EveryCommandOfTheFormsIsKnown) {
   }
   EXPECT_TRUE(setup.variable("sqlite_path_ecr").isValid());
   EXPECT_TRUE(setup.variable("pdf_path_ecr").isValid());
+
+  Form options("arbrix_opt_aff_pers");
+  EXPECT_EQ(options.commandes(), QStringList({"sauver", "stop"}));
+  for (const char* nom : {"toplevel1", "lbl_titre", "rb_pn", "rb_np", "rb_se", "rb_sv", "rb_pmaj",
+                          "rb_ptel", "rb_num", "rb_nav", "rb_nap", "cb_par", "rb_dno", "rb_des",
+                          "rb_dti", "rb_dnd", "rb_ddp", "rb_dtf0", "rb_dtf1", "rb_dtf2", "rb_dtf3"}) {
+    EXPECT_NO_THROW(options.objet<QObject>(nom)) << nom;
+  }
+  for (const char* variable :
+       {"np_o", "pat_m", "num_p", "date_o", "date_f", "np_s", "date_e", "avec_par"}) {
+    EXPECT_TRUE(options.variable(variable).isValid()) << variable;
+  }
+
+  Form recherche("arbrix_recherche");
+  EXPECT_EQ(recherche.commandes(), QStringList({"abandon", "apres_choix", "rechercher",
+                                                "selectionner", "type_dd", "type_dn"}));
+  for (const char* nom : {"recherche", "ent_num", "ent_pat", "ent_pre", "listbox", "lbl_num",
+                          "lbl_pers", "lbl_nais", "lbl_dcd", "lbl_conj", "lbl_mar", "lbl_pere",
+                          "lbl_mere", "lbl_n", "lbl_d", "cbox_nais", "cbox_dec", "ent_nais",
+                          "ent_dec", "lbl_et_n", "ent_nais2", "lbl_et_d", "ent_dec2"}) {
+    EXPECT_NO_THROW(recherche.objet<QObject>(nom)) << nom;
+  }
+  EXPECT_TRUE(recherche.variable("var_num").isValid());
 }
 
 TEST(Forms, VariablesReadAndWriteTheirWidgets) {

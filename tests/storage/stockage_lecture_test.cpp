@@ -152,6 +152,9 @@ TEST_P(StockageLecture, ChercherPersonnes) {
   EXPECT_TRUE(sql_->sauver_individu(1, 40, "Zoé", "Zèbre", "F", {"X", "X", "18900217", "", "", ""},
                                     std::nullopt, {"X", "X", "19500000", "", "", ""}, std::nullopt,
                                     std::nullopt, "ZOE", "ZEBRE").ok());
+  EXPECT_EQ(*sql_->premiere_personne(1), IdOpt(0));
+  EXPECT_EQ(*sql_->premiere_personne(2), IdOpt(1));
+  EXPECT_EQ(*sql_->premiere_personne(3), std::nullopt);
   auto ids = [this](const std::string& pat, const std::string& pre) {
     std::vector<Id> ids;
     for (const PersonneTrouvee& p : *sql_->chercher_personnes(1, pat, pre)) ids.push_back(p.id_ind);
