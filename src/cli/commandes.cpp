@@ -7,10 +7,13 @@ namespace arbrix::cli {
 
 namespace {
 
-constexpr std::array<const Commande*, 3> kTable = {
+constexpr std::array<const Commande*, 6> kTable = {
     &kCommandeInit,
     &kCommandeImporter,
     &kCommandeJeux,
+    &kCommandePersonne,
+    &kCommandeChercher,
+    &kCommandeOptions,
 };
 
 constexpr std::string_view kDebut =
@@ -30,8 +33,9 @@ constexpr std::string_view kFin =
     "« arbrix-cli COMMANDE --help » décrit chaque commande.\n"
     "\n"
     "Codes de sortie : 0 succès, 1 base de données inaccessible (ou individus refusés\n"
-    "par elle pendant l'importation), 2 saisie invalide (arguments, fichier ou\n"
-    "configuration), 3 importation interrompue.\n";
+    "par elle pendant l'importation), 2 saisie invalide (arguments, fichier,\n"
+    "configuration, personne inconnue ou aucun jeu de données actif), 3 importation\n"
+    "interrompue.\n";
 
 }  // namespace
 

@@ -22,6 +22,9 @@ struct Commande {
 extern const Commande kCommandeInit;
 extern const Commande kCommandeImporter;
 extern const Commande kCommandeJeux;
+extern const Commande kCommandePersonne;
+extern const Commande kCommandeChercher;
+extern const Commande kCommandeOptions;
 
 // Every command, in the order of the general help.
 std::span<const Commande* const> commandes();

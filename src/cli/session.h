@@ -9,7 +9,8 @@
 namespace arbrix::cli {
 
 // What a command works with once start-up has passed: the configuration and
-// an open connection to the store, updated to 0.914.
+// an open connection to the store, updated to 0.914. The store's console is
+// standard error: standard output carries only what a command prints.
 struct Session {
   Demarrage demarrage;
   std::unique_ptr<Sql> connexion;
@@ -21,6 +22,16 @@ struct Session {
 // Returns 0 when `session` is ready, otherwise the exit status
 // (kSaisieInvalide for the configuration, kBaseInaccessible for the store).
 int ouvrir_session(Session& session);
+
+// The message of a command that reads persons when no dataset is active.
+inline constexpr const char* kMsgAucunJeuActif =
+    "Aucun jeu de données actif : importez d'abord un fichier GEDCOM (arbrix-cli importer --help).";
+
+// ouvrir_session, then the active dataset, for the commands that read
+// persons: sets `id_db` and gives 0. Without an active dataset, says so on
+// standard error and gives kSaisieInvalide; a store failure (on the console)
+// gives kBaseInaccessible.
+int ouvrir_jeu_actif(Session& session, Id& id_db);
 
 }  // namespace arbrix::cli
 

@@ -70,13 +70,14 @@ void lire_union(LectureArbre& arbre, Id id_db, Id id_pers, PremierEchec& lu, Det
 
 }  // namespace
 
+bool sans_critere(const CriteresRecherche& c) {
+  return rogner(c.patronyme).empty() && rogner(c.prenom).empty() && !c.naissance && !c.deces;
+}
+
 Resultat<std::vector<PersonneTrouvee>> rechercher_personnes(LectureArbre& arbre, Id id_db,
                                                             const CriteresRecherche& criteres) {
   const std::string pat = normaliser(criteres.patronyme), pre = normaliser(criteres.prenom);
-  if (rogner(criteres.patronyme).empty() && rogner(criteres.prenom).empty() && !criteres.naissance &&
-      !criteres.deces) {
-    return Statut::echec(kMsgCriteresVides);
-  }
+  if (sans_critere(criteres)) return Statut::echec(kMsgCriteresVides);
   Resultat<std::vector<PersonneTrouvee>> trouvees = arbre.chercher_personnes(id_db, pat, pre);
   if (!trouvees.ok() || (!criteres.naissance && !criteres.deces)) return trouvees;
   std::vector<PersonneTrouvee> retenues;

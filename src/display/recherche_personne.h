@@ -24,12 +24,16 @@ struct CriteresRecherche {
   std::optional<CritereDate> naissance, deces;
 };
 
+// Whether the criteria hold neither a name part (blanks alone count as none)
+// nor a date criterion: the search refuses them.
+bool sans_critere(const CriteresRecherche& criteres);
+
 // The persons of dataset `id_db` whose normal surname and given names
 // contain the normal forms of the typed parts (a part that is empty or has
 // no normal form, such as "-", matches everyone) and whose dates meet the
-// criteria given; ordered by normal surname, then by number. Criteria with
-// neither a name part nor a date fail with kMsgCriteresVides. A store
-// failure is the store's (its message is on the console).
+// criteria given; ordered by normal surname, then by number. Criteria for
+// which sans_critere holds fail with kMsgCriteresVides. A store failure is
+// the store's (its message is on the console).
 Resultat<std::vector<PersonneTrouvee>> rechercher_personnes(LectureArbre& arbre, Id id_db,
                                                             const CriteresRecherche& criteres);
 

@@ -1,13 +1,17 @@
 // arbrix-cli run as a program: exit statuses, files written, output lines.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "display/critere_date.h"
+#include "display/recherche_personne.h"
 #include "dossier_test.h"
 #include "octets_hasard.h"
+#include "resume_attendu.h"
 
 namespace arbrix::test {
 namespace {
@@ -17,15 +21,22 @@ struct Sortie {
   std::string out, err;
 };
 
+// A command line of the person commands and what it should print.
+struct Cas {
+  std::string arguments, attendu;
+};
+
 class ArbrixCli : public testing::Test {
  protected:
   std::string ini() const { return dossier_ / "config/arbrix.ini"; }
 
-  // Runs arbrix-cli with --config and the given arguments (already quoted).
-  Sortie lancer(const std::string& arguments, const std::string& env = "") {
-    const std::string commande = "HOME='" + dossier_.chemin() + "' " + env + " '" ARBRIX_CLI "' --config '" +
-                                 ini() + "' " + arguments + " >'" + (dossier_ / "out") + "' 2>'" +
-                                 (dossier_ / "err") + "' </dev/null";
+  // arbrix-cli with --config, for a shell command line.
+  std::string cli() const { return "'" ARBRIX_CLI "' --config '" + ini() + "'"; }
+
+  // Runs a shell command line with HOME in the test's folder.
+  Sortie shell(const std::string& ligne) {
+    const std::string commande = "export HOME='" + dossier_.chemin() + "'; { " + ligne + "; } >'" +
+                                 (dossier_ / "out") + "' 2>'" + (dossier_ / "err") + "' </dev/null";
     const int brut = std::system(commande.c_str());
     Sortie s;
     s.statut = WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;
@@ -33,10 +44,49 @@ class ArbrixCli : public testing::Test {
     s.err = lire(dossier_ / "err");
     return s;
   }
+  // Runs arbrix-cli with --config and the given arguments (already quoted).
+  Sortie lancer(const std::string& arguments, const std::string& env = "") {
+    return shell(env + " " + cli() + " " + arguments);
+  }
   Sortie init() { return lancer("init --sqlite '" + (dossier_ / "base") + "' --pdf '" + (dossier_ / "pdf") + "'"); }
   std::string echantillon(const std::string& nom) const {
     return "'" + std::string(ARBRIX_SAMPLES) + "/" + nom + "'";
   }
+  // init, then the import of tests/fixtures/personnes.ged as the active dataset 1.
+  void preparer_personnes() {
+    ASSERT_EQ(init().statut, 0);
+    const Sortie s = lancer("importer '" + std::string(ARBRIX_FIXTURES) + "/personnes.ged' --description P");
+    ASSERT_EQ(s.statut, 0) << s.err;
+  }
+
+  // Runs SQL straight on the SQLite store, behind the program's back.
+  void sql_direct(const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(base().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+  // The persons of dataset `id_db` as the store holds them.
+  std::vector<Individu> individus(int id_db) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* requete = nullptr;
+    std::vector<Individu> liste;
+    sqlite3_open_v2(base().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_prepare_v2(db, "SELECT id_ind, prenom, patronyme, dtn_d, dtd_d FROM individu WHERE id_db = ?", -1,
+                       &requete, nullptr);
+    sqlite3_bind_int(requete, 1, id_db);
+    auto texte = [&requete](int colonne) {
+      const unsigned char* t = sqlite3_column_text(requete, colonne);
+      return t != nullptr ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+    };
+    while (sqlite3_step(requete) == SQLITE_ROW) {
+      liste.push_back({sqlite3_column_int64(requete, 0), texte(1), texte(2), texte(3), texte(4)});
+    }
+    sqlite3_finalize(requete);
+    sqlite3_close(db);
+    return liste;
+  }
+  std::string base() const { return dossier_ / "base/genealogie.db"; }
 
   DossierTest dossier_;
 };
@@ -184,10 +234,180 @@ TEST_F(ArbrixCli, ConfigurationInutilisableOuBaseInaccessible) {
 }
 
 TEST_F(ArbrixCli, AideEnFrancaisSurChaqueCommande) {
-  for (const char* commande : {"--help", "init --help", "importer --help", "jeux --help"}) {
+  for (const char* commande : {"--help", "init --help", "importer --help", "jeux --help", "personne --help",
+                              "chercher --help", "options --help"}) {
     const Sortie s = lancer(commande);
     EXPECT_EQ(s.statut, 0) << commande;
     EXPECT_EQ(s.out.rfind("Utilisation", 0), 0u) << commande << "\n" << s.out;
+  }
+}
+
+// Every person of three datasets under several option strings, against the
+// summary written again from the rules: names in either order, capitals of
+// accented letters, the number before or after, the four date formats,
+// partial, missing and malformed dates.
+TEST_F(ArbrixCli, PersonneResumeChaqueIndividuSelonLesOptions) {
+  ASSERT_EQ(init().statut, 0);
+  struct Jeu {
+    std::string fichier;
+    std::size_t individus;
+    std::string retouches;  // SQL run on the dataset once imported
+  };
+  const std::vector<Jeu> jeux = {
+      {echantillon("Harry_Potter.ged"), 23, ""},
+      {echantillon("john_of_sea_20101009.ged"), 61, ""},
+      // What other programs may have stored: a death known without its
+      // date, a date that is not eight digits.
+      {"'" + std::string(ARBRIX_FIXTURES) + "/personnes.ged'", 8,
+       "UPDATE individu SET dtd_d = '_' WHERE id_db = 3 AND id_ind IN (20, 21);"
+       "UPDATE individu SET dtn_d = '1890021' WHERE id_db = 3 AND id_ind = 22;"},
+  };
+  for (std::size_t i = 0; i < jeux.size(); ++i) {
+    ASSERT_EQ(lancer("importer " + jeux[i].fichier + " --description J --active").statut, 0) << jeux[i].fichier;
+    if (!jeux[i].retouches.empty()) sql_direct(jeux[i].retouches);
+    const std::vector<Individu> liste = individus(static_cast<int>(i) + 1);
+    ASSERT_EQ(liste.size(), jeux[i].individus);
+    for (const char* options : {"pn", "pndt:#()", "np,maj#avdtt[2", "#()dte:[3", "dtt[1", "NP,Maj#()DT[3"}) {
+      std::string ids, attendu;
+      for (const Individu& p : liste) {
+        ids += " " + std::to_string(p.id);
+        attendu += resume_attendu(p, options) + "\n";
+      }
+      const Sortie s = shell("for id in" + ids + "; do " + cli() + " personne $id --options '" + options +
+                             "' || echo \"échec $id\"; done");
+      EXPECT_EQ(s.out, attendu) << jeux[i].fichier << ", options " << options << "\n" << s.err;
+    }
+  }
+}
+
+TEST_F(ArbrixCli, OptionsEnregistreesServentParDefautQuelleQueSoitLaLangue) {
+  preparer_personnes();
+  EXPECT_EQ(lancer("options").out, "pndt:#()\n");  // what a new store holds
+  EXPECT_EQ(lancer("personne 7").out, "Jean Dupont (#7) - dn: 17/02/1890 dd: 03/05/1950\n");
+
+  Sortie s = lancer("options 'np,maj#avdtt[3'");
+  ASSERT_EQ(s.statut, 0) << s.err;
+  EXPECT_EQ(s.out, "Options d'affichage enregistrées. Exemple : #12 DUPONT, Jean - 17 février 1890-3 mai 1950\n");
+  EXPECT_EQ(lancer("options").out, "np,maj#avdtt[3\n");
+  const std::vector<Cas> cas = {
+      {"personne 7", "#7 DUPONT, Jean - 17 février 1890-3 mai 1950\n"},
+      {"personne 7 --options ''", "#7 DUPONT, Jean - 17 février 1890-3 mai 1950\n"},
+      {"personne 0 --options 'np,maj:dt[2'", "ZÉRO, Zoé - dn: 12 déc 1849\n"},
+  };
+  for (const char* langue : {"LC_ALL= LANG=C", "LC_ALL= LANG=fr_FR.UTF-8"}) {
+    for (const Cas& c : cas) {
+      s = lancer(c.arguments, langue);
+      EXPECT_EQ(s.statut, 0) << langue << " " << c.arguments << "\n" << s.err;
+      EXPECT_EQ(s.out, c.attendu) << langue << " " << c.arguments;
+    }
+  }
+
+  // The MySQL column holds 30 characters, whatever their bytes.
+  std::string trente = "pndt:#()[3";
+  for (int i = 0; i < 20; ++i) trente += "é";
+  EXPECT_EQ(lancer("options '" + trente + "'").statut, 0);
+  s = lancer("options '" + trente + "x'");
+  EXPECT_EQ(s.statut, 2);
+  EXPECT_EQ(s.err, "La chaîne d'options a plus de 30 caractères.\n");
+  EXPECT_EQ(lancer("options").out, trente + "\n");
+}
+
+// The person search over personnes.ged: by names (normal forms, ordered by
+// surname then number), by dates alone and with names.
+TEST_F(ArbrixCli, ChercherParNomsEtParDates) {
+  preparer_personnes();
+  const std::vector<Cas> cas = {
+      {"--nom dupont", "  7 - Dupont, Jean (H)\n20 - Dupont, Pierre (H)\n21 - Dupont, Hélène (F)\n"},
+      {"--prenom E",
+       "30 - , Aymeric (H)\n  7 - Dupont, Jean (H)\n20 - Dupont, Pierre (H)\n21 - Dupont, Hélène (F)\n"
+       "22 - Durand, Anne (F)\n31 - Le Roux, Louise (F)\n12 - Martin, Marie (F)\n  0 - Zéro, Zoé ()\n"},
+      {"--nom 'ZERO'", "  0 - Zéro, Zoé ()\n"},
+      {"--nom leroux --prenom lou", "31 - Le Roux, Louise (F)\n"},
+      {"--nom dup --prenom 'hél'", "21 - Dupont, Hélène (F)\n"},
+      {"--naissance avant:1850", "  0 - Zéro, Zoé ()\n"},
+      {"--naissance entre:1860:1892", "  7 - Dupont, Jean (H)\n20 - Dupont, Pierre (H)\n12 - Martin, Marie (F)\n"},
+      {"--naissance exact:02/1892", "12 - Martin, Marie (F)\n"},
+      {"--naissance apres:02/1890", "12 - Martin, Marie (F)\n"},
+      {"--deces avant:1900", "21 - Dupont, Hélène (F)\n31 - Le Roux, Louise (F)\n"},
+      // Hélène has no birth date: a date criterion never keeps her.
+      {"--naissance avant:1900 --deces avant:1900", "31 - Le Roux, Louise (F)\n"},
+      {"--nom dupont --deces apres:1900", "  7 - Dupont, Jean (H)\n"},
+      {"--nom dupont --naissance exact:17/02/1890 --deces exact:05/1950", "  7 - Dupont, Jean (H)\n"},
+  };
+  for (const Cas& c : cas) {
+    const Sortie s = lancer("chercher " + c.arguments);
+    EXPECT_EQ(s.statut, 0) << c.arguments << "\n" << s.err;
+    EXPECT_EQ(s.out, c.attendu) << c.arguments;
+    EXPECT_EQ(s.err, "") << c.arguments;
+  }
+  const Sortie s = lancer("chercher --nom dupont --naissance exact:1892");
+  EXPECT_EQ(s.statut, 0);
+  EXPECT_EQ(s.out, "");
+  EXPECT_EQ(s.err, "Aucune personne ne correspond.\n");
+}
+
+TEST_F(ArbrixCli, ChercherNumeroAfficheLaFiche) {
+  preparer_personnes();
+  // The names and dates are left aside, even a malformed one.
+  Sortie s = lancer("chercher --numero 7 --nom martin --naissance mauvais");
+  ASSERT_EQ(s.statut, 0) << s.err;
+  EXPECT_EQ(s.out,
+            "N° : 7\nNom : Dupont, Jean\nNaissance : 17/02/1890 - Lyon\nDécès : 03/05/1950\n"
+            "Conjoint : Martin, Marie\nMariage : 19150612 - Lyon (sép)\nPère : Dupont, Pierre\nMère :\n");
+  s = lancer("chercher --numero ' 0 '");
+  ASSERT_EQ(s.statut, 0) << s.err;
+  EXPECT_EQ(s.out,
+            "N° : 0\nNom : Zéro, Zoé\nNaissance : 12/12/1849\nDécès :\nConjoint :\nMariage :\nPère :\nMère :\n");
+}
+
+TEST_F(ArbrixCli, SaisiesRefuseesDesCommandesDePersonnes) {
+  ASSERT_EQ(init().statut, 0);
+  for (const char* arguments : {"personne 7", "chercher --nom dupont", "chercher --numero 7"}) {
+    const Sortie s = lancer(arguments);
+    EXPECT_EQ(s.statut, 2) << arguments;
+    EXPECT_NE(s.err.find("Aucun jeu de données actif"), std::string::npos) << arguments << "\n" << s.err;
+  }
+  ASSERT_EQ(lancer("importer '" + std::string(ARBRIX_FIXTURES) + "/personnes.ged' --description P").statut, 0);
+
+  const std::vector<Cas> cas = {
+      {"personne 99", msg_numero_inconnu("99")},
+      {"personne 7x", msg_numero_inconnu("7x")},
+      {"personne -7", msg_numero_inconnu("-7")},
+      {"personne", "Indiquez un numéro de personne (arbrix-cli personne --help)."},
+      {"personne 7 --options", "l'option --options attend 1 valeur"},
+      {"chercher --numero 99", msg_numero_inconnu("99")},
+      {"chercher --numero sept", msg_numero_inconnu("sept")},
+      {"chercher", kMsgCriteresVides},
+      {"chercher --nom '  ' --prenom ''", kMsgCriteresVides},
+      {"chercher --naissance avant:18500", CritereDate::lire("avant:18500").message()},
+      {"chercher --nom dupont --deces vers:1850", CritereDate::lire("vers:1850").message()},
+      {"chercher --naissance entre:1810:1800", CritereDate::lire("entre:1810:1800").message()},
+      {"chercher dupont", "Argument inattendu (arbrix-cli chercher --help)."},
+      {"options pn pndt", "Une seule chaîne d'options (arbrix-cli options --help)."},
+  };
+  for (const Cas& c : cas) {
+    const Sortie s = lancer(c.arguments);
+    EXPECT_EQ(s.statut, 2) << c.arguments;
+    EXPECT_EQ(s.err, c.attendu + "\n") << c.arguments;
+    EXPECT_EQ(s.out, "") << c.arguments;
+  }
+}
+
+// What the store refuses is said on standard error, never among the results.
+TEST_F(ArbrixCli, MagasinQuiRefuseStatut1) {
+  preparer_personnes();
+  sql_direct("CREATE TRIGGER refus BEFORE UPDATE ON trace BEGIN SELECT RAISE(ABORT, 'trace figée'); END;"
+             "ALTER TABLE individu RENAME TO individu_ailleurs;");
+  Sortie s = lancer("options pn");
+  EXPECT_EQ(s.statut, 1);
+  EXPECT_EQ(s.out, "");
+  EXPECT_NE(s.err.find("Erreur lors de l'accès à la table 'trace'"), std::string::npos) << s.err;
+  EXPECT_NE(s.err.find("trace figée"), std::string::npos) << s.err;
+  for (const char* arguments : {"personne 7", "chercher --nom dupont", "chercher --numero 7"}) {
+    s = lancer(arguments);
+    EXPECT_EQ(s.statut, 1) << arguments;
+    EXPECT_EQ(s.out, "") << arguments;
+    EXPECT_NE(s.err.find("individu"), std::string::npos) << arguments << "\n" << s.err;
   }
 }
 
