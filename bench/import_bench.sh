@@ -10,37 +10,11 @@
 # it), removed at the end unless ARBRIX_BENCH_KEEP=1.
 set -euo pipefail
 . "$(dirname "$0")/commun.sh" bench "$@"
-SAMPLES="${ARBRIX_SAMPLES:-$RACINE/tests/fixtures/echantillons}"
+. "$(dirname "$0")/grand_arbre.sh"
 [ -x /usr/bin/time ] || { echo "/usr/bin/time manque (paquet time)" >&2; exit 1; }
 GED="$TRAVAIL/grand_arbre.ged"
 
-# 78 copies of willis.ged (31 lines per person) and 58 of "5.5.1 sample 1.ged"
-# (16 lines per person): 2,608,288 lines, 108,368 persons. Each copy shifts
-# every numeric cross-reference (@I12@, @F3@, @S7@...) by 100,000 x its rank,
-# so that persons, unions and their links stay distinct and consistent.
-python3 - "$SAMPLES/willis.ged" 78 "$SAMPLES/5.5.1 sample 1.ged" 58 "$GED" <<'PY'
-import re, sys
-willis, n_willis, exemple, n_exemple, sortie = sys.argv[1], int(sys.argv[2]), sys.argv[3], int(sys.argv[4]), sys.argv[5]
-xref = re.compile(rb'@([A-Z]+)(\d+)@')
-
-def corps(chemin):
-    lignes = open(chemin, 'rb').read().splitlines()
-    debut = next(i for i, l in enumerate(lignes) if l.startswith(b'0 @') and i > 0 and not l.startswith(b'0 @SUB'))
-    fin = max(i for i, l in enumerate(lignes) if l.startswith(b'0 TRLR'))
-    return lignes[:debut], b'\n'.join(lignes[debut:fin]) + b'\n'
-
-entete, corps_willis = corps(willis)
-_, corps_exemple = corps(exemple)
-with open(sortie, 'wb') as f:
-    f.write(b'\n'.join(entete) + b'\n')
-    rang = 0
-    for texte, n in ((corps_willis, n_willis), (corps_exemple, n_exemple)):
-        for _ in range(n):
-            decalage = 100000 * rang
-            f.write(xref.sub(lambda m: b'@%s%d@' % (m.group(1), int(m.group(2)) + decalage), texte))
-            rang += 1
-    f.write(b'0 TRLR\n')
-PY
+construire_grand_arbre "$GED"
 
 LIGNES=$(wc -l < "$GED")
 PERSONNES=$(grep -c '^0 @I' "$GED")

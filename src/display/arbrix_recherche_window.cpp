@@ -156,12 +156,12 @@ void ArbrixRecherche::rechercher_noms() {
       !lire_critere(w_.cbox_dec, w_.ent_dec, w_.ent_dec2, criteres.deces)) {
     return;
   }
-  const Resultat<std::vector<PersonneTrouvee>> trouvees =
-      rechercher_personnes(*connexion_, id_db_, criteres);
-  if (!trouvees.ok() && trouvees.message() == kMsgCriteresVides) {
+  if (sans_critere(criteres)) {
     verifiez(kMsgCriteresVides);
     return;
   }
+  const Resultat<std::vector<PersonneTrouvee>> trouvees =
+      rechercher_personnes(*connexion_, id_db_, criteres);
   // Built apart and handed over in one go: a hundred thousand lines would
   // otherwise each cost a layout of the list.
   QStringList lignes;
