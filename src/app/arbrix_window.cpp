@@ -12,7 +12,6 @@
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <exception>
 #include <utility>
@@ -26,18 +25,7 @@ namespace arbrix {
 
 namespace {
 
-QString q(const std::string& texte) { return QString::fromStdString(texte); }
-QString q(std::string_view texte) { return QString::fromUtf8(texte.data(), texte.size()); }
-
 constexpr const char* kMsgTerminee = "Importation terminée.";
-constexpr const char* kTitreEcritureRefusee = "Problème d'accès !";
-
-// Shows a label in the warning colour of the form's style sheet, or not.
-void marquer_avertissement(QLabel* etiquette, bool avertissement) {
-  etiquette->setProperty("avertissement", avertissement);
-  etiquette->style()->unpolish(etiquette);
-  etiquette->style()->polish(etiquette);
-}
 
 // The folder the file chooser opens in: the remembered import folder, or the
 // home folder when none is remembered ("c:\" is the store's "none").
@@ -324,7 +312,7 @@ void Arbrix::btn_nouvelle() {
   fr_active_ = Ecran::Import;
   maj_ecr();
   w_.message3->clear();
-  marquer_avertissement(w_.message3, false);
+  Form::marquer_avertissement(w_.message3, false);
   w_.message2->clear();
   fichier_gedcom_.clear();
   // The first dataset always becomes the active one; a later one only when
@@ -426,7 +414,7 @@ void Arbrix::fin_import(const Ticket& ticket) {
   // An import that stopped early or lost records says where and why instead
   // of "terminée", in the warning colour.
   w_.message3->setText(terminee ? QString::fromUtf8(kMsgTerminee) : q(ticket.ticket_value));
-  marquer_avertissement(w_.message3, !terminee);
+  Form::marquer_avertissement(w_.message3, !terminee);
   w_.btn_imp_fermer->setEnabled(true);
   w_.btn_imp_fermer->setFocus(Qt::OtherFocusReason);
 }

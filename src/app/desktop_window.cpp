@@ -17,11 +17,12 @@
 #include <QWidget>
 #include <vector>
 
+#include "app/form_window.h"
+
 namespace arbrix {
 
 namespace {
 
-QString q(const std::string& texte) { return QString::fromStdString(texte); }
 
 QMessageBox::Icon icone(Desktop::Genre genre) {
   switch (genre) {

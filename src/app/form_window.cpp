@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QUiLoader>
 
 namespace arbrix {
@@ -261,6 +262,17 @@ void Form::montrer(QWidget* fenetre) {
     fenetre->move(cadre.topLeft());
   }
   fenetre->show();
+}
+
+void Form::marquer_avertissement(QLabel* etiquette, bool avertissement) {
+  etiquette->setProperty("avertissement", avertissement);
+  etiquette->style()->unpolish(etiquette);
+  etiquette->style()->polish(etiquette);
+}
+
+void Form::supprimer_avec_fenetre(QObject* objet) {
+  racine_->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(racine_.data(), &QObject::destroyed, objet, &QObject::deleteLater);
 }
 
 void Form::donner_focus(QWidget* cadre) {

@@ -8,8 +8,10 @@
 #include <QPointer>
 #include <functional>
 #include <stdexcept>
+#include <string_view>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QPushButton;
 
@@ -31,6 +33,11 @@ namespace arbrix {
 // window owns and joins, whose tickets reach the window's check_queue one at
 // a time in the GUI thread. A child window opens centred over its parent
 // (Form::montrer).
+
+// A UTF-8 text of core for a widget.
+inline QString q(std::string_view texte) {
+  return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+}
 
 // A window's form. Widgets are found by objectName. A widget or action whose
 // dynamic property `command` names a slot of the window calls that slot when
@@ -103,6 +110,14 @@ class Form {
   // default push button: a screen just shown never leaves the focus on a
   // button of the screen it replaced.
   static void donner_focus(QWidget* cadre);
+  // Shows a label in the warning colour of its form's style sheet (the
+  // dynamic property `avertissement`), or not.
+  static void marquer_avertissement(QLabel* etiquette, bool avertissement);
+  // The form's window deletes itself when it is closed, and `objet` (the
+  // window class that holds this Form) after it. `objet` is not made a child
+  // of the window: the window would delete it, and with it this Form, while
+  // deleting its own children.
+  void supprimer_avec_fenetre(QObject* objet);
 
  private:
   QList<QObject*> porteurs(const QString& variable) const;

@@ -13,6 +13,12 @@ namespace arbrix {
 
 class Desktop;
 
+// The title of the message box that tells a write the store refused.
+inline constexpr const char* kTitreEcritureRefusee = "Problème d'accès !";
+// What a tool window says when it cannot open its connection.
+inline constexpr const char* kMsgOutilSansConnexion =
+    "La connexion à la base de données est impossible !";
+
 // What a tool window receives when the main window opens it.
 struct ContexteOutil {
   QWidget* parent;       // the main window: the tool opens as its child, over it

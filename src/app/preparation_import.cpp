@@ -1,7 +1,5 @@
 #include "app/preparation_import.h"
 
-#include <algorithm>
-#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -16,10 +14,7 @@ namespace arbrix {
 bool extension_ged(std::string_view chemin) {
   const auto point = chemin.rfind('.');
   if (point == std::string_view::npos) return false;
-  std::string ext(chemin.substr(point + 1));
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ext == "ged";
+  return egal_sans_casse_ascii(chemin.substr(point + 1), "ged");
 }
 
 bool description_valide(std::string_view description) {

@@ -18,7 +18,7 @@ void ligne_detail(std::string_view etiquette, const std::string& valeur) {
 }
 
 int afficher_details(const std::string& saisi) {
-  const std::optional<Id> id_pers = lire_numero(saisi);
+  const std::optional<Id> id_pers = entier_decimal(saisi);
   if (!id_pers) return refuser(msg_numero_inconnu(saisi));
   Session session;
   Id id_db = 0;

@@ -5,6 +5,7 @@
 #include "cli/session.h"
 #include "display/mef_infos.h"
 #include "display/recherche_personne.h"
+#include "util/texte.h"
 
 namespace arbrix::cli {
 
@@ -17,7 +18,7 @@ int commande_personne(std::vector<std::string> brut) {
   const std::vector<std::string> restants = args.positionnels();
   if (!args.erreur().empty()) return refuser(args.erreur());
   if (restants.size() != 1) return refuser("Indiquez un numéro de personne (arbrix-cli personne --help).");
-  const std::optional<Id> id_pers = lire_numero(restants[0]);
+  const std::optional<Id> id_pers = entier_decimal(restants[0]);
   if (!id_pers) return refuser(msg_numero_inconnu(restants[0]));
 
   Session session;
@@ -28,7 +29,7 @@ int commande_personne(std::vector<std::string> brut) {
   if (!personne.ok()) return kBaseInaccessible;
   if (!*personne) return refuser(msg_numero_inconnu(restants[0]));
   // An empty string stands for the stored one, as in the windows.
-  std::cout << Mef_Infos(connexion).info_pers(id_db, *id_pers, options ? (*options)[0] : "") << "\n";
+  std::cout << Mef_Infos(connexion).resume(*id_pers, **personne, options ? (*options)[0] : "") << "\n";
   return kSucces;
 }
 

@@ -4,21 +4,12 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
-#include <QStyle>
 
 #include "app/desktop.h"
 #include "display/mise_en_forme_personne.h"
 #include "display/options_affichage.h"
 
 namespace arbrix {
-
-namespace {
-
-constexpr const char* kMsgSansConnexion = "La connexion à la base de données est impossible !";
-
-QString q(const std::string& texte) { return QString::fromStdString(texte); }
-
-}  // namespace
 
 ArbrixOptAffPers* ArbrixOptAffPers::ouvrir(const ContexteOutil& contexte) {
   auto* fenetre = new ArbrixOptAffPers(contexte.parent, contexte.prm, contexte.desktop);
@@ -32,10 +23,7 @@ ArbrixOptAffPers::ArbrixOptAffPers(QWidget* parent, const ParamsConnexion& prm, 
       lbl_titre_(form_.objet<QLabel>("lbl_titre")),
       lbl_apercu_(form_.objet<QLabel>("lbl_apercu")) {
   // The object lives as long as its window.
-  // The object goes with its window (not as its child: the Form would then
-  // be deleted while the window deletes its children).
-  fenetre()->setAttribute(Qt::WA_DeleteOnClose);
-  connect(fenetre(), &QObject::destroyed, this, &QObject::deleteLater);
+  form_.supprimer_avec_fenetre(this);
   form_.connecter(this);
   form_.entree_clique_bouton_defaut();
 
@@ -45,9 +33,8 @@ ArbrixOptAffPers::ArbrixOptAffPers(QWidget* parent, const ParamsConnexion& prm, 
     lire_exemple();
     montrer_options(*connexion_->mef_info());
   } else {
-    lbl_titre_->setText(QString::fromUtf8(kMsgSansConnexion));
-    lbl_titre_->setProperty("avertissement", true);
-    lbl_titre_->style()->polish(lbl_titre_);
+    lbl_titre_->setText(q(kMsgOutilSansConnexion));
+    Form::marquer_avertissement(lbl_titre_, true);
     form_.objet<QWidget>("bt_sauver")->setEnabled(false);
     montrer_options("pn");
   }
@@ -117,7 +104,7 @@ void ArbrixOptAffPers::sauver() {
   const Statut ecrit = connexion_->trace_sauver("mef_info", options_choisies());
   if (!ecrit.ok()) {
     // The choices stay on screen: the user may try again or cancel.
-    desktop_.message(Desktop::Genre::Erreur, "Problème d'accès !",
+    desktop_.message(Desktop::Genre::Erreur, kTitreEcritureRefusee,
                      "Les options d'affichage n'ont pas pu être enregistrées :\n" + ecrit.message());
     return;
   }

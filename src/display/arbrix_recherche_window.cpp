@@ -9,20 +9,16 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
-#include <QStyle>
 
 #include "app/desktop.h"
 #include "display/recherche_personne.h"
+#include "util/texte.h"
 
 namespace arbrix {
 
 namespace {
 
 constexpr const char* kTitreVerifiez = "Vérifiez votre saisie";
-constexpr const char* kMsgSansConnexion = "La connexion à la base de données est impossible !";
-
-QString q(const std::string& texte) { return QString::fromStdString(texte); }
-
 // The choice box's entries, in the form's order.
 constexpr CritereDate::Genre kGenres[] = {CritereDate::Genre::Exact, CritereDate::Genre::Avant,
                                           CritereDate::Genre::Apres, CritereDate::Genre::Entre};
@@ -63,10 +59,7 @@ ArbrixRecherche* ArbrixRecherche::ouvrir(const ContexteOutil& contexte) {
 ArbrixRecherche::ArbrixRecherche(QWidget* parent, const ParamsConnexion& prm, Desktop& desktop,
                                  Usage usage)
     : desktop_(desktop), form_("arbrix_recherche", parent), w_(form_) {
-  // The object goes with its window (not as its child: the Form would then
-  // be deleted while the window deletes its children).
-  fenetre()->setAttribute(Qt::WA_DeleteOnClose);
-  connect(fenetre(), &QObject::destroyed, this, &QObject::deleteLater);
+  form_.supprimer_avec_fenetre(this);
   form_.connecter(this);
   form_.entree_clique_bouton_defaut();
   // A double click chooses the line, as picking it then "Choisir" would.
@@ -83,7 +76,7 @@ ArbrixRecherche::ArbrixRecherche(QWidget* parent, const ParamsConnexion& prm, De
 
   Resultat<std::unique_ptr<Sql>> ouverture = ouvrir_magasin(prm);
   if (!ouverture.ok()) {
-    montrer_resultat(QString::fromUtf8(kMsgSansConnexion), true);
+    montrer_resultat(q(kMsgOutilSansConnexion), true);
     form_.objet<QPushButton>("bt_rechercher")->setEnabled(false);
     return;
   }
@@ -120,25 +113,23 @@ void ArbrixRecherche::rechercher() {
 
 void ArbrixRecherche::rechercher_numero() {
   const std::string saisi = w_.ent_num->text().trimmed().toStdString();
-  const std::optional<Id> id = lire_numero(saisi);
-  const bool existe = id && connexion_->info_pers(id_db_, *id)->has_value();
-  if (!existe) {
-    effacer_details();
-    id_sel_.reset();
+  const std::optional<Id> id = entier_decimal(saisi);
+  const std::optional<DetailsPersonne> details =
+      id ? *details_personne(*connexion_, id_db_, *id) : std::nullopt;
+  montrer_details(details);
+  id_sel_ = details ? id : std::nullopt;
+  if (!details) {
     verifiez(msg_numero_inconnu(saisi));
     w_.ent_num->clear();
-    return;
   }
-  aff_pers(*id);
-  id_sel_ = id;
 }
 
 bool ArbrixRecherche::lire_critere(QComboBox* genre, QLineEdit* date, QLineEdit* date2,
                                    std::optional<CritereDate>& critere) {
   critere.reset();
-  if (date->text().trimmed().isEmpty() && !(entre(genre) && !date2->text().trimmed().isEmpty())) {
-    return true;
-  }
+  const bool sans_date =
+      date->text().trimmed().isEmpty() && (!entre(genre) || date2->text().trimmed().isEmpty());
+  if (sans_date) return true;
   const Resultat<CritereDate> lu = CritereDate::creer(kGenres[std::max(0, genre->currentIndex())],
                                                       date->text().toStdString(),
                                                       date2->text().toStdString());
@@ -196,13 +187,12 @@ void ArbrixRecherche::apres_choix() {
     return;
   }
   id_sel_ = row2id_[static_cast<size_t>(ligne)];
-  aff_pers(*id_sel_);
+  montrer_details(*details_personne(*connexion_, id_db_, *id_sel_));
 }
 
 // ---- details
 
-void ArbrixRecherche::aff_pers(Id id_pers) {
-  const std::optional<DetailsPersonne> d = *details_personne(*connexion_, id_db_, id_pers);
+void ArbrixRecherche::montrer_details(const std::optional<DetailsPersonne>& d) {
   if (!d) {
     effacer_details();
     return;
@@ -226,8 +216,7 @@ void ArbrixRecherche::effacer_details() {
 
 void ArbrixRecherche::montrer_resultat(const QString& texte, bool avertissement) {
   w_.lbl_resultat->setText(texte);
-  w_.lbl_resultat->setProperty("avertissement", avertissement);
-  w_.lbl_resultat->style()->polish(w_.lbl_resultat);
+  Form::marquer_avertissement(w_.lbl_resultat, avertissement);
 }
 
 void ArbrixRecherche::verifiez(const std::string& texte) {
@@ -240,7 +229,7 @@ void ArbrixRecherche::selectionner() {
   if (connexion_) {
     const Statut ecrit = connexion_->sauver_ret_rech(id_sel_);
     if (!ecrit.ok()) {
-      desktop_.message(Desktop::Genre::Erreur, "Problème d'accès !",
+      desktop_.message(Desktop::Genre::Erreur, kTitreEcritureRefusee,
                        "Le choix n'a pas pu être transmis :\n" + ecrit.message());
       return;
     }

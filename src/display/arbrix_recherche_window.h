@@ -8,6 +8,7 @@
 #include "app/form_window.h"
 #include "app/outils_window.h"
 #include "display/critere_date.h"
+#include "display/recherche_personne.h"
 #include "storage/sql.h"
 
 class QComboBox;
@@ -80,7 +81,8 @@ class ArbrixRecherche : public QObject {
   // empty. A malformed date has been told to the user: the search stops.
   bool lire_critere(QComboBox* genre, QLineEdit* date, QLineEdit* date2,
                     std::optional<CritereDate>& critere);
-  void aff_pers(Id id_pers);
+  // Shows a person's details (aff_pers); clears them for nullopt.
+  void montrer_details(const std::optional<DetailsPersonne>& details);
   void effacer_details();
   void montrer_resultat(const QString& texte, bool avertissement);
   void verifiez(const std::string& texte);

@@ -5,8 +5,11 @@
 namespace arbrix {
 
 std::string Mef_Infos::info_pers(Id id_db, Id id_pers, std::string_view opt) {
+  return resume(id_pers, connexion_.info_pers(id_db, id_pers)->value_or(InfoPers{}), opt);
+}
+
+std::string Mef_Infos::resume(Id id_pers, const InfoPers& personne, std::string_view opt) {
   const std::string options = opt.empty() ? *connexion_.mef_info() : std::string(opt);
-  const InfoPers personne = connexion_.info_pers(id_db, id_pers)->value_or(InfoPers{});
   return MiseEnFormePersonne(options).resume(id_pers, personne.prenom, personne.patronyme,
                                              personne.date_naissance, personne.date_deces);
 }

@@ -22,6 +22,8 @@ class Mef_Infos {
   // the defaults the store gives ("pn", empty texts). A list builds its
   // lines with MiseEnFormePersonne instead, reading the options once.
   std::string info_pers(Id id_db, Id id_pers, std::string_view opt = "");
+  // The same for a person already read (the store's info_pers).
+  std::string resume(Id id_pers, const InfoPers& personne, std::string_view opt = "");
 
  private:
   Sql& connexion_;

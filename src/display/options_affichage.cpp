@@ -1,16 +1,10 @@
 #include "display/options_affichage.h"
 
+#include "util/texte.h"
+
 namespace arbrix {
 
 namespace {
-
-std::string en_minuscules(std::string_view chaine) {
-  std::string sortie(chaine);
-  for (char& c : sortie) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return sortie;
-}
 
 int format_date(std::string_view chaine) {
   const size_t crochet = chaine.find('[');
@@ -22,7 +16,7 @@ int format_date(std::string_view chaine) {
 }  // namespace
 
 OptionsAffichage lire_options_affichage(std::string_view chaine) {
-  const std::string s = en_minuscules(chaine);
+  const std::string s = minuscules_ascii(chaine);
   auto a = [&s](std::string_view jeton) { return s.find(jeton) != std::string::npos; };
   OptionsAffichage o;
   o.nom_d_abord = a("np");

@@ -1,7 +1,5 @@
 #include "display/recherche_personne.h"
 
-#include <charconv>
-
 #include "util/ox_strutl.h"
 #include "util/texte.h"
 
@@ -22,31 +20,41 @@ std::string jj_mm_aaaa(const std::string& date) {
   return date.substr(6, 2) + "/" + date.substr(4, 2) + "/" + date.substr(0, 4);
 }
 
-// "Dupont, Jean" for a stored person; empty otherwise.
-Resultat<std::string> nom_complet(LectureArbre& arbre, Id id_db, IdOpt id_pers) {
-  if (!id_pers) return std::string();
-  auto p = arbre.info_pers(id_db, *id_pers);
-  if (!*p) return {p.statut(), std::string()};
-  return {p.statut(), (*p)->patronyme + ", " + (*p)->prenom};
-}
-
-Resultat<std::string> nom_lieu(LectureArbre& arbre, Id id_db, IdOpt id_lieu) {
-  if (!id_lieu) return std::string();
-  auto lieu = arbre.lib_lieu(id_db, *id_lieu);
-  return {lieu.statut(), lieu->value_or("")};
-}
-
-// Keeps the first failure among the reads of one display.
-class PremierEchec {
+// The reads of one display: each gives its value, the first failure is kept.
+class Lecture {
  public:
+  Lecture(LectureArbre& arbre, Id id_db) : arbre_(arbre), id_db_(id_db) {}
+
   template <class T>
   T garder(Resultat<T> r) {
     if (!r.ok() && statut_.ok()) statut_ = r.statut();
     return std::move(r).valeur();
   }
-  const Statut& statut() const { return statut_; }
+  // `valeur`, or the first failure carrying it.
+  template <class T>
+  Resultat<T> rendre(T valeur) const {
+    if (!statut_.ok()) return {statut_, std::move(valeur)};
+    return valeur;
+  }
+
+  std::optional<InfoPers> personne(Id id_pers) { return garder(arbre_.info_pers(id_db_, id_pers)); }
+  // "Dupont, Jean" for a stored person; empty otherwise.
+  std::string nom_complet(IdOpt id_pers) {
+    if (!id_pers) return "";
+    const std::optional<InfoPers> p = personne(*id_pers);
+    return p ? p->patronyme + ", " + p->prenom : "";
+  }
+  std::string nom_lieu(IdOpt id_lieu) {
+    if (!id_lieu) return "";
+    return garder(arbre_.lib_lieu(id_db_, *id_lieu)).value_or("");
+  }
+  std::vector<Id> unions(Id id_pers) { return garder(arbre_.liste_union(id_db_, id_pers)); }
+  std::optional<InfoUnion> fiche_union(Id id_union) { return garder(arbre_.info_union(id_db_, id_union)); }
+  std::optional<Parents> parents(Id id_pers) { return garder(arbre_.id_parents(id_db_, id_pers)); }
 
  private:
+  LectureArbre& arbre_;
+  Id id_db_;
   Statut statut_;
 };
 
@@ -56,14 +64,13 @@ std::string date_et_lieu(const std::string& date, const std::string& lieu) {
   return texte;
 }
 
-void lire_union(LectureArbre& arbre, Id id_db, Id id_pers, PremierEchec& lu, DetailsPersonne& d) {
-  const std::vector<Id> unions = lu.garder(arbre.liste_union(id_db, id_pers));
+void lire_union(Lecture& lu, Id id_pers, DetailsPersonne& d) {
+  const std::vector<Id> unions = lu.unions(id_pers);
   if (unions.empty()) return;
-  const std::optional<InfoUnion> u = lu.garder(arbre.info_union(id_db, unions.front()));
+  const std::optional<InfoUnion> u = lu.fiche_union(unions.front());
   if (!u) return;
-  const IdOpt conjoint = u->id_mari == id_pers ? u->id_fem : u->id_mari;
-  d.conj = lu.garder(nom_complet(arbre, id_db, conjoint));
-  const std::string lieu = lu.garder(nom_lieu(arbre, id_db, u->lieu_union));
+  d.conj = lu.nom_complet(u->id_mari == id_pers ? u->id_fem : u->id_mari);
+  const std::string lieu = lu.nom_lieu(u->lieu_union);
   if (!u->date_union.empty() || !lieu.empty()) d.mar = u->date_union + " - " + lieu;
   if (!u->date_separation.empty()) d.mar += " (sép)";
 }
@@ -76,9 +83,9 @@ bool sans_critere(const CriteresRecherche& c) {
 
 Resultat<std::vector<PersonneTrouvee>> rechercher_personnes(LectureArbre& arbre, Id id_db,
                                                             const CriteresRecherche& criteres) {
-  const std::string pat = normaliser(criteres.patronyme), pre = normaliser(criteres.prenom);
   if (sans_critere(criteres)) return Statut::echec(kMsgCriteresVides);
-  Resultat<std::vector<PersonneTrouvee>> trouvees = arbre.chercher_personnes(id_db, pat, pre);
+  Resultat<std::vector<PersonneTrouvee>> trouvees =
+      arbre.chercher_personnes(id_db, normaliser(criteres.patronyme), normaliser(criteres.prenom));
   if (!trouvees.ok() || (!criteres.naissance && !criteres.deces)) return trouvees;
   std::vector<PersonneTrouvee> retenues;
   for (PersonneTrouvee& p : *trouvees) {
@@ -98,32 +105,21 @@ std::string msg_numero_inconnu(std::string_view saisi) {
   return "Le n° " + std::string(saisi) + " ne correspond à personne !";
 }
 
-std::optional<Id> lire_numero(std::string_view saisi) {
-  saisi = rogner(saisi);
-  Id id = 0;
-  auto [fin, ec] = std::from_chars(saisi.data(), saisi.data() + saisi.size(), id);
-  if (saisi.empty() || saisi.front() == '-' || ec != std::errc() || fin != saisi.data() + saisi.size()) {
-    return std::nullopt;
-  }
-  return id;
-}
-
 Resultat<std::optional<DetailsPersonne>> details_personne(LectureArbre& arbre, Id id_db, Id id_pers) {
-  PremierEchec lu;
-  const std::optional<InfoPers> p = lu.garder(arbre.info_pers(id_db, id_pers));
-  if (!p) return {lu.statut(), std::optional<DetailsPersonne>()};
+  Lecture lu(arbre, id_db);
+  const std::optional<InfoPers> p = lu.personne(id_pers);
+  if (!p) return lu.rendre(std::optional<DetailsPersonne>());
   DetailsPersonne d;
   d.num = std::to_string(id_pers);
   d.pers = p->patronyme + ", " + p->prenom;
-  d.nais = date_et_lieu(p->date_naissance, lu.garder(nom_lieu(arbre, id_db, p->lieu_naissance)));
-  d.dcd = date_et_lieu(p->date_deces, lu.garder(nom_lieu(arbre, id_db, p->lieu_deces)));
-  lire_union(arbre, id_db, id_pers, lu, d);
-  if (const std::optional<Parents> parents = lu.garder(arbre.id_parents(id_db, id_pers))) {
-    d.pere = lu.garder(nom_complet(arbre, id_db, parents->pere));
-    d.mere = lu.garder(nom_complet(arbre, id_db, parents->mere));
+  d.nais = date_et_lieu(p->date_naissance, lu.nom_lieu(p->lieu_naissance));
+  d.dcd = date_et_lieu(p->date_deces, lu.nom_lieu(p->lieu_deces));
+  lire_union(lu, id_pers, d);
+  if (const std::optional<Parents> parents = lu.parents(id_pers)) {
+    d.pere = lu.nom_complet(parents->pere);
+    d.mere = lu.nom_complet(parents->mere);
   }
-  if (!lu.statut().ok()) return {lu.statut(), std::optional<DetailsPersonne>(d)};
-  return std::optional<DetailsPersonne>(d);
+  return lu.rendre(std::optional<DetailsPersonne>(d));
 }
 
 }  // namespace arbrix

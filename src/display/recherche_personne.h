@@ -44,10 +44,6 @@ std::string ligne_resultat(const PersonneTrouvee& personne);
 // The message for a record number typed that names no person.
 std::string msg_numero_inconnu(std::string_view saisi);
 
-// The record number typed in the search, when it is a whole number (blanks
-// around it ignored).
-std::optional<Id> lire_numero(std::string_view saisi);
-
 // The essentials of a person as the search shows them, one text per label.
 struct DetailsPersonne {
   std::string num;   // the record number

@@ -2,7 +2,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <map>
 
@@ -13,16 +12,6 @@
 namespace arbrix {
 
 namespace {
-
-// A number as trace stores it: decimal, possibly padded with blanks. Any
-// other text names nothing.
-std::optional<Id> id_decimal(std::string_view texte) {
-  texte = rogner(texte);
-  Id id = 0;
-  auto [fin, ec] = std::from_chars(texte.data(), texte.data() + texte.size(), id);
-  if (texte.empty() || ec != std::errc() || fin != texte.data() + texte.size()) return std::nullopt;
-  return id;
-}
 
 // Where the import screen starts when no folder is remembered: the user's
 // home folder (the described "c:\" has no meaning on this system).
@@ -99,7 +88,7 @@ Statut SqlCommun::noter_etat_bdd(Id id_db, const EtatJeu& etat) {
 Resultat<InfosBdd> SqlCommun::infos_bdd() {
   InfosBdd infos;
   auto actif = lire_trace("bdd_active", "Problème d'accès à la table 'trace' (info bdd) !");
-  if (*actif) infos.id_encours = id_decimal(**actif).value_or(0);
+  if (*actif) infos.id_encours = entier_decimal(**actif).value_or(0);
   auto jeux = liste_bdd();
   if (!jeux.ok()) return {jeux.statut(), infos};
   int position = 0;
@@ -196,7 +185,7 @@ Resultat<IdOpt> SqlCommun::ret_rech() {
   auto choix = lire_trace("ret_rech", "Problème d'accès à la table 'trace' (personne choisie).");
   if (!choix.ok()) return {choix.statut(), IdOpt()};
   if (!*choix) return IdOpt();
-  return id_decimal(**choix);
+  return entier_decimal(**choix);
 }
 
 Statut SqlCommun::sauver_ret_rech(IdOpt id_pers) {

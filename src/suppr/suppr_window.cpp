@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "app/desktop.h"
+#include "app/form_window.h"
 #include "app/suppression_bdd.h"
 
 namespace arbrix {
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kColonneId = 0;
 
-QString q(const std::string& texte) { return QString::fromStdString(texte); }
 
 }  // namespace
 

@@ -16,22 +16,6 @@ namespace arbrix {
 
 namespace {
 
-char minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string en_minuscules(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = minuscule(c);
-  return r;
-}
-
-bool egal_sans_casse(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (minuscule(a[i]) != minuscule(b[i])) return false;
-  }
-  return true;
-}
-
 constexpr std::string_view kMarqueUtf8 = "\xEF\xBB\xBF";
 
 // The mark alone tells UTF-8: a Windows-1252 text such as "DonnÃ©es" is valid
@@ -86,7 +70,7 @@ IniFile IniFile::depuis_texte(std::string_view octets) {
     }
     size_t sep = ligne.find_first_of("=:");
     if (sep == std::string_view::npos || !courante) continue;
-    std::string cle = en_minuscules(rogner(ligne.substr(0, sep)));
+    std::string cle = minuscules_ascii(rogner(ligne.substr(0, sep)));
     if (cle.empty()) continue;
     std::string valeur(rogner(ligne.substr(sep + 1)));
     bool trouvee = false;
@@ -120,7 +104,7 @@ std::optional<std::string> IniFile::valeur(std::string_view section, std::string
   for (const Section& s : sections_) {
     if (s.nom != section) continue;
     for (const Entree& e : s.entrees) {
-      if (egal_sans_casse(e.cle, cle)) return e.valeur;
+      if (egal_sans_casse_ascii(e.cle, cle)) return e.valeur;
     }
   }
   return std::nullopt;
@@ -136,12 +120,12 @@ void IniFile::fixer(std::string_view section, std::string_view cle, std::string_
     cible = &sections_.back();
   }
   for (Entree& e : cible->entrees) {
-    if (egal_sans_casse(e.cle, cle)) {
+    if (egal_sans_casse_ascii(e.cle, cle)) {
       e.valeur = std::string(valeur);
       return;
     }
   }
-  cible->entrees.push_back(Entree{en_minuscules(cle), std::string(valeur)});
+  cible->entrees.push_back(Entree{minuscules_ascii(cle), std::string(valeur)});
 }
 
 std::string IniFile::en_texte() const {

@@ -103,15 +103,6 @@ TEST(LigneResultat, NumerosEtSexe) {
   EXPECT_EQ(ligne_resultat({123456789012LL, "A", "B", "M", "", ""}), "123456789012 - A, B (H)");
 }
 
-TEST(LireNumero, EntiersSeulement) {
-  EXPECT_EQ(lire_numero("12"), 12);
-  EXPECT_EQ(lire_numero(" 0 "), 0);
-  EXPECT_EQ(lire_numero("12a"), std::nullopt);
-  EXPECT_EQ(lire_numero("-3"), std::nullopt);
-  EXPECT_EQ(lire_numero(""), std::nullopt);
-  EXPECT_EQ(lire_numero("99999999999999999999"), std::nullopt);
-}
-
 // The fixture personnes.ged imported in a store of its own.
 class RechercheImportee : public testing::Test {
  protected:
