@@ -1,0 +1,52 @@
+#ifndef ARBRIX_LISTS_PDF_H_
+#define ARBRIX_LISTS_PDF_H_
+
+#include <string>
+#include <vector>
+
+#include "pdf/document_pdf.h"
+
+namespace arbrix {
+
+// The creator written in every list document's information dictionary.
+inline constexpr const char* kCreateurPdf = "Arbrix - Utilitaires de généalogie";
+
+// The page frame of the lists' documents: on every page a header (the logo
+// at 10,5, 7 wide; `titre` at 25,10 in 12 pt; the date and time of printing
+// "dd-mm-yyyy hh:mm" at 158,10.5 in 7 pt; "Page N" centred in 11 pt from 188,
+// from 186 for pages 10 to 99 and from 184 beyond; a rule at y 13) that leaves
+// the position at 10,18, and a footer rule at y 285.
+//
+// The caller sets `titre`, the metadata and num_page, begins the first page,
+// writes the subtitles, then its content, and saves.
+class PDF : public DocumentPdf {
+ public:
+  // `logo`: the PNG drawn in each header (a-logo.png beside the program); a
+  // header without a readable logo is drawn without it.
+  explicit PDF(std::string logo);
+
+  std::string titre;
+  // The number the next header prints; each header increases it.
+  int num_page = 1;
+  // The date and time the headers print; the local time of construction.
+  std::string horodatage;
+
+  // The subtitle lines under the first header: 12 pt from (9,18), each a
+  // cell 4 high followed by 1 of space, so lines 5 apart (an empty text is an
+  // empty line); then the position at x 10, 2 lower.
+  void sous_titre(const std::vector<std::string>& textes);
+
+ protected:
+  void entete() override;
+  void pied() override;
+
+ private:
+  std::string logo_;
+};
+
+// The local time as the page header prints it: "dd-mm-yyyy hh:mm".
+std::string horodatage_local();
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_LISTS_PDF_H_

@@ -1,0 +1,102 @@
+#ifndef ARBRIX_PDF_DOCUMENT_PDF_H_
+#define ARBRIX_PDF_DOCUMENT_PDF_H_
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "util/statut.h"
+
+namespace arbrix {
+
+// A PDF document written page by page, the way the lists print: A4 portrait,
+// positions in millimetres from the top-left corner of the page, left, top
+// and right margins of 10, an inner cell margin of 1, and an automatic page
+// break when a cell would pass 20 above the bottom edge (y = 277).
+//
+// Text is UTF-8; it is drawn in the built-in Helvetica (Arial's metrics) with
+// the WinAnsi (Windows-1252) encoding, and a character outside it is
+// transliterated ("Ł" gives "L", "?" when there is nothing better), never
+// dropped. Widths are Helvetica's real widths.
+//
+// A subclass draws its page frame in entete() and pied(): the writer runs
+// entete() at the start of every page and pied() at its end (pages begun by an
+// automatic break and the last page included), then restores the font that
+// was in force, so the content goes on in its own font.
+class DocumentPdf {
+ public:
+  enum class Alignement { gauche, centre, droite };
+  // Where the position goes after a cell: to its right (a), to the next line
+  // at the left margin (b), or right below the cell at the same x (c).
+  enum class Apres { a_droite, a_la_ligne, dessous };
+
+  DocumentPdf();
+  virtual ~DocumentPdf();
+  DocumentPdf(const DocumentPdf&) = delete;
+  DocumentPdf& operator=(const DocumentPdf&) = delete;
+
+  // The document's information dictionary.
+  void titre_document(std::string_view titre);
+  void createur(std::string_view createur);
+
+  // Ends the current page (pied()), if any, and begins a new one: position at
+  // the top-left margin, then entete(), then the font restored.
+  void nouvelle_page();
+  int page() const;  // pages begun so far
+
+  // Helvetica regular at `taille` points.
+  void police(double taille);
+  double taille_police() const;
+
+  double x() const;
+  double y() const;
+  void position(double x, double y);
+  void fixer_x(double x);
+  // The position to x = the left margin, at `y`.
+  void fixer_y(double y);
+  // The position to the left margin, `h` lower.
+  void saut_ligne(double h);
+
+  // The width of `texte` in the current font, in millimetres.
+  double largeur_texte(std::string_view texte) const;
+
+  // A one-line cell at the position: `largeur` 0 reaches the right margin;
+  // the text sits 1 inside the left or right edge, or in the middle, and is
+  // centred vertically on the cell (a cell of height 0 centres it on y).
+  // `bord` draws the cell's rectangle. A cell whose bottom would pass the
+  // break line first moves to a new page, at the same x (not inside entete()
+  // or pied()).
+  void cellule(double largeur, double hauteur, std::string_view texte, bool bord = false,
+               Apres apres = Apres::a_droite, Alignement alignement = Alignement::gauche);
+
+  // Text wrapped to `largeur` (0: to the right margin) on lines `hauteur`
+  // high, each one a cell under the other at the same x, breaking at spaces,
+  // at "\n", and inside a word longer than the width. Afterwards the position
+  // is at the left margin, under the last line. `bord` frames the block.
+  void cellule_multiligne(double largeur, double hauteur, std::string_view texte, bool bord = false,
+                          Alignement alignement = Alignement::gauche);
+
+  // A line 0.2 wide from (x1, y1) to (x2, y2).
+  void ligne(double x1, double y1, double x2, double y2);
+
+  // The PNG file at (x, y), `largeur` wide, its height in proportion. A file
+  // that cannot be read or is not a PNG image draws nothing and says so.
+  Statut image_png(const std::string& chemin, double x, double y, double largeur);
+
+  // Ends the last page and writes the document to `chemin` (created or
+  // replaced). On failure (the folder cannot be written, the disk is full) no
+  // part of a document is left under that name and the message says why.
+  Statut enregistrer(const std::string& chemin);
+
+ protected:
+  virtual void entete() {}
+  virtual void pied() {}
+
+ private:
+  struct Etat;
+  std::unique_ptr<Etat> etat_;
+};
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_PDF_DOCUMENT_PDF_H_
