@@ -1,0 +1,224 @@
+#include "lists/rechercher.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <variant>
+
+#include "display/mef_infos.h"
+#include "lists/lignes_par_longueur.h"
+#include "util/texte.h"
+
+namespace arbrix {
+namespace {
+
+constexpr const char* kTitreTropDeLignes = "OOooppps !";
+constexpr const char* kTitreBoucle = "Boucle dans l'ascendance";
+// How often the traversals look at the stop token.
+constexpr std::uint64_t kVisitesEntreArrets = 4096;
+
+Avis avis_trop_de_lignes(std::uint64_t lignes) {
+  return {kTitreTropDeLignes, "Il y aurait " + std::to_string(lignes) +
+                                  " fichiers à créer !  Ceci risque de saturer l'ordinateur...\n"
+                                  "Réduisez le nombre de générations les plus nombreuses."};
+}
+
+Avis avis_trop_ramifiee() {
+  return {kTitreTropDeLignes,
+          "L'ascendance de cette personne est trop ramifiée pour être listée : ses ancêtres "
+          "sont atteints par des millions de lignes différentes (des cousins se sont mariés entre "
+          "eux).\nChoisissez plutôt l'ascendance vers un ancêtre, ou une personne plus proche de "
+          "ces ancêtres."};
+}
+
+// A person of a traversal's current line and the parent to visit next.
+struct Cadre {
+  Id id;
+  const Parents* parents;
+  int etape = 0;  // 0: the father next, 1: the mother next, 2: done
+};
+
+}  // namespace
+
+std::optional<TypeAscendance> lire_type_ascendance(std::string_view texte) {
+  if (texte == "agnat") return TypeAscendance::agnatique;
+  if (texte == "plus_eloi") return TypeAscendance::plus_eloigne;
+  if (texte == "ancetre") return TypeAscendance::ancetre;
+  return std::nullopt;
+}
+
+std::optional<int> lire_profondeur(std::string_view champ) {
+  const bool chiffres = !champ.empty() && std::all_of(champ.begin(), champ.end(), [](char c) {
+    return c >= '0' && c <= '9';
+  });
+  if (!chiffres) return std::nullopt;
+  const std::optional<std::int64_t> valeur = entier_decimal(champ);
+  if (!valeur || *valeur > 9) return std::nullopt;
+  return static_cast<int>(*valeur);
+}
+
+ResultatAscendance Rechercher::cherche(Id id_db, Id id_pers, TypeAscendance type, Id id_anc,
+                                       int profondeur, std::stop_token arret) {
+  parente_.emplace(connexion_, id_db);
+  boucles_.clear();
+  arret_ = std::move(arret);
+
+  ResultatAscendance resultat;
+  Mef_Infos resumes(connexion_);
+  resultat.titre = "Ascendance de " + resumes.info_pers(id_db, id_pers, "pn");
+  switch (type) {
+    case TypeAscendance::agnatique:
+      resultat.sous_titres = {"Ascendance agnatique."};
+      resultat.lignes = {agnatique(id_pers)};
+      break;
+    case TypeAscendance::plus_eloigne:
+      resultat.sous_titres = {"Ascendance en ligne directe vers l'ancêtre le plus éloigné."};
+      resultat.lignes = eloigne(id_pers, profondeur, resultat);
+      break;
+    case TypeAscendance::ancetre:
+      resultat.sous_titres = {"Ascendance en ligne directe vers " +
+                              resumes.info_pers(id_db, id_anc) + "."};
+      resultat.lignes = {ancetre(id_pers, id_anc)};
+      break;
+  }
+  if (arret_.stop_requested()) {
+    resultat = ResultatAscendance{};
+    resultat.interrompue = true;
+    return resultat;
+  }
+  resultat.boucle = avis_boucle(id_db);
+  parente_.reset();
+  return resultat;
+}
+
+Lignee Rechercher::agnatique(Id id_pers) {
+  Lignee ligne{id_pers};
+  std::unordered_set<Id> sur_ligne{id_pers};
+  for (;;) {
+    const std::optional<Parents>& parents = parente_->de(ligne.back());
+    if (!parents || !parents->pere) break;
+    if (!sur_ligne.insert(*parents->pere).second) {
+      noter_boucle(*parents->pere);
+      break;
+    }
+    ligne.push_back(*parents->pere);
+  }
+  return ligne;
+}
+
+Lignee Rechercher::ancetre(Id id_pers, Id id_anc) {
+  const std::optional<Parents>& depart = parente_->de(id_pers);
+  if (!depart) return {};
+  Lignee ligne{id_pers};
+  std::unordered_set<Id> sur_ligne{id_pers};
+  std::unordered_set<Id> sans_ancetre;
+  std::vector<Cadre> pile{{id_pers, &*depart}};
+  std::uint64_t visites = 0;
+  while (!pile.empty()) {
+    if (arret_demande(++visites)) return {};
+    Cadre& cadre = pile.back();
+    const Parents& parents = *cadre.parents;
+    if (cadre.etape == 0) {
+      for (const IdOpt& membre : {parents.pere, parents.mere}) {
+        if (membre && *membre == id_anc && !sur_ligne.contains(id_anc)) {
+          ligne.push_back(id_anc);
+          return ligne;
+        }
+      }
+    }
+    if (cadre.etape == 2) {
+      sans_ancetre.insert(cadre.id);
+      sur_ligne.erase(cadre.id);
+      ligne.pop_back();
+      pile.pop_back();
+      continue;
+    }
+    const IdOpt membre = cadre.etape == 0 ? parents.pere : parents.mere;
+    ++cadre.etape;
+    if (!membre || sans_ancetre.contains(*membre)) continue;
+    if (sur_ligne.contains(*membre)) {
+      noter_boucle(*membre);
+      continue;
+    }
+    const std::optional<Parents>& siens = parente_->de(*membre);
+    if (!siens) {
+      sans_ancetre.insert(*membre);
+      continue;
+    }
+    ligne.push_back(*membre);
+    sur_ligne.insert(*membre);
+    pile.push_back({*membre, &*siens});
+  }
+  return {};
+}
+
+std::vector<Lignee> Rechercher::eloigne(Id id_pers, int profondeur, ResultatAscendance& resultat) {
+  LignesParLongueur carte(profondeur);
+  Lignee ligne{id_pers};
+  const std::optional<Parents>& depart = parente_->de(id_pers);
+  if (!depart) carte.enregistrer(ligne);
+  std::unordered_set<Id> sur_ligne{id_pers};
+  std::vector<Cadre> pile;
+  if (depart) pile.push_back({id_pers, &*depart});
+  std::uint64_t visites = 0;
+  while (!pile.empty()) {
+    Cadre& cadre = pile.back();
+    if (cadre.etape == 2) {
+      sur_ligne.erase(cadre.id);
+      ligne.pop_back();
+      pile.pop_back();
+      continue;
+    }
+    const IdOpt membre = cadre.etape == 0 ? cadre.parents->pere : cadre.parents->mere;
+    ++cadre.etape;
+    if (++visites > kVisitesMax) {
+      resultat.refus = avis_trop_ramifiee();
+      return {};
+    }
+    if (arret_demande(visites)) return {};
+    // An absent member ends its branch without recording it.
+    if (!membre) continue;
+    if (sur_ligne.contains(*membre)) {
+      noter_boucle(*membre);
+      continue;
+    }
+    ligne.push_back(*membre);
+    const std::optional<Parents>& siens = parente_->de(*membre);
+    if (!siens) {
+      carte.enregistrer(ligne);
+      ligne.pop_back();
+      continue;
+    }
+    sur_ligne.insert(*membre);
+    pile.push_back({*membre, &*siens});
+  }
+  LignesParLongueur::Assemblage assemblage = carte.assembler(kLignesMax);
+  if (const std::uint64_t* nombre = std::get_if<std::uint64_t>(&assemblage)) {
+    resultat.refus = avis_trop_de_lignes(*nombre);
+    return {};
+  }
+  return std::get<std::vector<Lignee>>(std::move(assemblage));
+}
+
+void Rechercher::noter_boucle(Id id_pers) {
+  if (std::find(boucles_.begin(), boucles_.end(), id_pers) == boucles_.end()) {
+    boucles_.push_back(id_pers);
+  }
+}
+
+std::optional<Avis> Rechercher::avis_boucle(Id id_db) {
+  if (boucles_.empty()) return std::nullopt;
+  Mef_Infos resumes(connexion_);
+  std::string texte = boucles_.size() == 1 ? "Cette personne figure dans sa propre ascendance :\n"
+                                           : "Ces personnes figurent dans leur propre ascendance :\n";
+  for (Id id : boucles_) texte += "    " + resumes.info_pers(id_db, id, "pn#()") + "\n";
+  texte +=
+      "\nLa recherche s'est arrêtée à chaque retour sur une même personne.\n"
+      "Vérifiez les filiations de ce fichier GEDCOM.";
+  return Avis{kTitreBoucle, texte};
+}
+
+bool Rechercher::arret_demande(std::uint64_t visites) const {
+  return visites % kVisitesEntreArrets == 0 && arret_.stop_requested();
+}
+
+}  // namespace arbrix

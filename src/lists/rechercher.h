@@ -1,0 +1,102 @@
+#ifndef ARBRIX_LISTS_RECHERCHER_H_
+#define ARBRIX_LISTS_RECHERCHER_H_
+
+#include <cstdint>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lists/lignee.h"
+#include "lists/parente.h"
+#include "storage/sql.h"
+
+namespace arbrix {
+
+// The three ancestry lists.
+enum class TypeAscendance {
+  agnatique,     // "agnat": father, father's father... as far as recorded
+  plus_eloigne,  // "plus_eloi": the lines to the most distant ancestors
+  ancetre,       // "ancetre": the first line that reaches a chosen ancestor
+};
+
+// "agnat", "plus_eloi", "ancetre"; nullopt for any other text.
+std::optional<TypeAscendance> lire_type_ascendance(std::string_view texte);
+
+// The depth count N of the most-distant search, from the text of its field:
+// nullopt when the field must be replaced by "1" (empty, not only decimal
+// digits, or above 9); otherwise the value, 0 included.
+std::optional<int> lire_profondeur(std::string_view champ);
+
+// A message box the window shows: its title and text.
+struct Avis {
+  std::string titre, texte;
+  bool operator==(const Avis&) const = default;
+};
+
+struct ResultatAscendance {
+  // One document per line, in this order. One empty line: the ancestor was
+  // not found.
+  std::vector<Lignee> lignes;
+  std::string titre;
+  std::vector<std::string> sous_titres;
+  // Set when the search gives no documents (more than 20 lines, or an
+  // ascent too branched to walk): shown to the user, and nothing is written.
+  std::optional<Avis> refus;
+  // Set when persons were met in their own ancestry (bad data): each such
+  // branch was ended there, and the message names them.
+  std::optional<Avis> boucle;
+  // The search was asked to stop before its end: no result.
+  bool interrompue = false;
+};
+
+// The number of lines beyond which the most-distant search gives its message
+// instead of documents.
+inline constexpr std::size_t kLignesMax = 20;
+// The visits beyond which the most-distant search gives up: the ascent of an
+// endogamous family reaches the same ancestors through a number of lines
+// that doubles with each generation.
+inline constexpr std::uint64_t kVisitesMax = 4'000'000;
+
+// The ancestry search of the lists: the lines of ascent of a reference
+// person, with the documents' title and subtitles. It reads on the caller's
+// connection (the parents of each person once) and may run on a worker
+// thread while nothing else uses that connection.
+class Rechercher {
+ public:
+  explicit Rechercher(Sql& connexion) : connexion_(connexion) {}
+
+  // Runs the search of `type` from person `id_pers` of dataset `id_db`;
+  // `id_anc` is the ancestor of TypeAscendance::ancetre, `profondeur` the
+  // depth count of TypeAscendance::plus_eloigne. A stop requested on
+  // `arret` ends the search early with `interrompue` set.
+  ResultatAscendance cherche(Id id_db, Id id_pers, TypeAscendance type, Id id_anc, int profondeur,
+                             std::stop_token arret = {});
+
+ private:
+  // Fathers only: the line holds at least the reference person.
+  Lignee agnatique(Id id_pers);
+  // Depth first, the father's side first, both parents compared with the
+  // ancestor before either ancestry is explored: the first line found, or an
+  // empty line. A person whose ancestry was explored without finding the
+  // ancestor is not explored again.
+  Lignee ancetre(Id id_pers, Id id_anc);
+  // Every line to an ancestor without recorded parents, father's side
+  // first, recorded by length; the lines kept, or `refus` set.
+  std::vector<Lignee> eloigne(Id id_pers, int profondeur, ResultatAscendance& resultat);
+
+  // Persons met again on their own line.
+  void noter_boucle(Id id_pers);
+  std::optional<Avis> avis_boucle(Id id_db);
+  bool arret_demande(std::uint64_t visites) const;
+
+  Sql& connexion_;
+  std::optional<Parente> parente_;
+  std::vector<Id> boucles_;
+  std::stop_token arret_;
+};
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_LISTS_RECHERCHER_H_

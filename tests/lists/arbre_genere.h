@@ -1,0 +1,62 @@
+#ifndef ARBRIX_TESTS_LISTS_ARBRE_GENERE_H_
+#define ARBRIX_TESTS_LISTS_ARBRE_GENERE_H_
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "import_test_commun.h"
+#include "storage/sql.h"
+
+namespace arbrix::test {
+
+// A family of a generated tree: husband and wife (each may be absent) and
+// children, by person number.
+struct FamilleGeneree {
+  IdOpt mari, femme;
+  std::vector<Id> enfants;
+};
+
+// A person named "Prenom<n> /Nom<n>/" unless given here, with a birth year.
+struct PersonneGeneree {
+  Id id;
+  std::string prenom, nom;
+  std::string naissance;  // GEDCOM date text, or empty
+};
+
+// The GEDCOM text of a tree: every person named in the families (and in
+// `personnes`), families numbered F1, F2... in order.
+std::string gedcom_genere(const std::vector<FamilleGeneree>& familles,
+                          const std::vector<PersonneGeneree>& personnes = {});
+
+// A tree imported into an SQLite store of its own, with an open connection.
+class ArbreImporte {
+ public:
+  ArbreImporte(const std::vector<FamilleGeneree>& familles,
+               const std::vector<PersonneGeneree>& personnes = {});
+  // A GEDCOM file (a fixture, a sample).
+  struct Fichier {
+    std::string chemin;
+  };
+  explicit ArbreImporte(const Fichier& fichier);
+
+  Sql& sql() { return *sql_; }
+  Id id_db() const { return id_db_; }
+  MagasinImport& magasin() { return magasin_; }
+
+ private:
+  void importer(const std::string& chemin);
+
+  MagasinImport magasin_;
+  Id id_db_ = 0;
+  std::unique_ptr<Sql> sql_;
+};
+
+// The couples of a collapsed ancestry `generations` deep: person 1 is the
+// child of couple 1 (persons 2 and 3); the husband and the wife of couple g
+// are both children of couple g+1; the last couple has no parents.
+std::vector<FamilleGeneree> ascendance_effondree(int generations);
+
+}  // namespace arbrix::test
+
+#endif  // ARBRIX_TESTS_LISTS_ARBRE_GENERE_H_
