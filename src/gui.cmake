@@ -38,3 +38,8 @@ target_link_libraries(arbrix PRIVATE arbrix_gui)
 file(GLOB SUPPR_SRCS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/suppr/*.cpp)
 add_executable(arbrix_suppr ${SUPPR_SRCS})
 target_link_libraries(arbrix_suppr PRIVATE arbrix_gui)
+
+# arbrix-cli draws the same logo in the lists' documents.
+if(TARGET arbrix-cli)
+  add_dependencies(arbrix-cli arbrix_forms)
+endif()

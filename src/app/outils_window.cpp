@@ -2,6 +2,7 @@
 
 #include "display/arbrix_opt_aff_pers_window.h"
 #include "display/arbrix_recherche_window.h"
+#include "lists/arbrix_ascendance_window.h"
 
 namespace arbrix {
 
@@ -10,7 +11,7 @@ Outils outils_arbrix() {
       {"menu_anonyme", true, {}},
       {"menu_recherche", true, [](const ContexteOutil& c) { ArbrixRecherche::ouvrir(c); }},
       {"menu_info_pers", true, [](const ContexteOutil& c) { ArbrixOptAffPers::ouvrir(c); }},
-      {"menu_asc", true, {}},
+      {"menu_asc", true, [](const ContexteOutil& c) { ArbrixAscendance::ouvrir(c); }},
       {"menu_enf_nat", true, {}},
       {"menu_ctrld", true, {}},
   };

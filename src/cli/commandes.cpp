@@ -7,13 +7,14 @@ namespace arbrix::cli {
 
 namespace {
 
-constexpr std::array<const Commande*, 6> kTable = {
+constexpr std::array<const Commande*, 7> kTable = {
     &kCommandeInit,
     &kCommandeImporter,
     &kCommandeJeux,
     &kCommandePersonne,
     &kCommandeChercher,
     &kCommandeOptions,
+    &kCommandeAscendance,
 };
 
 constexpr std::string_view kDebut =

@@ -25,6 +25,7 @@ extern const Commande kCommandeJeux;
 extern const Commande kCommandePersonne;
 extern const Commande kCommandeChercher;
 extern const Commande kCommandeOptions;
+extern const Commande kCommandeAscendance;
 
 // Every command, in the order of the general help.
 std::span<const Commande* const> commandes();

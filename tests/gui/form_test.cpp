@@ -77,6 +77,16 @@ TEST(Forms, EveryCommandOfTheFormsIsKnown) {
     EXPECT_NO_THROW(recherche.objet<QObject>(nom)) << nom;
   }
   EXPECT_TRUE(recherche.variable("var_num").isValid());
+
+  Form ascendance("arbrix_ascendance");
+  EXPECT_EQ(ascendance.commandes(), QStringList({"creer", "rb_click", "rech_anc", "rech_pref", "stop"}));
+  for (const char* nom : {"ascendance", "lbl_peref", "lbl_anc", "frame_anc", "ent_plus", "rb_agnat",
+                          "rb_ancien", "rb_ancetre"}) {
+    EXPECT_NO_THROW(ascendance.objet<QObject>(nom)) << nom;
+  }
+  for (const char* variable : {"v_rb", "avec_num_gen", "avec_conj", "avec_nbr_per", "nb_plus"}) {
+    EXPECT_TRUE(ascendance.variable(variable).isValid()) << variable;
+  }
 }
 
 TEST(Forms, VariablesReadAndWriteTheirWidgets) {

@@ -1,0 +1,116 @@
+#include <iostream>
+
+#include "app/config.h"
+#include "cli/arguments.h"
+#include "cli/commandes.h"
+#include "cli/session.h"
+#include "display/recherche_personne.h"
+#include "lists/ascendance_documents.h"
+#include "util/ini_file.h"
+#include "util/programme.h"
+#include "util/texte.h"
+
+namespace arbrix::cli {
+
+namespace {
+
+std::optional<TypeAscendance> type_demande(const std::optional<std::vector<std::string>>& option) {
+  if (!option) return TypeAscendance::plus_eloigne;
+  const std::string& texte = (*option)[0];
+  if (texte == "agnat") return TypeAscendance::agnatique;
+  if (texte == "plus_eloi") return TypeAscendance::plus_eloigne;
+  if (texte == "ancetre") return TypeAscendance::ancetre;
+  return std::nullopt;
+}
+
+// A person number of the active dataset, or the message that refuses it.
+std::optional<Id> personne_connue(Sql& connexion, Id id_db, const std::string& texte) {
+  const std::optional<Id> id = entier_decimal(texte);
+  if (!id || !connexion.info_pers(id_db, *id)->has_value()) return std::nullopt;
+  return id;
+}
+
+int signaler(const Avis& avis, int statut) {
+  std::cerr << avis.titre << "\n" << avis.texte << "\n";
+  return statut;
+}
+
+// ascendance NUMÉRO [--type T] [--ancetre NUMÉRO] [--generations N]
+//            [--numeros] [--conjoints] [--nombre]
+int commande_ascendance(std::vector<std::string> brut) {
+  Arguments args(std::move(brut));
+  const auto type_texte = args.prendre("--type", 1);
+  const auto ancetre = args.prendre("--ancetre", 1);
+  const auto generations = args.prendre("--generations", 1);
+  ChoixAscendance choix;
+  choix.contenu.numeros = args.drapeau("--numeros");
+  choix.contenu.conjoints = args.drapeau("--conjoints");
+  choix.contenu.nombre = args.drapeau("--nombre");
+  const std::vector<std::string> restants = args.positionnels();
+  if (!args.erreur().empty()) return refuser(args.erreur());
+  if (restants.size() != 1) return refuser("Indiquez le numéro de la personne de référence (arbrix-cli ascendance --help).");
+  const std::optional<TypeAscendance> type = type_demande(type_texte);
+  if (!type) return refuser("Type d'ascendance inconnu : " + (*type_texte)[0] + " (agnat, plus_eloi ou ancetre).");
+  choix.type = *type;
+  if (choix.type == TypeAscendance::ancetre && !ancetre) return refuser(kMsgSansAncetre);
+  if (generations) {
+    const std::optional<int> profondeur = lire_profondeur((*generations)[0]);
+    if (!profondeur) return refuser("Le nombre de générations doit être un nombre de 0 à 9 : " + (*generations)[0]);
+    choix.profondeur = *profondeur;
+  }
+
+  Session session;
+  Id id_db = 0;
+  if (int statut = ouvrir_jeu_actif(session, id_db)) return statut;
+  Sql& connexion = *session.connexion;
+  const std::optional<Id> reference = personne_connue(connexion, id_db, restants[0]);
+  if (!reference) return refuser(msg_numero_inconnu(restants[0]));
+  choix.id_pref = *reference;
+  if (ancetre) {
+    const std::optional<Id> id_anc = personne_connue(connexion, id_db, (*ancetre)[0]);
+    if (!id_anc) return refuser(msg_numero_inconnu((*ancetre)[0]));
+    choix.id_anc = *id_anc;
+  }
+  const std::string dossier = dossier_pdf(IniFile::lire(chemin_config()));
+  if (dossier.empty()) return refuser("Aucun répertoire des pdf n'est configuré (section pdf, clé path).");
+
+  const DossierPdf sortie{dossier, dossier_du_programme() + "a-logo.png"};
+  const CreationAscendance creation = creer_ascendance(connexion, id_db, sortie, choix);
+  for (const std::string& document : creation.documents) std::cout << document << "\n";
+  if (creation.boucle) signaler(*creation.boucle, kSucces);
+  if (creation.refus) {
+    const bool ecriture = creation.refus->titre == kTitreProblemeAcces;
+    return signaler(*creation.refus, ecriture ? kBaseInaccessible : kSaisieInvalide);
+  }
+  return kSucces;
+}
+
+}  // namespace
+
+const Commande kCommandeAscendance = {
+    "ascendance",
+    "crée les listes d'ascendance d'une personne du jeu actif (PDF)",
+    "Utilisation : arbrix-cli ascendance NUMÉRO [--type agnat|plus_eloi|ancetre]\n"
+    "                 [--ancetre NUMÉRO] [--generations N] [--numeros] [--conjoints] [--nombre]\n"
+    "\n"
+    "Écrit dans le répertoire des pdf un document par ligne d'ascendance de la\n"
+    "personne NUMÉRO (Ascendance.pdf, Ascendance_2.pdf...), puis Info.pdf, et\n"
+    "affiche leurs chemins. Les documents d'une création précédente sont d'abord\n"
+    "supprimés.\n"
+    "\n"
+    "  --type agnat       de père en père\n"
+    "  --type plus_eloi   vers les ancêtres les plus éloignés (par défaut)\n"
+    "  --type ancetre     vers l'ancêtre donné par --ancetre NUMÉRO\n"
+    "  --generations N    plus_eloi : nombre (0 à 9) des longueurs de lignes les\n"
+    "                     plus grandes à garder (1 par défaut)\n"
+    "  --numeros          le numéro de génération devant chaque personne\n"
+    "  --conjoints        le conjoint sous chaque personne, sauf la première\n"
+    "  --nombre           le nombre d'ancêtres de chaque génération\n"
+    "\n"
+    "Codes de sortie : 0 succès, 1 base de données inaccessible ou document\n"
+    "impossible à écrire, 2 saisie invalide (numéro inconnu, aucun jeu actif,\n"
+    "plus de 20 documents à créer, ascendance trop ramifiée).\n",
+    commande_ascendance,
+};
+
+}  // namespace arbrix::cli

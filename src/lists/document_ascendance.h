@@ -1,0 +1,40 @@
+#ifndef ARBRIX_LISTS_DOCUMENT_ASCENDANCE_H_
+#define ARBRIX_LISTS_DOCUMENT_ASCENDANCE_H_
+
+#include <string>
+#include <vector>
+
+#include "lists/lignee.h"
+#include "storage/sql.h"
+#include "util/statut.h"
+
+namespace arbrix {
+
+// What each person of an ancestry document shows besides its summary.
+struct ContenuAscendance {
+  bool numeros = false;    // the generation number before the person: "1.", "2."...
+  bool conjoints = false;  // the spouse under each person but the first
+  bool nombre = false;     // "Nbr de pers.: " and the ancestors generation g holds
+};
+
+// What the page frame of a document needs.
+struct EnteteDocument {
+  std::string titre;
+  std::vector<std::string> sous_titres;
+  std::string logo;  // the PNG of the headers
+};
+
+// The number of ancestors that generation `g` (from 1) holds, 2^(g-1), in
+// decimal: exact at any depth.
+std::string ancetres_de_la_generation(std::size_t g);
+
+// Writes one ancestry document to `chemin`: the page frame with the title and
+// subtitles, then each person of `ligne` in order (its summary under the
+// stored display options, and what `contenu` adds), wrapped to the page and
+// continued on further pages. A line of no person gives the frame alone.
+Statut creer_document(Sql& connexion, Id id_db, const Lignee& ligne, const std::string& chemin,
+                      const EnteteDocument& entete, const ContenuAscendance& contenu);
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_LISTS_DOCUMENT_ASCENDANCE_H_

@@ -1,0 +1,226 @@
+// The ancestry documents and their notice, written into a PDF folder and read
+// back with poppler.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "arbre_genere.h"
+#include "lecture_pdf.h"
+#include "lists/ascendance_documents.h"
+#include "lists/notice_resultat.h"
+
+namespace arbrix {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ArbreImporte;
+using test::FamilleGeneree;
+using test::LecturePdf;
+using test::lire_pdf;
+
+std::set<std::string> fichiers_de(const std::string& dossier) {
+  std::set<std::string> noms;
+  for (const auto& entree : fs::directory_iterator(dossier)) noms.insert(entree.path().filename().string());
+  return noms;
+}
+
+void toucher(const std::string& chemin) { std::ofstream(chemin) << "ancien"; }
+
+class DocumentsAscendance : public testing::Test {
+ protected:
+  // Three lines of length 4, each ending with a father alone:
+  // 1-2-4-8, 1-2-5-9, 1-3-6-10. Person 2 has a second union (with 20),
+  // before the one with 3 that has child 1.
+  DocumentsAscendance()
+      : arbre_({{2, 20, {21}}, {2, 3, {1}}, {4, 5, {2}}, {8, std::nullopt, {4}},
+                {9, std::nullopt, {5}}, {6, std::nullopt, {3}}, {10, std::nullopt, {6}}}),
+        dossier_(arbre_.magasin().dossier() + "/pdf/") {
+    fs::create_directories(dossier_);
+  }
+
+  CreationAscendance creer(const ChoixAscendance& choix) {
+    return creer_ascendance(arbre_.sql(), arbre_.id_db(), {dossier_, ARBRIX_LOGO}, choix);
+  }
+
+  ArbreImporte arbre_;
+  std::string dossier_;
+};
+
+TEST_F(DocumentsAscendance, TroisDocumentsPuisLaNotice) {
+  toucher(dossier_ + "Ascendance_5.pdf");
+  toucher(dossier_ + "Info.pdf");
+  for (const char* autre : {"Enfants_naturels.pdf", "Ascendance_notes.txt", "Ascendance_x.pdf",
+                            "Ascendance-2.pdf", "ascendance.pdf"}) {
+    toucher(dossier_ + autre);
+  }
+  ChoixAscendance choix;
+  choix.id_pref = 1;
+  choix.contenu = {true, true, true};
+  const CreationAscendance c = creer(choix);
+  ASSERT_FALSE(c.refus) << c.refus->texte;
+  EXPECT_EQ(c.documents, (std::vector<std::string>{dossier_ + "Ascendance.pdf", dossier_ + "Ascendance_2.pdf",
+                                                   dossier_ + "Ascendance_3.pdf", dossier_ + "Info.pdf"}));
+  EXPECT_EQ(fichiers_de(dossier_),
+            (std::set<std::string>{"Ascendance.pdf", "Ascendance_2.pdf", "Ascendance_3.pdf", "Info.pdf",
+                                   "Enfants_naturels.pdf", "Ascendance_notes.txt", "Ascendance_x.pdf",
+                                   "Ascendance-2.pdf", "ascendance.pdf"}));
+
+  const LecturePdf premier = lire_pdf(dossier_ + "Ascendance.pdf");
+  ASSERT_TRUE(premier.ok);
+  EXPECT_EQ(premier.titre, "Ascendance de Prenom1 Nom1");
+  EXPECT_EQ(premier.createur, "Arbrix - Utilitaires de généalogie");
+  ASSERT_EQ(premier.pages.size(), 1u);
+  const test::PagePdf& page = premier.pages[0];
+  EXPECT_EQ(test::ligne_a_hauteur(page, 20), "Ascendance en ligne directe vers l'ancêtre le plus éloigné.");
+  // Persons from y 25, the generation number right-aligned in its cell
+  // from 9 to 17, the text from 18 (19 with the cell's margin).
+  const test::MotPdf* un = test::mot(page, "1.");
+  ASSERT_NE(un, nullptr);
+  EXPECT_NEAR(un->x + un->largeur, 16, 0.3);
+  EXPECT_NEAR(un->y_centre(), 27.5, 1);
+  const test::MotPdf* prenom1 = test::mot(page, "Prenom1");
+  ASSERT_NE(prenom1, nullptr);
+  EXPECT_NEAR(prenom1->x, 19, 0.3);
+  const std::string texte = test::tous_les_mots(premier);
+  // The spouse of 2 is the one of the union with child 1 (3, not 20);
+  // counts 1, 2, 4, 8.
+  for (const char* attendu :
+       {"1. Prenom1 Nom1 (#1) Nbr de pers.: 1", "2. Prenom2 Nom2 (#2) Prenom3 Nom3 (#3) Nbr de pers.: 2",
+        "3. Prenom4 Nom4 (#4) Prenom5 Nom5 (#5) Nbr de pers.: 4", "4. Prenom8 Nom8 (#8) Nbr de pers.: 8"}) {
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  }
+  EXPECT_EQ(texte.find("Prenom20"), std::string::npos);
+  EXPECT_NE(test::tous_les_mots(lire_pdf(dossier_ + "Ascendance_3.pdf")).find("4. Prenom10 Nom10 (#10)"),
+            std::string::npos);
+
+  const LecturePdf notice = lire_pdf(dossier_ + "Info.pdf");
+  ASSERT_TRUE(notice.ok);
+  EXPECT_EQ(notice.titre, "Le résultat de votre recherche est disponible");
+  const std::string lignes = test::tous_les_mots(notice);
+  EXPECT_NE(lignes.find("Les résultats sont disponibles dans les autres onglets."), std::string::npos) << lignes;
+  EXPECT_NE(lignes.find("Pour conserver ces résultats, vous avez deux possibilités :"), std::string::npos);
+  EXPECT_NE(lignes.find("copiez le fichier pdf disponible dans le répertoire " + dossier_), std::string::npos);
+}
+
+TEST_F(DocumentsAscendance, SansLigneLaNoticeAuSingulier) {
+  toucher(dossier_ + "Ascendance_2.pdf");
+  ChoixAscendance choix;
+  choix.id_pref = 1;
+  choix.profondeur = 0;
+  const CreationAscendance c = creer(choix);
+  EXPECT_FALSE(c.refus);
+  EXPECT_EQ(c.documents, std::vector<std::string>{dossier_ + "Info.pdf"});
+  EXPECT_EQ(fichiers_de(dossier_), std::set<std::string>{"Info.pdf"});
+  const std::string lignes = test::tous_les_mots(lire_pdf(dossier_ + "Info.pdf"));
+  EXPECT_NE(lignes.find("Le résultat est disponible dans l'autre onglet."), std::string::npos) << lignes;
+  EXPECT_NE(lignes.find("Pour conserver ce résultat, vous avez deux possibilités :"), std::string::npos);
+}
+
+TEST_F(DocumentsAscendance, AncetreIntrouvable) {
+  ChoixAscendance choix;
+  choix.type = TypeAscendance::ancetre;
+  choix.id_pref = 3;
+  choix.id_anc = 8;
+  const CreationAscendance c = creer(choix);
+  ASSERT_EQ(c.documents.size(), 2u);
+  const LecturePdf document = lire_pdf(c.documents[0]);
+  ASSERT_EQ(document.pages.size(), 1u);
+  EXPECT_EQ(test::ligne_a_hauteur(document.pages[0], 20),
+            "Ascendance en ligne directe vers Prenom8 Nom8 (#8).");
+  EXPECT_EQ(test::ligne_a_hauteur(document.pages[0], 25), "");
+  EXPECT_EQ(test::ligne_a_hauteur(document.pages[0], 30), "Aucun résultat...");
+  EXPECT_EQ(test::tous_les_mots(document).find("Prenom3"), std::string::npos);
+}
+
+TEST_F(DocumentsAscendance, ChoixIncompletsEtDossierInutilisable) {
+  toucher(dossier_ + "Ascendance_2.pdf");
+  ChoixAscendance sans_reference;
+  EXPECT_EQ(creer(sans_reference).refus, (Avis{"Oooops...", "Vous devez préciser la personne de référence !"}));
+  ChoixAscendance sans_ancetre;
+  sans_ancetre.id_pref = 1;
+  sans_ancetre.type = TypeAscendance::ancetre;
+  EXPECT_EQ(creer(sans_ancetre).refus,
+            (Avis{"Oooops...", "Vous devez préciser l'ancêtre à relier à la personne de référence !"}));
+
+  // Ascendance.pdf cannot be opened for writing: nothing is deleted.
+  fs::create_directory(dossier_ + "Ascendance.pdf");
+  ChoixAscendance choix;
+  choix.id_pref = 1;
+  const CreationAscendance bloquee = creer(choix);
+  ASSERT_TRUE(bloquee.refus);
+  EXPECT_EQ(bloquee.refus->titre, "Problème d'accès !");
+  EXPECT_EQ(bloquee.refus->texte, "Fermez le fichier\n" + dossier_ +
+                                      "Ascendance.pdf\n(à moins qu'il n'y ait un problème de droit "
+                                      "d'accès à ce répertoire)\n\nRelancez ensuite la création.");
+  EXPECT_TRUE(bloquee.documents.empty());
+  EXPECT_TRUE(fs::exists(dossier_ + "Ascendance_2.pdf"));
+
+  const CreationAscendance absent =
+      creer_ascendance(arbre_.sql(), arbre_.id_db(), {dossier_ + "absent/", ARBRIX_LOGO}, choix);
+  ASSERT_TRUE(absent.refus);
+  EXPECT_EQ(absent.refus->titre, "Problème d'accès !");
+}
+
+TEST(DocumentAscendance, UneLongueLigneSurPlusieursPages) {
+  // An agnatic line of 200 generations.
+  std::vector<FamilleGeneree> familles;
+  for (Id g = 1; g < 200; ++g) familles.push_back({g + 1, 1000 + g, {g}});
+  ArbreImporte arbre(familles);
+  const std::string dossier = arbre.magasin().dossier() + "/";
+  ChoixAscendance choix;
+  choix.type = TypeAscendance::agnatique;
+  choix.id_pref = 1;
+  choix.contenu = {true, true, true};
+  const CreationAscendance c =
+      creer_ascendance(arbre.sql(), arbre.id_db(), {dossier, ARBRIX_LOGO}, choix);
+  ASSERT_EQ(c.documents.size(), 2u);
+  const LecturePdf document = lire_pdf(c.documents[0]);
+  ASSERT_GE(document.pages.size(), 10u);
+  for (std::size_t p = 0; p < document.pages.size(); ++p) {
+    const test::PagePdf& page = document.pages[p];
+    EXPECT_EQ(test::ligne_a_hauteur(page, 10, 1.5).find("Ascendance de Prenom1 Nom1"), 0u) << p + 1;
+    const std::string numero = std::to_string(p + 1);
+    // "Page N" centred in its cell: from 188 (12 wide) below 10, from 186 (14 wide) from 10.
+    const std::vector<test::MotPdf> entete = test::mots_a_hauteur(page, 10, 1.5);
+    ASSERT_GE(entete.size(), 2u);
+    const test::MotPdf& page_mot = entete[entete.size() - 2];
+    const test::MotPdf& label = entete.back();
+    EXPECT_EQ(page_mot.texte + " " + label.texte, "Page " + numero);
+    const double centre = (page_mot.x + label.x + label.largeur) / 2;
+    EXPECT_NEAR(centre, p + 1 < 10 ? 194 : 193, 0.3) << "Page " << numero;
+    // Nothing written under the footer's rule, nothing over the header's.
+    for (const test::MotPdf& m : page.mots) {
+      EXPECT_LT(m.y + m.hauteur, 285) << m.texte << " page " << numero;
+      if (m.y > 13) EXPECT_GT(m.y, 16) << m.texte << " page " << numero;
+      EXPECT_LT(m.x + m.largeur, 200.5) << m.texte << " page " << numero;
+    }
+  }
+  const std::string texte = test::tous_les_mots(document);
+  EXPECT_NE(texte.find("200. Prenom200 Nom200 (#200) Prenom1199 Nom1199 (#1199) Nbr de pers.: " +
+                       ancetres_de_la_generation(200)),
+            std::string::npos);
+  EXPECT_EQ(ancetres_de_la_generation(1), "1");
+  EXPECT_EQ(ancetres_de_la_generation(4), "8");
+  EXPECT_EQ(ancetres_de_la_generation(65), "18446744073709551616");
+}
+
+TEST(NoticeResultat, SingulierEtPluriel) {
+  const std::vector<std::string> un = lignes_notice("/tmp/pdf/", 1);
+  const std::vector<std::string> trois = lignes_notice("/tmp/pdf/", 3);
+  ASSERT_EQ(un.size(), 13u);
+  EXPECT_EQ(un[1], "Le résultat est disponible dans l'autre onglet.");
+  EXPECT_EQ(trois[1], "Les résultats sont disponibles dans les autres onglets.");
+  EXPECT_EQ(lignes_notice("/tmp/pdf/", 0), un);
+  EXPECT_EQ(lignes_notice("/tmp/pdf/", 2), trois);
+  EXPECT_EQ(trois[6], "2. copiez le fichier pdf disponible dans le répertoire /tmp/pdf/");
+  EXPECT_EQ(trois[7], "    dans le répertoire de votre choix.");
+  EXPECT_EQ(trois[9], "Notez que les fichiers pdf du répertoire /tmp/pdf/");
+}
+
+}  // namespace
+}  // namespace arbrix
