@@ -11,7 +11,7 @@ PACKAGES=(
   # Qt's own buttons and dialogs in French
   qt6-translations-l10n
   # core libraries
-  libicu-dev libsqlite3-dev sqlite3 libmariadb-dev libhpdf-dev
+  libicu-dev libsqlite3-dev sqlite3 libmariadb-dev libhpdf-dev libpng-dev
   # MySQL dialect tests: a throwaway MariaDB server
   mariadb-server mariadb-client
   # reading PDFs back in tests, a display for the desktop program

@@ -22,7 +22,8 @@ namespace arbrix {
 // A subclass draws its page frame in entete() and pied(): the writer runs
 // entete() at the start of every page and pied() at its end (pages begun by an
 // automatic break and the last page included), then restores the font that
-// was in force, so the content goes on in its own font.
+// was in force, so the content goes on in its own font. Drawing before the
+// first page begins it.
 class DocumentPdf {
  public:
   enum class Alignement { gauche, centre, droite };
@@ -44,7 +45,7 @@ class DocumentPdf {
   void nouvelle_page();
   int page() const;  // pages begun so far
 
-  // Helvetica regular at `taille` points.
+  // Helvetica regular at `taille` points (12 until set).
   void police(double taille);
   double taille_police() const;
 
@@ -85,7 +86,9 @@ class DocumentPdf {
 
   // Ends the last page and writes the document to `chemin` (created or
   // replaced). On failure (the folder cannot be written, the disk is full) no
-  // part of a document is left under that name and the message says why.
+  // part of a document is left under that name and the message says why. A
+  // drawing that libharu refused (a font size beyond its limits) fails the
+  // save too: the document would lack it.
   Statut enregistrer(const std::string& chemin);
 
  protected:
@@ -93,6 +96,12 @@ class DocumentPdf {
   virtual void pied() {}
 
  private:
+  // Begins a new page, at the same x, when a cell `hauteur` high would pass
+  // the break line (not inside entete() or pied()), or when no page is begun.
+  void place_pour(double hauteur);
+  // Runs pied() on the current page, once.
+  void finir_page();
+
   struct Etat;
   std::unique_ptr<Etat> etat_;
 };

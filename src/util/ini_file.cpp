@@ -1,15 +1,12 @@
 #include "util/ini_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "util/encodings.h"
+#include "util/fichier_remplace.h"
 #include "util/texte.h"
 
 namespace arbrix {
@@ -37,10 +34,6 @@ std::string sur_une_ligne(std::string_view valeur) {
     if (c == '\r' || c == '\n') c = ' ';
   }
   return s;
-}
-
-std::string erreur_systeme(const std::string& quoi, const std::string& chemin) {
-  return quoi + " " + chemin + " : " + std::strerror(errno);
 }
 
 }  // namespace
@@ -142,38 +135,7 @@ std::string IniFile::en_texte() const {
 }
 
 Statut IniFile::ecrire(const std::string& chemin) const {
-  std::string octets = en_texte();
-  std::string temporaire = chemin + ".XXXXXX";
-  int fd = ::mkstemp(temporaire.data());  // created with mode 0600
-  if (fd < 0) return Statut::echec(erreur_systeme("Impossible de créer", temporaire));
-
-  auto abandonner = [&](const std::string& quoi) {
-    std::string message = erreur_systeme(quoi, chemin);
-    ::close(fd);
-    ::unlink(temporaire.c_str());
-    return Statut::echec(message);
-  };
-  size_t ecrits = 0;
-  while (ecrits < octets.size()) {
-    ssize_t n = ::write(fd, octets.data() + ecrits, octets.size() - ecrits);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return abandonner("Impossible d'écrire");
-    ecrits += static_cast<size_t>(n);
-  }
-  if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 || ::fsync(fd) != 0) {
-    return abandonner("Impossible d'écrire");
-  }
-  if (::close(fd) != 0) {
-    std::string message = erreur_systeme("Impossible d'écrire", chemin);
-    ::unlink(temporaire.c_str());
-    return Statut::echec(message);
-  }
-  if (::rename(temporaire.c_str(), chemin.c_str()) != 0) {
-    std::string message = erreur_systeme("Impossible de remplacer", chemin);
-    ::unlink(temporaire.c_str());
-    return Statut::echec(message);
-  }
-  return {};
+  return remplacer_fichier(chemin, en_texte(), S_IRUSR | S_IWUSR);
 }
 
 }  // namespace arbrix

@@ -2,44 +2,11 @@
 #define ARBRIX_TESTS_CLI_DOSSIER_TEST_H_
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "dossier_temporaire.h"
+
 namespace arbrix::test {
-
-// A temporary folder for one test, removed at the end.
-class DossierTest {
- public:
-  DossierTest() {
-    std::string modele = (std::filesystem::temp_directory_path() / "arbrix-cli.XXXXXX").string();
-    chemin_ = mkdtemp(modele.data()) ? modele : "";
-  }
-  ~DossierTest() {
-    std::error_code ec;
-    std::filesystem::remove_all(chemin_, ec);
-  }
-  DossierTest(const DossierTest&) = delete;
-  DossierTest& operator=(const DossierTest&) = delete;
-
-  const std::string& chemin() const { return chemin_; }
-  std::string operator/(const std::string& nom) const { return chemin_ + "/" + nom; }
-
- private:
-  std::string chemin_;
-};
-
-inline std::string lire(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-inline void ecrire(const std::string& chemin, const std::string& texte) {
-  std::ofstream(chemin, std::ios::binary) << texte;
-}
 
 // Points ARBRIX_CONFIG at a file for the life of the object.
 class ConfigTest {

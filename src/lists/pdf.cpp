@@ -1,0 +1,69 @@
+#include "lists/pdf.h"
+
+#include <cstdio>
+#include <ctime>
+#include <utility>
+
+namespace arbrix {
+
+namespace {
+
+constexpr double kGauche = 10;
+constexpr double kDroite = 200;
+constexpr double kRegleEntete = 13;
+constexpr double kRegleBas = 285;
+constexpr double kHautContenu = 18;
+constexpr double kHauteurSousTitre = 4;
+constexpr double kEspaceSousTitre = 1;
+
+// Where the page number's cell begins: its text stays centred under the
+// right margin as the number grows.
+double x_numero_page(int num_page) {
+  if (num_page < 10) return 188;
+  if (num_page < 100) return 186;
+  return 184;
+}
+
+}  // namespace
+
+PDF::PDF(std::string logo) : horodatage(horodatage_local()), logo_(std::move(logo)) {}
+
+void PDF::entete() {
+  police(12);
+  position(25, 10);
+  cellule(0, 0, titre);
+  police(7);
+  position(158, 10.5);
+  cellule(0, 0, horodatage);
+  police(11);
+  position(x_numero_page(num_page), 10);
+  cellule(0, 0, "Page " + std::to_string(num_page), false, Apres::a_droite, Alignement::centre);
+  // A header without its logo is still a header.
+  (void)image_png(logo_, kGauche, 5, 7);
+  ligne(kGauche, kRegleEntete, kDroite, kRegleEntete);
+  position(kGauche, kHautContenu);
+  num_page += 1;
+}
+
+void PDF::pied() { ligne(kGauche, kRegleBas, kDroite, kRegleBas); }
+
+void PDF::sous_titre(const std::vector<std::string>& textes) {
+  police(12);
+  position(9, kHautContenu);
+  for (const std::string& texte : textes) {
+    cellule(0, kHauteurSousTitre, texte, false, Apres::a_la_ligne, Alignement::gauche);
+    saut_ligne(kEspaceSousTitre);
+  }
+  position(kGauche, y() + 2);
+}
+
+std::string horodatage_local() {
+  std::time_t maintenant = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&maintenant, &local);
+  char texte[32];
+  std::strftime(texte, sizeof texte, "%d-%m-%Y %H:%M", &local);
+  return texte;
+}
+
+}  // namespace arbrix

@@ -1,0 +1,350 @@
+#include "pdf/document_pdf.h"
+
+#include <hpdf.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "pdf/coupure_lignes.h"
+#include "pdf/verification_png.h"
+#include "util/encodings.h"
+#include "util/fichier_remplace.h"
+
+namespace arbrix {
+
+namespace {
+
+constexpr double kLargeurPage = 210;
+constexpr double kHauteurPage = 297;
+constexpr double kMarge = 10;  // left, top and right
+constexpr double kMargeCellule = 1;
+constexpr double kLigneDeCoupure = kHauteurPage - 20;
+constexpr double kEpaisseurTrait = 0.2;
+constexpr double kPointsParMm = 72 / 25.4;
+constexpr double kTailleInitiale = 12;
+constexpr const char* kEncodage = "WinAnsiEncoding";
+
+// libharu's first error, kept for the save to report.
+struct ErreurHpdf {
+  HPDF_STATUS code = HPDF_OK;
+  HPDF_STATUS detail = 0;
+};
+
+// libharu calls this instead of stopping the program.
+void noter_erreur(HPDF_STATUS code, HPDF_STATUS detail, void* donnees) {
+  auto* erreur = static_cast<ErreurHpdf*>(donnees);
+  if (erreur->code == HPDF_OK) *erreur = {code, detail};
+}
+
+std::string message_erreur(const ErreurHpdf& erreur) {
+  char codes[64];
+  std::snprintf(codes, sizeof codes, "code 0x%04X, détail %u", static_cast<unsigned>(erreur.code),
+                static_cast<unsigned>(erreur.detail));
+  return std::string("Le document PDF n'a pas pu être produit (erreur de libharu, ") + codes + ").";
+}
+
+// An image as loaded once for the document: the image, or why there is none.
+struct ImageChargee {
+  HPDF_Image image = nullptr;
+  std::string echec;
+};
+
+// The sides of a cell that are drawn.
+struct Bords {
+  bool gauche = false, haut = false, droite = false, bas = false;
+  static Bords tous(bool oui) { return {oui, oui, oui, oui}; }
+};
+
+HPDF_REAL en_points(double mm) { return static_cast<HPDF_REAL>(mm * kPointsParMm); }
+// libharu's y axis goes up from the bottom edge.
+HPDF_REAL y_en_points(double y) { return en_points(kHauteurPage - y); }
+
+void tracer(HPDF_Page page, double x1, double y1, double x2, double y2) {
+  HPDF_Page_SetLineWidth(page, en_points(kEpaisseurTrait));
+  HPDF_Page_MoveTo(page, en_points(x1), y_en_points(y1));
+  HPDF_Page_LineTo(page, en_points(x2), y_en_points(y2));
+  HPDF_Page_Stroke(page);
+}
+
+void tracer_bords(HPDF_Page page, double x, double y, double w, double h, const Bords& bords) {
+  if (bords.gauche && bords.haut && bords.droite && bords.bas) {
+    HPDF_Page_SetLineWidth(page, en_points(kEpaisseurTrait));
+    HPDF_Page_Rectangle(page, en_points(x), y_en_points(y + h), en_points(w), en_points(h));
+    HPDF_Page_Stroke(page);
+    return;
+  }
+  if (bords.gauche) tracer(page, x, y, x, y + h);
+  if (bords.haut) tracer(page, x, y, x + w, y);
+  if (bords.droite) tracer(page, x + w, y, x + w, y + h);
+  if (bords.bas) tracer(page, x, y + h, x + w, y + h);
+}
+
+// The document's state, a structure of this file so that its helpers take it.
+struct EtatPdf {
+  ErreurHpdf erreur;
+  HPDF_Doc pdf = nullptr;
+  HPDF_Font police = nullptr;
+  HPDF_Page page = nullptr;
+  Chasses chasses{};  // each byte's width in mm at 1 pt
+  int pages = 0;
+  bool page_ouverte = false;  // begun, its footer not drawn yet
+  bool dans_cadre = false;    // inside entete() or pied()
+  double taille = kTailleInitiale;
+  double x = kMarge, y = kMarge;
+  std::map<std::string, ImageChargee> images;
+
+  double largeur(std::string_view octets) const {
+    double l = 0;
+    for (char c : octets) l += chasses[static_cast<unsigned char>(c)];
+    return l * taille;
+  }
+  double largeur_utile(double largeur) const { return largeur > 0 ? largeur : kLargeurPage - kMarge - x; }
+  // libharu refuses every call on a document in error: the error is kept in
+  // `erreur` for the save, and the document goes on.
+  void reprendre() {
+    if (pdf != nullptr) HPDF_ResetError(pdf);
+  }
+};
+
+}  // namespace
+
+struct DocumentPdf::Etat : EtatPdf {};
+
+namespace {
+
+void lire_chasses(EtatPdf& e) {
+  for (int octet = 0; octet < 256; ++octet) {
+    auto c = static_cast<HPDF_BYTE>(octet);
+    HPDF_TextWidth l = HPDF_Font_TextWidth(e.police, &c, 1);
+    e.chasses[octet] = l.width / 1000.0 / kPointsParMm;
+  }
+}
+
+void ecrire_texte(EtatPdf& e, double x, double y_base, const std::string& octets) {
+  HPDF_Page_BeginText(e.page);
+  HPDF_Page_SetFontAndSize(e.page, e.police, static_cast<HPDF_REAL>(e.taille));
+  HPDF_Page_TextOut(e.page, en_points(x), y_en_points(y_base), octets.c_str());
+  HPDF_Page_EndText(e.page);
+}
+
+void dessiner_cellule(EtatPdf& e, double w, double h, const std::string& octets, const Bords& bords,
+                      DocumentPdf::Alignement alignement) {
+  if (e.page == nullptr) return;
+  tracer_bords(e.page, e.x, e.y, w, h, bords);
+  if (octets.empty()) return;
+  double x = e.x + kMargeCellule;
+  if (alignement == DocumentPdf::Alignement::droite) x = e.x + w - kMargeCellule - e.largeur(octets);
+  if (alignement == DocumentPdf::Alignement::centre) x = e.x + (w - e.largeur(octets)) / 2;
+  double taille_mm = e.taille / kPointsParMm;
+  ecrire_texte(e, x, e.y + h / 2 + 0.3 * taille_mm, octets);
+}
+
+void avancer(EtatPdf& e, double w, double h, DocumentPdf::Apres apres) {
+  switch (apres) {
+    case DocumentPdf::Apres::a_droite:
+      e.x += w;
+      break;
+    case DocumentPdf::Apres::a_la_ligne:
+      e.x = kMarge;
+      e.y += h;
+      break;
+    case DocumentPdf::Apres::dessous:
+      e.y += h;
+      break;
+  }
+}
+
+// A block's sides: left and right on every line, the top on the first, the bottom on the last.
+Bords bords_de_ligne(bool bord, size_t i, size_t n) {
+  return {bord, bord && i == 0, bord, bord && i + 1 == n};
+}
+
+// libharu 2.3 leaves the transparency mask of a palette image uncompressed
+// (22 kB for the logo, on every list).
+void compresser_masque(HPDF_Image image) {
+  auto masque = static_cast<HPDF_Dict>(HPDF_Dict_GetItem(image, "SMask", HPDF_OCLASS_DICT));
+  if (masque != nullptr) masque->filter = HPDF_STREAM_FILTER_FLATE_DECODE;
+}
+
+const ImageChargee& charger_image(EtatPdf& e, const std::string& chemin) {
+  auto [it, nouvelle] = e.images.try_emplace(chemin);
+  ImageChargee& chargee = it->second;
+  if (!nouvelle) return chargee;
+  if (Statut lisible = verifier_png(chemin); !lisible.ok()) {
+    chargee.echec = lisible.message();
+    return chargee;
+  }
+  ErreurHpdf avant = e.erreur;
+  e.reprendre();
+  chargee.image = HPDF_LoadPngImageFromFile(e.pdf, chemin.c_str());
+  if (chargee.image != nullptr) {
+    compresser_masque(chargee.image);
+  } else {
+    // The image's failure is its own call's: the document stays sound.
+    e.erreur = avant;
+    e.reprendre();
+    chargee.echec = "Impossible de charger l'image " + chemin + " dans le document PDF.";
+  }
+  return chargee;
+}
+
+Resultat<std::string> rendre(EtatPdf& e) {
+  if (e.pdf == nullptr) return Statut::echec("Le document PDF n'a pas pu être créé (mémoire insuffisante).");
+  if (e.erreur.code != HPDF_OK) return Statut::echec(message_erreur(e.erreur));
+  e.reprendre();
+  if (HPDF_SaveToStream(e.pdf) != HPDF_OK) return Statut::echec(message_erreur(e.erreur));
+  std::string octets(HPDF_GetStreamSize(e.pdf), '\0');
+  auto taille = static_cast<HPDF_UINT32>(octets.size());
+  HPDF_ResetStream(e.pdf);
+  HPDF_STATUS lu = HPDF_ReadFromStream(e.pdf, reinterpret_cast<HPDF_BYTE*>(octets.data()), &taille);
+  // Reading up to the end of the stream answers "end of stream", and libharu
+  // reports it as an error.
+  if (lu == HPDF_STREAM_EOF) {
+    e.erreur = {};
+    e.reprendre();
+  }
+  if ((lu != HPDF_OK && lu != HPDF_STREAM_EOF) || taille != octets.size()) {
+    return Statut::echec(message_erreur(e.erreur));
+  }
+  return octets;
+}
+
+}  // namespace
+
+DocumentPdf::DocumentPdf() : etat_(std::make_unique<Etat>()) {
+  Etat& e = *etat_;
+  e.pdf = HPDF_New(noter_erreur, &e.erreur);
+  if (e.pdf == nullptr) return;
+  HPDF_SetCompressionMode(e.pdf, HPDF_COMP_ALL);
+  // The information dictionary's strings are read through this encoding.
+  HPDF_SetCurrentEncoder(e.pdf, kEncodage);
+  e.police = HPDF_GetFont(e.pdf, "Helvetica", kEncodage);
+  if (e.police != nullptr) lire_chasses(e);
+}
+
+DocumentPdf::~DocumentPdf() {
+  if (etat_->pdf != nullptr) HPDF_Free(etat_->pdf);
+}
+
+void DocumentPdf::titre_document(std::string_view titre) {
+  if (etat_->pdf == nullptr) return;
+  etat_->reprendre();
+  HPDF_SetInfoAttr(etat_->pdf, HPDF_INFO_TITLE, utf8_vers_cp1252(titre).c_str());
+}
+
+void DocumentPdf::createur(std::string_view createur) {
+  if (etat_->pdf == nullptr) return;
+  etat_->reprendre();
+  HPDF_SetInfoAttr(etat_->pdf, HPDF_INFO_CREATOR, utf8_vers_cp1252(createur).c_str());
+}
+
+void DocumentPdf::nouvelle_page() {
+  Etat& e = *etat_;
+  double taille = e.taille;
+  finir_page();
+  if (e.pdf == nullptr) return;
+  e.reprendre();
+  e.page = HPDF_AddPage(e.pdf);
+  if (e.page != nullptr) {
+    HPDF_Page_SetWidth(e.page, en_points(kLargeurPage));
+    HPDF_Page_SetHeight(e.page, en_points(kHauteurPage));
+  }
+  ++e.pages;
+  e.page_ouverte = true;
+  e.x = e.y = kMarge;
+  e.dans_cadre = true;
+  entete();
+  e.dans_cadre = false;
+  e.taille = taille;
+}
+
+int DocumentPdf::page() const { return etat_->pages; }
+
+void DocumentPdf::police(double taille) { etat_->taille = taille; }
+double DocumentPdf::taille_police() const { return etat_->taille; }
+
+double DocumentPdf::x() const { return etat_->x; }
+double DocumentPdf::y() const { return etat_->y; }
+
+void DocumentPdf::position(double x, double y) {
+  etat_->x = x;
+  etat_->y = y;
+}
+
+void DocumentPdf::fixer_x(double x) { etat_->x = x; }
+void DocumentPdf::fixer_y(double y) { position(kMarge, y); }
+void DocumentPdf::saut_ligne(double h) { position(kMarge, etat_->y + h); }
+
+double DocumentPdf::largeur_texte(std::string_view texte) const {
+  return etat_->largeur(utf8_vers_cp1252(texte));
+}
+
+void DocumentPdf::cellule(double largeur, double hauteur, std::string_view texte, bool bord, Apres apres,
+                          Alignement alignement) {
+  place_pour(hauteur);
+  Etat& e = *etat_;
+  double w = e.largeur_utile(largeur);
+  dessiner_cellule(e, w, hauteur, utf8_vers_cp1252(texte), Bords::tous(bord), alignement);
+  avancer(e, w, hauteur, apres);
+}
+
+void DocumentPdf::cellule_multiligne(double largeur, double hauteur, std::string_view texte, bool bord,
+                                     Alignement alignement) {
+  Etat& e = *etat_;
+  double w = e.largeur_utile(largeur);
+  double largeur_texte_max = (w - 2 * kMargeCellule) / e.taille;
+  std::vector<std::string> lignes = couper_en_lignes(utf8_vers_cp1252(texte), largeur_texte_max, e.chasses);
+  for (size_t i = 0; i < lignes.size(); ++i) {
+    place_pour(hauteur);
+    dessiner_cellule(e, w, hauteur, lignes[i], bords_de_ligne(bord, i, lignes.size()), alignement);
+    avancer(e, w, hauteur, Apres::dessous);
+  }
+  e.x = kMarge;
+}
+
+void DocumentPdf::ligne(double x1, double y1, double x2, double y2) {
+  if (etat_->page == nullptr) nouvelle_page();
+  if (etat_->page != nullptr) tracer(etat_->page, x1, y1, x2, y2);
+}
+
+Statut DocumentPdf::image_png(const std::string& chemin, double x, double y, double largeur) {
+  if (etat_->page == nullptr) nouvelle_page();
+  Etat& e = *etat_;
+  const ImageChargee& chargee = charger_image(e, chemin);
+  if (chargee.image == nullptr) return Statut::echec(chargee.echec);
+  if (e.page == nullptr) return {};
+  double hauteur = largeur * HPDF_Image_GetHeight(chargee.image) / HPDF_Image_GetWidth(chargee.image);
+  HPDF_Page_DrawImage(e.page, chargee.image, en_points(x), y_en_points(y + hauteur), en_points(largeur),
+                      en_points(hauteur));
+  return {};
+}
+
+Statut DocumentPdf::enregistrer(const std::string& chemin) {
+  if (etat_->pages == 0) nouvelle_page();
+  finir_page();
+  Resultat<std::string> octets = rendre(*etat_);
+  if (!octets.ok()) return octets.statut();
+  return remplacer_fichier(chemin, *octets, S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
+}
+
+void DocumentPdf::place_pour(double hauteur) {
+  Etat& e = *etat_;
+  bool trop_bas = e.y + hauteur > kLigneDeCoupure && !e.dans_cadre;
+  if (e.page != nullptr && !trop_bas) return;
+  double x = e.x;
+  nouvelle_page();
+  if (trop_bas) e.x = x;
+}
+
+void DocumentPdf::finir_page() {
+  Etat& e = *etat_;
+  if (!e.page_ouverte) return;
+  e.page_ouverte = false;
+  e.dans_cadre = true;
+  pied();
+  e.dans_cadre = false;
+}
+
+}  // namespace arbrix
