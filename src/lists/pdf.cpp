@@ -26,7 +26,7 @@ double x_numero_page(int num_page) {
 
 }  // namespace
 
-PDF::PDF(std::string logo) : horodatage(horodatage_local()), logo_(std::move(logo)) {}
+PDF::PDF(std::string logo) : horodatage(horodatage_entete()), logo_(std::move(logo)) {}
 
 void PDF::entete() {
   police(12);
@@ -57,7 +57,7 @@ void PDF::sous_titre(const std::vector<std::string>& textes) {
   position(kGauche, y() + 2);
 }
 
-std::string horodatage_local() {
+std::string horodatage_entete() {
   std::time_t maintenant = std::time(nullptr);
   std::tm local{};
   localtime_r(&maintenant, &local);

@@ -45,7 +45,7 @@ class PDF : public DocumentPdf {
 };
 
 // The local time as the page header prints it: "dd-mm-yyyy hh:mm".
-std::string horodatage_local();
+std::string horodatage_entete();
 
 }  // namespace arbrix
 

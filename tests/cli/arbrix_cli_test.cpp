@@ -411,5 +411,39 @@ TEST_F(ArbrixCli, MagasinQuiRefuseStatut1) {
   }
 }
 
+TEST_F(ArbrixCli, AscendanceEcritSesDocumentsDansLeRepertoireDesPdf) {
+  preparer_personnes();
+  const std::string pdf = dossier_ / "pdf/";
+  Sortie s = lancer("ascendance 7 --type agnat --numeros --conjoints --nombre");
+  ASSERT_EQ(s.statut, 0) << s.err;
+  EXPECT_EQ(s.out, pdf + "Ascendance.pdf\n" + pdf + "Info.pdf\n");
+  const Sortie texte = shell("pdftotext -layout '" + pdf + "Ascendance.pdf' -");
+  EXPECT_NE(texte.out.find("Ascendance agnatique."), std::string::npos) << texte.out;
+  EXPECT_NE(texte.out.find("2. Pierre Dupont"), std::string::npos) << texte.out;
+  EXPECT_NE(texte.out.find("Nbr de pers.: 2"), std::string::npos) << texte.out;
+  // The logo that lies beside the program is in every header.
+  const Sortie images = shell("pdfimages -list '" + pdf + "Ascendance.pdf' | tail -n +3 | wc -l");
+  EXPECT_NE(images.out, "0\n");
+
+  s = lancer("ascendance 7 --type ancetre --ancetre 20");
+  ASSERT_EQ(s.statut, 0) << s.err;
+  EXPECT_EQ(s.out, pdf + "Ascendance.pdf\n" + pdf + "Info.pdf\n");
+
+  const std::vector<Cas> refus = {
+      {"ascendance 99", msg_numero_inconnu("99")},
+      {"ascendance", "Indiquez le numéro de la personne de référence"},
+      {"ascendance 7 --type autre", "Type d'ascendance inconnu : autre"},
+      {"ascendance 7 --type ancetre", "Vous devez préciser l'ancêtre"},
+      {"ascendance 7 --type ancetre --ancetre 98", msg_numero_inconnu("98")},
+      {"ascendance 7 --generations 12", "Le nombre de générations doit être un nombre de 0 à 9"},
+  };
+  for (const Cas& c : refus) {
+    s = lancer(c.arguments);
+    EXPECT_EQ(s.statut, 2) << c.arguments;
+    EXPECT_NE(s.err.find(c.attendu), std::string::npos) << c.arguments << "\n" << s.err;
+    EXPECT_TRUE(s.out.empty()) << c.arguments;
+  }
+}
+
 }  // namespace
 }  // namespace arbrix::test

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
@@ -67,12 +68,12 @@ TEST_F(AscendanceFenetre, ALOuvertureEtSelonLeType) {
   };
   for (const Cas& c : {Cas{"12", "1"}, Cas{"0", "1"}, Cas{"x", "1"}, Cas{"", "1"}, Cas{"7", "7"}, Cas{"95", "9"}}) {
     ent_plus->setText(c.saisie);
-    a->form().objet<QPushButton>("rb_ancien")->click();
+    a->form().objet<QAbstractButton>("rb_ancien")->click();
     EXPECT_EQ(ent_plus->text(), c.attendu) << c.saisie;
   }
-  a->form().objet<QPushButton>("rb_ancetre")->click();
+  a->form().objet<QAbstractButton>("rb_ancetre")->click();
   EXPECT_TRUE(a->form().objet<QWidget>("frame_anc")->isVisible());
-  a->form().objet<QPushButton>("rb_agnat")->click();
+  a->form().objet<QAbstractButton>("rb_agnat")->click();
   EXPECT_FALSE(a->form().objet<QWidget>("frame_anc")->isVisible());
   a->stop();
   vider_suppressions();
@@ -89,7 +90,7 @@ TEST_F(AscendanceFenetre, ChoixDesPersonnesEtMessages) {
   choisir(a, &ArbrixAscendance::rech_pref, "7");
   EXPECT_EQ(a->choix().id_pref, 7);
   EXPECT_EQ(etiquette(a, "lbl_peref"), "Dupont, Jean");
-  a->form().objet<QPushButton>("rb_ancetre")->click();
+  a->form().objet<QAbstractButton>("rb_ancetre")->click();
   a->creer();
   ASSERT_EQ(desktop_.messages.size(), 2u);
   EXPECT_EQ(desktop_.messages[1].texte, "Vous devez préciser l'ancêtre à relier à la personne de référence !");
@@ -109,7 +110,7 @@ TEST_F(AscendanceFenetre, ChoixDesPersonnesEtMessages) {
 TEST_F(AscendanceFenetre, CreationEnArrierePlan) {
   QPointer<ArbrixAscendance> a = ouvrir();
   choisir(a, &ArbrixAscendance::rech_pref, "7");
-  a->form().objet<QPushButton>("rb_agnat")->click();
+  a->form().objet<QAbstractButton>("rb_agnat")->click();
   a->creer();
   EXPECT_FALSE(a->form().objet<QWidget>("bt_creer")->isEnabled());
   a->attendre_creation();
@@ -121,7 +122,7 @@ TEST_F(AscendanceFenetre, CreationEnArrierePlan) {
 
   // Closing the window while a creation runs stops it.
   choisir(a, &ArbrixAscendance::rech_pref, "7");
-  a->form().objet<QPushButton>("rb_ancien")->click();
+  a->form().objet<QAbstractButton>("rb_ancien")->click();
   a->creer();
   a->fenetre()->close();
   vider_suppressions();

@@ -83,9 +83,10 @@ TEST_F(DocumentsAscendance, TroisDocumentsPuisLaNotice) {
   ASSERT_NE(un, nullptr);
   EXPECT_NEAR(un->x + un->largeur, 16, 0.3);
   EXPECT_NEAR(un->y_centre(), 27.5, 1);
-  const test::MotPdf* prenom1 = test::mot(page, "Prenom1");
-  ASSERT_NE(prenom1, nullptr);
-  EXPECT_NEAR(prenom1->x, 19, 0.3);
+  const std::vector<test::MotPdf> premiere_ligne = test::mots_a_hauteur(page, 27.5);
+  ASSERT_GE(premiere_ligne.size(), 2u);
+  EXPECT_EQ(premiere_ligne[1].texte, "Prenom1");
+  EXPECT_NEAR(premiere_ligne[1].x, 19, 0.3);
   const std::string texte = test::tous_les_mots(premier);
   // The spouse of 2 is the one of the union with child 1 (3, not 20);
   // counts 1, 2, 4, 8.
@@ -134,7 +135,8 @@ TEST_F(DocumentsAscendance, AncetreIntrouvable) {
             "Ascendance en ligne directe vers Prenom8 Nom8 (#8).");
   EXPECT_EQ(test::ligne_a_hauteur(document.pages[0], 25), "");
   EXPECT_EQ(test::ligne_a_hauteur(document.pages[0], 30), "Aucun résultat...");
-  EXPECT_EQ(test::tous_les_mots(document).find("Prenom3"), std::string::npos);
+  // No person under the subtitles.
+  for (const test::MotPdf& m : document.pages[0].mots) EXPECT_LT(m.y, 32) << m.texte;
 }
 
 TEST_F(DocumentsAscendance, ChoixIncompletsEtDossierInutilisable) {
@@ -196,7 +198,9 @@ TEST(DocumentAscendance, UneLongueLigneSurPlusieursPages) {
     // Nothing written under the footer's rule, nothing over the header's.
     for (const test::MotPdf& m : page.mots) {
       EXPECT_LT(m.y + m.hauteur, 285) << m.texte << " page " << numero;
-      if (m.y > 13) EXPECT_GT(m.y, 16) << m.texte << " page " << numero;
+      if (m.y > 13) {
+        EXPECT_GT(m.y, 16) << m.texte << " page " << numero;
+      }
       EXPECT_LT(m.x + m.largeur, 200.5) << m.texte << " page " << numero;
     }
   }

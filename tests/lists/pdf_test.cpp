@@ -171,7 +171,7 @@ TEST_F(CadrePdf, SubtitlesFiveApartThenTheContent) {
 }
 
 TEST(Horodatage, DayMonthYearHoursMinutes) {
-  const std::string maintenant = horodatage_local();
+  const std::string maintenant = horodatage_entete();
   std::smatch m;
   ASSERT_TRUE(std::regex_match(maintenant, m, std::regex(R"((\d\d)-(\d\d)-(\d{4}) (\d\d):(\d\d))"))) << maintenant;
   EXPECT_GE(std::stoi(m[1]), 1);
