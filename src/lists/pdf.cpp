@@ -50,9 +50,12 @@ void PDF::pied() { ligne(kGauche, kRegleBas, kDroite, kRegleBas); }
 void PDF::sous_titre(const std::vector<std::string>& textes) {
   police(12);
   position(9, kHautContenu);
+  // A text too long for the width goes on over further lines, 5 apart too.
   for (const std::string& texte : textes) {
-    cellule(0, kHauteurSousTitre, texte, false, Apres::a_la_ligne, Alignement::gauche);
-    saut_ligne(kEspaceSousTitre);
+    for (const std::string& ligne : lignes_coupees(texte, 0)) {
+      cellule(0, kHauteurSousTitre, ligne, false, Apres::a_la_ligne, Alignement::gauche);
+      saut_ligne(kEspaceSousTitre);
+    }
   }
   position(kGauche, y() + 2);
 }

@@ -33,7 +33,8 @@ class PDF : public DocumentPdf {
 
   // The subtitle lines under the first header: 12 pt from (9,18), each a
   // cell 4 high followed by 1 of space, so lines 5 apart (an empty text is an
-  // empty line); then the position at x 10, 2 lower.
+  // empty line; a text wider than the page goes on over further lines); then
+  // the position at x 10, 2 lower.
   void sous_titre(const std::vector<std::string>& textes);
 
  protected:

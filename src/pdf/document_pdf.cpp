@@ -290,12 +290,22 @@ void DocumentPdf::cellule(double largeur, double hauteur, std::string_view texte
   avancer(e, w, hauteur, apres);
 }
 
+// The WinAnsi lines of `texte` in a cell `w` wide.
+static std::vector<std::string> lignes_de_cellule(const EtatPdf& e, std::string_view texte, double w) {
+  return couper_en_lignes(utf8_vers_cp1252(texte), (w - 2 * kMargeCellule) / e.taille, e.chasses);
+}
+
+std::vector<std::string> DocumentPdf::lignes_coupees(std::string_view texte, double largeur) const {
+  std::vector<std::string> lignes = lignes_de_cellule(*etat_, texte, etat_->largeur_utile(largeur));
+  for (std::string& ligne : lignes) ligne = cp1252_vers_utf8(ligne);
+  return lignes;
+}
+
 void DocumentPdf::cellule_multiligne(double largeur, double hauteur, std::string_view texte, bool bord,
                                      Alignement alignement) {
   Etat& e = *etat_;
   double w = e.largeur_utile(largeur);
-  double largeur_texte_max = (w - 2 * kMargeCellule) / e.taille;
-  std::vector<std::string> lignes = couper_en_lignes(utf8_vers_cp1252(texte), largeur_texte_max, e.chasses);
+  std::vector<std::string> lignes = lignes_de_cellule(e, texte, w);
   for (size_t i = 0; i < lignes.size(); ++i) {
     place_pour(hauteur);
     dessiner_cellule(e, w, hauteur, lignes[i], bords_de_ligne(bord, i, lignes.size()), alignement);

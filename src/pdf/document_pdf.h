@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "util/statut.h"
 
@@ -69,6 +70,12 @@ class DocumentPdf {
   // or pied()).
   void cellule(double largeur, double hauteur, std::string_view texte, bool bord = false,
                Apres apres = Apres::a_droite, Alignement alignement = Alignement::gauche);
+
+  // The lines into which cellule_multiligne would wrap `texte` in a cell
+  // `largeur` wide (0: to the right margin) at the position, as drawn (a
+  // character outside WinAnsi already transliterated). An empty text is one
+  // empty line.
+  std::vector<std::string> lignes_coupees(std::string_view texte, double largeur) const;
 
   // Text wrapped to `largeur` (0: to the right margin) on lines `hauteur`
   // high, each one a cell under the other at the same x, breaking at spaces,

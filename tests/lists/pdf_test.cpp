@@ -142,13 +142,18 @@ TEST_F(CadrePdf, SubtitlesFiveApartThenTheContent) {
       {{"Ascendance"}, {"Ascendance"}},
       {{"Ascendance de Jérôme", "Tous les ancêtres"}, {"Ascendance de Jérôme", "Tous les ancêtres"}},
       {{"Première", "", "Troisième"}, {"Première", "", "Troisième"}},
+      // Wider than the page: the text goes on over a second line.
+      {{"Avant de procéder à une nouvelle création, veillez à fermer votre programme de "
+        "consultation des pdf !", "Fin"},
+       {"Avant de procéder à une nouvelle création, veillez à fermer votre programme de "
+        "consultation des pdf", "!", "Fin"}},
   };
   for (const auto& c : table) {
     PDF pdf(ARBRIX_LOGO);
     preparer(pdf);
     pdf.nouvelle_page();
     pdf.sous_titre(c.textes);
-    const double y_contenu = 18 + 5.0 * c.textes.size() + 2;
+    const double y_contenu = 18 + 5.0 * c.lignes.size() + 2;
     EXPECT_DOUBLE_EQ(pdf.x(), 10);
     EXPECT_DOUBLE_EQ(pdf.y(), y_contenu);
     pdf.police(10);
@@ -157,6 +162,9 @@ TEST_F(CadrePdf, SubtitlesFiveApartThenTheContent) {
     const PagePdf& page = lu.pages[0];
     for (size_t i = 0; i < c.lignes.size(); ++i) {
       EXPECT_EQ(test::ligne_a_hauteur(page, 20 + 5.0 * i, kTolerance), c.lignes[i]) << i;
+      for (const MotPdf& m : test::mots_a_hauteur(page, 20 + 5.0 * i, kTolerance)) {
+        EXPECT_LT(m.x + m.largeur, 200) << m.texte;
+      }
       std::vector<MotPdf> mots = test::mots_a_hauteur(page, 20 + 5.0 * i, kTolerance);
       // The first line from 9 (its text at 10), the next ones from the left margin.
       if (!mots.empty()) {
