@@ -5,7 +5,9 @@
 #   - on the large tree of the benchmarks (108,000 persons), from the person
 #     of its last part with the deepest ancestry;
 #   - on a collapsed ascent 40 generations deep (each generation's couple the
-#     children of the next couple: 2^40 lines of ascent).
+#     children of the next couple: 2^40 lines of ascent);
+#   - on a complete pedigree of 17 generations (131,071 persons, every one an
+#     ancestor of the first: the most parents to read).
 #
 #   bench/ascendance_bench.sh [BUILD_FOLDER]     (default: build)
 set -euo pipefail
@@ -13,6 +15,7 @@ set -euo pipefail
 . "$(dirname "$0")/grand_arbre.sh"
 GED="$TRAVAIL/grand_arbre.ged"
 EFFONDRE="$TRAVAIL/effondre.ged"
+COMPLET="$TRAVAIL/complet.ged"
 
 construire_grand_arbre "$GED"
 
@@ -81,6 +84,23 @@ with open(sys.argv[1], 'w') as f:
     f.write('0 TRLR\n')
 PY
 
+# Person n's parents are 2n and 2n + 1 (Sosa numbering), up to 2^17 - 1.
+python3 - "$COMPLET" <<'PY'
+import sys
+dernier = 2 ** 17 - 1
+with open(sys.argv[1], 'w') as f:
+    f.write('0 HEAD\n1 GEDC\n2 VERS 5.5.1\n1 CHAR UTF-8\n')
+    for n in range(1, dernier + 1):
+        f.write('0 @I%d@ INDI\n1 NAME Prenom%d /Nom%d/\n' % (n, n, n))
+        if 2 * n + 1 <= dernier:
+            f.write('1 FAMC @F%d@\n' % n)
+        if n > 1:
+            f.write('1 FAMS @F%d@\n' % (n // 2))
+    for n in range(1, (dernier + 1) // 2):
+        f.write('0 @F%d@ FAM\n1 HUSB @I%d@\n1 WIFE @I%d@\n1 CHIL @I%d@\n' % (n, 2 * n, 2 * n + 1, n))
+    f.write('0 TRLR\n')
+PY
+
 # chrono CONFIG LIBELLE ARGUMENTS...: three runs, their wall times and the
 # documents written (a refusal prints its message on standard error).
 chrono() {
@@ -100,18 +120,24 @@ chrono() {
   printf '%-46s %s s  %s s  %s s   (%s)\n' "$libelle" "${temps[0]}" "${temps[1]}" "${temps[2]}" "$issue"
 }
 
-for arbre in grand effondre; do
+for arbre in grand effondre complet; do
   config="$TRAVAIL/$arbre/config/arbrix.ini"
-  fichier="$GED"
-  [ "$arbre" = effondre ] && fichier="$EFFONDRE"
+  case "$arbre" in
+    grand) fichier="$GED" ;;
+    effondre) fichier="$EFFONDRE" ;;
+    complet) fichier="$COMPLET" ;;
+  esac
   "$CLI" --config "$config" init --sqlite "$TRAVAIL/$arbre/base" --pdf "$TRAVAIL/$arbre/pdf" --remplacer >/dev/null
   "$CLI" --config "$config" importer "$fichier" --description "banc d'essai" >/dev/null
   if [ "$arbre" = grand ]; then
     read -r reference ancetre generations < <(plus_profond "$GED")
     echo "Grand arbre : personne $reference, $generations générations jusqu'à $ancetre"
-  else
+  elif [ "$arbre" = effondre ]; then
     reference=1; ancetre=80; generations=41
     echo "Ascendance effondrée : personne 1, 41 générations, 2^40 lignes"
+  else
+    reference=1; ancetre=131071; generations=17
+    echo "Ascendance complète : personne 1, 17 générations, 131 070 ancêtres"
   fi
   chrono "$config" "$arbre : agnat" "$reference" --type agnat --numeros --conjoints --nombre
   chrono "$config" "$arbre : ancetre $ancetre" "$reference" --type ancetre --ancetre "$ancetre" --numeros --conjoints

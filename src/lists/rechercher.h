@@ -57,7 +57,7 @@ inline constexpr std::size_t kLignesMax = 20;
 // The visits beyond which the most-distant search gives up: the ascent of an
 // endogamous family reaches the same ancestors through a number of lines
 // that doubles with each generation.
-inline constexpr std::uint64_t kVisitesMax = 4'000'000;
+inline constexpr std::uint64_t kVisitesMax = 8'000'000;
 
 // The ancestry search of the lists: the lines of ascent of a reference
 // person, with the documents' title and subtitles. It reads on the caller's
