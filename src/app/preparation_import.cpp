@@ -1,12 +1,12 @@
 #include "app/preparation_import.h"
 
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "import/gedcom_lines.h"
 #include "import/reconnaissance.h"
+#include "util/heure_locale.h"
 #include "util/texte.h"
 
 namespace arbrix {
@@ -70,14 +70,7 @@ Statut retenir_dossier(Sql& connexion, std::string_view chemin_fichier) {
   return connexion.trace_s_repertoire(dossier);
 }
 
-std::string horodatage_local() {
-  const std::time_t maintenant = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&maintenant, &local);
-  char texte[32];
-  std::strftime(texte, sizeof texte, "%Y-%m-%d %H:%M:%S", &local);
-  return texte;
-}
+std::string horodatage_local() { return heure_locale_formatee("%Y-%m-%d %H:%M:%S"); }
 
 Resultat<Id> creer_jeu_import(Sql& connexion, const std::string& description, bool rendre_active) {
   const Statut refus = Statut::echec(std::string(kMsgJeuNonCree));

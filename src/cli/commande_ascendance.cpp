@@ -14,15 +14,6 @@ namespace arbrix::cli {
 
 namespace {
 
-std::optional<TypeAscendance> type_demande(const std::optional<std::vector<std::string>>& option) {
-  if (!option) return TypeAscendance::plus_eloigne;
-  const std::string& texte = (*option)[0];
-  if (texte == "agnat") return TypeAscendance::agnatique;
-  if (texte == "plus_eloi") return TypeAscendance::plus_eloigne;
-  if (texte == "ancetre") return TypeAscendance::ancetre;
-  return std::nullopt;
-}
-
 // A person number of the active dataset, or the message that refuses it.
 std::optional<Id> personne_connue(Sql& connexion, Id id_db, const std::string& texte) {
   const std::optional<Id> id = entier_decimal(texte);
@@ -49,7 +40,8 @@ int commande_ascendance(std::vector<std::string> brut) {
   const std::vector<std::string> restants = args.positionnels();
   if (!args.erreur().empty()) return refuser(args.erreur());
   if (restants.size() != 1) return refuser("Indiquez le numéro de la personne de référence (arbrix-cli ascendance --help).");
-  const std::optional<TypeAscendance> type = type_demande(type_texte);
+  const std::optional<TypeAscendance> type =
+      type_texte ? lire_type_ascendance((*type_texte)[0]) : TypeAscendance::plus_eloigne;
   if (!type) return refuser("Type d'ascendance inconnu : " + (*type_texte)[0] + " (agnat, plus_eloi ou ancetre).");
   choix.type = *type;
   if (choix.type == TypeAscendance::ancetre && !ancetre) return refuser(kMsgSansAncetre);

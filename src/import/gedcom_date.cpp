@@ -2,11 +2,11 @@
 
 #include <array>
 #include <atomic>
-#include <ctime>
 #include <optional>
 #include <tuple>
 #include <vector>
 
+#include "util/heure_locale.h"
 #include "util/texte.h"
 #include "util/utf8.h"
 
@@ -105,10 +105,7 @@ std::pair<std::string, std::string> par_recherche_annee(std::string_view texte) 
 int annee_courante() {
   int fixee = annee_fixee.load();
   if (fixee != 0) return fixee;
-  std::time_t maintenant = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&maintenant, &local);
-  return local.tm_year + 1900;
+  return heure_locale().tm_year + 1900;
 }
 
 void fixer_annee_courante(int annee) { annee_fixee.store(annee); }

@@ -1,8 +1,8 @@
 #include "lists/pdf.h"
 
-#include <cstdio>
-#include <ctime>
 #include <utility>
+
+#include "util/heure_locale.h"
 
 namespace arbrix {
 
@@ -60,13 +60,6 @@ void PDF::sous_titre(const std::vector<std::string>& textes) {
   position(kGauche, y() + 2);
 }
 
-std::string horodatage_entete() {
-  std::time_t maintenant = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&maintenant, &local);
-  char texte[32];
-  std::strftime(texte, sizeof texte, "%d-%m-%Y %H:%M", &local);
-  return texte;
-}
+std::string horodatage_entete() { return heure_locale_formatee("%d-%m-%Y %H:%M"); }
 
 }  // namespace arbrix

@@ -80,13 +80,13 @@ ResultatAscendance Rechercher::cherche(Id id_db, Id id_pers, TypeAscendance type
       resultat.lignes = {ancetre(id_pers, id_anc)};
       break;
   }
+  parente_.reset();
   if (arret_.stop_requested()) {
     resultat = ResultatAscendance{};
     resultat.interrompue = true;
     return resultat;
   }
   resultat.boucle = avis_boucle(id_db);
-  parente_.reset();
   return resultat;
 }
 
@@ -155,10 +155,13 @@ std::vector<Lignee> Rechercher::eloigne(Id id_pers, int profondeur, ResultatAsce
   LignesParLongueur carte(profondeur);
   Lignee ligne{id_pers};
   const std::optional<Parents>& depart = parente_->de(id_pers);
-  if (!depart) carte.enregistrer(ligne);
   std::unordered_set<Id> sur_ligne{id_pers};
   std::vector<Cadre> pile;
-  if (depart) pile.push_back({id_pers, &*depart});
+  if (depart) {
+    pile.push_back({id_pers, &*depart});
+  } else {
+    carte.enregistrer(ligne);
+  }
   std::uint64_t visites = 0;
   while (!pile.empty()) {
     Cadre& cadre = pile.back();
