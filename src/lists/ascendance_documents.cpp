@@ -12,12 +12,6 @@ namespace {
 constexpr const char* kNomAscendance = "Ascendance.pdf";
 constexpr const char* kNomNotice = "Info.pdf";
 
-// A folder as configured, ending with its separator.
-std::string avec_separateur(const std::string& dossier) {
-  if (dossier.empty() || dossier.back() == '/' || dossier.back() == '\\') return dossier;
-  return dossier + "/";
-}
-
 bool document_d_une_creation(const std::string& nom) {
   static const std::regex kAscendance("Ascendance(_(0|[1-9][0-9]*))?\\.pdf");
   return nom == kNomNotice || std::regex_match(nom, kAscendance);
@@ -52,12 +46,11 @@ std::optional<Avis> supprimer_anciens(const std::string& dossier) {
 }  // namespace
 
 std::string fichier_ascendance(const std::string& dossier, std::size_t k) {
-  const std::string base = avec_separateur(dossier);
-  if (k <= 1) return base + kNomAscendance;
-  return base + "Ascendance_" + std::to_string(k) + ".pdf";
+  if (k <= 1) return chemin_dans(dossier, kNomAscendance);
+  return chemin_dans(dossier, "Ascendance_" + std::to_string(k) + ".pdf");
 }
 
-std::string fichier_notice(const std::string& dossier) { return avec_separateur(dossier) + kNomNotice; }
+std::string fichier_notice(const std::string& dossier) { return chemin_dans(dossier, kNomNotice); }
 
 std::optional<Avis> verifier_choix(const ChoixAscendance& choix) {
   if (choix.id_pref <= 0) return Avis{kTitreOups, kMsgSansReference};
@@ -69,7 +62,7 @@ std::optional<Avis> preparer_dossier(const std::string& dossier) {
   const std::string premier = fichier_ascendance(dossier, 1);
   std::FILE* f = std::fopen(premier.c_str(), "wb");
   if (f == nullptr || std::fclose(f) != 0) return avis_fichier_ferme(premier);
-  return supprimer_anciens(avec_separateur(dossier));
+  return supprimer_anciens(chemin_dans(dossier, ""));
 }
 
 CreationAscendance creer_ascendance(Sql& connexion, Id id_db, const DossierPdf& sortie,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lists/document_ascendance.h"
+#include "lists/dossier_pdf.h"
 #include "lists/rechercher.h"
 #include "storage/sql.h"
 
@@ -27,12 +28,6 @@ struct ChoixAscendance {
   Id id_anc = 0;   // the ancestor of TypeAscendance::ancetre; 0 until chosen
   int profondeur = 1;  // the depth count of TypeAscendance::plus_eloigne
   ContenuAscendance contenu;
-};
-
-// Where the documents go.
-struct DossierPdf {
-  std::string dossier;  // the PDF folder as configured (the notice shows it)
-  std::string logo;     // the PNG of the page headers
 };
 
 // The file of the k-th ancestry document (from 1) of `dossier`:

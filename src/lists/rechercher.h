@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lists/avis.h"
 #include "lists/lignee.h"
 #include "lists/parente.h"
 #include "storage/sql.h"
@@ -28,12 +29,6 @@ std::optional<TypeAscendance> lire_type_ascendance(std::string_view texte);
 // nullopt when the field must be replaced by "1" (empty, not only decimal
 // digits, or above 9); otherwise the value, 0 included.
 std::optional<int> lire_profondeur(std::string_view champ);
-
-// A message box the window shows: its title and text.
-struct Avis {
-  std::string titre, texte;
-  bool operator==(const Avis&) const = default;
-};
 
 struct ResultatAscendance {
   // One document per line, in this order. One empty line: the ancestor was
