@@ -48,12 +48,14 @@ ArbreImporte::ArbreImporte(const std::vector<FamilleGeneree>& familles,
   importer(ecrire_fichier(magasin_, "arbre.ged", gedcom_genere(familles, personnes)));
 }
 
-ArbreImporte::ArbreImporte(const Fichier& fichier) { importer(fichier.chemin); }
+ArbreImporte::ArbreImporte(const Fichier& fichier) { importer(fichier.chemin, fichier.avertissements_admis); }
 
-void ArbreImporte::importer(const std::string& chemin) {
+void ArbreImporte::importer(const std::string& chemin, bool avertissements_admis) {
   id_db_ = magasin_.nouveau_jeu();
   const Execution execution = importer_test(magasin_, id_db_, chemin);
-  EXPECT_TRUE(execution.console.empty()) << execution.console;
+  if (!avertissements_admis) {
+    EXPECT_TRUE(execution.console.empty()) << execution.console;
+  }
   sql_ = creer_sql(magasin_.prm().dialecte);
   EXPECT_TRUE(sql_->db_init(magasin_.prm()).ok());
 }

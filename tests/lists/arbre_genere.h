@@ -34,9 +34,11 @@ class ArbreImporte {
  public:
   ArbreImporte(const std::vector<FamilleGeneree>& familles,
                const std::vector<PersonneGeneree>& personnes = {});
-  // A GEDCOM file (a fixture, a sample).
+  // A GEDCOM file (a fixture, a sample). A sample may give the import's
+  // warnings (unreadable lines, unknown tags); a fixture must not.
   struct Fichier {
     std::string chemin;
+    bool avertissements_admis = false;
   };
   explicit ArbreImporte(const Fichier& fichier);
 
@@ -45,7 +47,7 @@ class ArbreImporte {
   MagasinImport& magasin() { return magasin_; }
 
  private:
-  void importer(const std::string& chemin);
+  void importer(const std::string& chemin, bool avertissements_admis = false);
 
   MagasinImport magasin_;
   Id id_db_ = 0;

@@ -1,0 +1,73 @@
+#ifndef ARBRIX_LISTS_ENFANTS_NATURELS_H_
+#define ARBRIX_LISTS_ENFANTS_NATURELS_H_
+
+#include <cstddef>
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "storage/sql.h"
+
+namespace arbrix {
+
+// The suspected fathers the user names, each text in normal form (see
+// normaliser): the surname and the whole given-names field of up to two
+// fathers. An empty text names nothing.
+struct CriteresPere {
+  std::string pat1, pre1, pat2, pre2;
+  bool operator==(const CriteresPere&) const = default;
+};
+
+// The criteria from the texts as typed: each brought to its normal form.
+CriteresPere criteres_normalises(const std::string& pat1, const std::string& pre1,
+                                 const std::string& pat2, const std::string& pre2);
+
+// A person of the list: the number and the summary its line shows (under
+// the display options stored in the store).
+struct EnfantNaturel {
+  Id id_ind = 0;
+  std::string resume;
+  bool operator==(const EnfantNaturel&) const = default;
+};
+
+// How the dataset is read; both give the same list.
+enum class LectureDuJeu {
+  // Each table in one pass, the selection made in memory: the list of a
+  // large tree in well under a second.
+  ensembliste,
+  // The persons in one pass, then the parent union, mother and father of each
+  // and each listed person's summary by their own reads (several round trips
+  // per person).
+  pas_a_pas,
+};
+
+// How far the reading has come: `fait` of `total` persons examined.
+using ProgressionPersonnes = std::function<void(std::size_t fait, std::size_t total)>;
+
+// The persons of dataset `id_db` who may be natural children, by ascending
+// number, each once. A person is listed when his or her parent union is
+// stored and
+//   - has no husband; or
+//   - has a wife whose surname equals the child's while the husband's
+//     surname (when he is stored) is another one; or
+//   - has a husband named by `criteres`: for each of the two fathers whose
+//     texts are not both empty, surname and given names equal when both are
+//     given, else the one given.
+// Names are compared in normal form; given names as one whole field ("Jean
+// Marie" is JEANMARIE, not JEAN). Missing rows (union, mother, father) match
+// nothing. A person without parent union is never listed.
+// A store failure gives its message and no list; a stop request gives an
+// empty list.
+Resultat<std::vector<EnfantNaturel>> evaluation(Sql& connexion, Id id_db, const CriteresPere& criteres,
+                                                LectureDuJeu lecture = LectureDuJeu::ensembliste,
+                                                std::stop_token arret = {},
+                                                const ProgressionPersonnes& progression = {});
+
+// The subtitle lines of the list: the criteria restated (the named fathers in
+// normal form), an empty line, and "Aucun résultat." when `aucun_resultat`.
+std::vector<std::string> sous_titre(const CriteresPere& criteres, bool aucun_resultat);
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_LISTS_ENFANTS_NATURELS_H_
