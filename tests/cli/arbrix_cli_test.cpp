@@ -445,5 +445,38 @@ TEST_F(ArbrixCli, AscendanceEcritSesDocumentsDansLeRepertoireDesPdf) {
   }
 }
 
+TEST_F(ArbrixCli, EnfantsNaturelsEcritSaListeDansLeRepertoireDesPdf) {
+  preparer_personnes();
+  const std::string pdf = dossier_ / "pdf/";
+  // Jean Dupont (#7) is listed once his father, Pierre Dupont, is named.
+  for (const char* arguments : {"enfants-naturels --pat1 du-pont --pre1 pierre",
+                                "enfants-naturels --pre2 PIERRE --pas-a-pas"}) {
+    Sortie s = lancer(arguments);
+    ASSERT_EQ(s.statut, 0) << arguments << "\n" << s.err;
+    EXPECT_EQ(s.out, pdf + "Enfants_naturels.pdf\n");
+    const Sortie texte = shell("pdftotext -layout '" + pdf + "Enfants_naturels.pdf' -");
+    EXPECT_NE(texte.out.find("Liste des éventuels enfants naturels"), std::string::npos) << texte.out;
+    EXPECT_NE(texte.out.find("Jean Dupont"), std::string::npos) << arguments << "\n" << texte.out;
+  }
+  Sortie s = lancer("enfants-naturels");
+  ASSERT_EQ(s.statut, 0) << s.err;
+  EXPECT_NE(shell("pdftotext '" + pdf + "Enfants_naturels.pdf' -").out.find("Aucun résultat."), std::string::npos);
+
+  s = lancer("enfants-naturels --pat1");
+  EXPECT_EQ(s.statut, 2);
+  s = lancer("enfants-naturels Dupont");
+  EXPECT_EQ(s.statut, 2);
+  EXPECT_NE(s.err.find("Argument inattendu : Dupont"), std::string::npos) << s.err;
+
+  std::filesystem::remove(pdf + "Enfants_naturels.pdf");
+  std::filesystem::create_directory(pdf + "Enfants_naturels.pdf");
+  s = lancer("enfants-naturels");
+  EXPECT_EQ(s.statut, 1);
+  EXPECT_TRUE(s.out.empty());
+  EXPECT_NE(s.err.find("Problème d'accès au fichier !\nFermez le fichier\n" + pdf + "Enfants_naturels.pdf"),
+            std::string::npos)
+      << s.err;
+}
+
 }  // namespace
 }  // namespace arbrix::test

@@ -1,0 +1,71 @@
+#include <iostream>
+
+#include "app/config.h"
+#include "cli/arguments.h"
+#include "cli/commandes.h"
+#include "cli/session.h"
+#include "lists/liste_enfants_naturels.h"
+#include "util/ini_file.h"
+#include "util/programme.h"
+
+namespace arbrix::cli {
+
+namespace {
+
+// The text given after `option`; empty when absent (or missing: erreur() says so).
+std::string texte_option(Arguments& args, const char* option) {
+  const auto valeur = args.prendre(option, 1);
+  return valeur && !valeur->empty() ? valeur->front() : std::string();
+}
+
+// enfants-naturels [--pat1 T] [--pre1 T] [--pat2 T] [--pre2 T] [--pas-a-pas]
+int commande_enfants_naturels(std::vector<std::string> brut) {
+  Arguments args(std::move(brut));
+  const std::string pat1 = texte_option(args, "--pat1"), pre1 = texte_option(args, "--pre1");
+  const std::string pat2 = texte_option(args, "--pat2"), pre2 = texte_option(args, "--pre2");
+  const LectureDuJeu lecture = args.drapeau("--pas-a-pas") ? LectureDuJeu::pas_a_pas : LectureDuJeu::ensembliste;
+  if (!args.erreur().empty()) return refuser(args.erreur());
+  if (!args.positionnels().empty()) return refuser("Argument inattendu : " + args.positionnels()[0]);
+
+  Session session;
+  Id id_db = 0;
+  if (int statut = ouvrir_jeu_actif(session, id_db)) return statut;
+  const std::string dossier = dossier_pdf(IniFile::lire(chemin_config()));
+  if (dossier.empty()) return refuser("Aucun répertoire des pdf n'est configuré (section pdf, clé path).");
+
+  const DossierPdf sortie{dossier, dossier_du_programme() + "a-logo.png"};
+  const CreationEnfantsNaturels creation = creer_enfants_naturels(
+      *session.connexion, id_db, sortie, criteres_normalises(pat1, pre1, pat2, pre2), lecture);
+  if (creation.refus) {
+    std::cerr << creation.refus->titre << "\n" << creation.refus->texte << "\n";
+    return kBaseInaccessible;
+  }
+  std::cout << creation.document << "\n";
+  return kSucces;
+}
+
+}  // namespace
+
+const Commande kCommandeEnfantsNaturels = {
+    "enfants-naturels",
+    "crée la liste des éventuels enfants naturels du jeu actif (PDF)",
+    "Utilisation : arbrix-cli enfants-naturels [--pat1 NOM] [--pre1 PRÉNOMS]\n"
+    "                 [--pat2 NOM] [--pre2 PRÉNOMS] [--pas-a-pas]\n"
+    "\n"
+    "Écrit Enfants_naturels.pdf dans le répertoire des pdf et affiche son chemin.\n"
+    "Sont listés les enfants dont l'union des parents n'a pas de père, ceux qui\n"
+    "portent le patronyme de leur mère quand celui du père est différent, et ceux\n"
+    "dont le père porte le nom et/ou les prénoms donnés (comparés sans accents,\n"
+    "majuscules ni signes ; les prénoms en entier : « Jean Marie », pas « Jean »).\n"
+    "\n"
+    "  --pat1, --pre1   nom et prénoms d'un premier père\n"
+    "  --pat2, --pre2   nom et prénoms d'un second père\n"
+    "  --pas-a-pas      lit le jeu personne par personne (plus lent, même liste) :\n"
+    "                   pour vérifier la lecture rapide\n"
+    "\n"
+    "Codes de sortie : 0 succès, 1 base de données inaccessible ou document\n"
+    "impossible à écrire, 2 saisie invalide (aucun jeu actif...).\n",
+    commande_enfants_naturels,
+};
+
+}  // namespace arbrix::cli
