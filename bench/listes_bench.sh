@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Checking lists benchmark: times arbrix-cli enfants-naturels and
+# controle-dates (whole command, start-up and document included, three runs
+# each) on the large tree of the benchmarks (108,000 persons) in an SQLite
+# store and in a MySQL/MariaDB store (a throwaway server started by
+# scripts/mariadb-test-server.sh, skipped when mariadbd is missing). Each list
+# is also made once with --pas-a-pas (one read per person, as a list was
+# first built) and both documents' texts are compared: they must be the same.
+#
+#   bench/listes_bench.sh [BUILD_FOLDER]     (default: build)
+set -euo pipefail
+. "$(dirname "$0")/commun.sh" listes "$@"
+. "$(dirname "$0")/grand_arbre.sh"
+GED="$TRAVAIL/grand_arbre.ged"
+construire_grand_arbre "$GED"
+
+LISTES=(
+  "enfants-naturels|Enfants_naturels.pdf|"
+  "enfants-naturels|Enfants_naturels.pdf|--pat1 Willis --pre1 Robert"
+  "controle-dates|Dates_à_vérifier.pdf|--naissance --deces --mariage --separation"
+  "controle-dates|Dates_à_vérifier.pdf|--naissance --deces --mariage --separation --deux-conjoints"
+)
+
+secondes() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
+
+# The document's text without its header line (the time of printing).
+texte_sans_heure() { pdftotext -layout "$1" - | sed -E 's/[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}//'; }
+
+# mesurer CONFIG PDF: each list three times, then once person by person.
+mesurer() {
+  local config="$1" pdf="$2" entree commande document options
+  for entree in "${LISTES[@]}"; do
+    IFS='|' read -r commande document options <<<"$entree"
+    local temps=() debut fin
+    for _ in 1 2 3; do
+      debut=$(date +%s.%N)
+      # shellcheck disable=SC2086
+      "$CLI" --config "$config" "$commande" $options >/dev/null
+      fin=$(date +%s.%N)
+      temps+=("$(secondes "$debut" "$fin")")
+    done
+    texte_sans_heure "$pdf/$document" >"$TRAVAIL/ensembliste.txt"
+    local pages
+    pages=$(pdfinfo "$pdf/$document" | awk '/^Pages:/ { print $2 }')
+    debut=$(date +%s.%N)
+    # shellcheck disable=SC2086
+    "$CLI" --config "$config" "$commande" $options --pas-a-pas >/dev/null
+    fin=$(date +%s.%N)
+    texte_sans_heure "$pdf/$document" >"$TRAVAIL/pas_a_pas.txt"
+    local pareil="identiques"
+    cmp -s "$TRAVAIL/ensembliste.txt" "$TRAVAIL/pas_a_pas.txt" || pareil="DIFFÉRENTS"
+    printf '%-16s %-58s %s s  %s s  %s s  | pas à pas %s s  (%s pages, textes %s)\n' "$commande" "$options" \
+      "${temps[0]}" "${temps[1]}" "${temps[2]}" "$(secondes "$debut" "$fin")" "$pages" "$pareil"
+  done
+}
+
+importer() {
+  local config="$1" debut fin
+  debut=$(date +%s.%N)
+  "$CLI" --config "$config" importer "$GED" --description "banc d'essai" >/dev/null
+  fin=$(date +%s.%N)
+  echo "importation : $(secondes "$debut" "$fin") s"
+}
+
+echo "== SQLite"
+CONFIG="$TRAVAIL/sqlite/config/arbrix.ini"
+"$CLI" --config "$CONFIG" init --sqlite "$TRAVAIL/sqlite/base" --pdf "$TRAVAIL/sqlite/pdf" --remplacer >/dev/null
+importer "$CONFIG"
+mesurer "$CONFIG" "$TRAVAIL/sqlite/pdf"
+
+if ! command -v mariadbd >/dev/null && [ ! -x /usr/sbin/mariadbd ]; then
+  echo "== MySQL : mariadbd absent, mesure omise"
+  exit 0
+fi
+echo "== MySQL (MariaDB)"
+eval "$(bash "$RACINE/scripts/mariadb-test-server.sh" start)"
+arreter_mysql() {
+  bash "$RACINE/scripts/mariadb-test-server.sh" stop
+  if [ "${ARBRIX_BENCH_KEEP:-0}" != 1 ]; then rm -rf "$TRAVAIL"; fi
+}
+trap arreter_mysql EXIT
+export ARBRIX_MYSQL_PASSWORD="$ARBRIX_TEST_MYSQL_PASSWORD"
+CONFIG="$TRAVAIL/mysql/config/arbrix.ini"
+"$CLI" --config "$CONFIG" init --mysql "$ARBRIX_TEST_MYSQL_HOST" arbrix_banc "$ARBRIX_TEST_MYSQL_USER" \
+  --pdf "$TRAVAIL/mysql/pdf" --remplacer >/dev/null
+importer "$CONFIG"
+mesurer "$CONFIG" "$TRAVAIL/mysql/pdf"
