@@ -3,6 +3,7 @@
 #include "display/arbrix_opt_aff_pers_window.h"
 #include "display/arbrix_recherche_window.h"
 #include "lists/arbrix_ascendance_window.h"
+#include "lists/arbrix_ctrld_window.h"
 
 namespace arbrix {
 
@@ -13,7 +14,7 @@ Outils outils_arbrix() {
       {"menu_info_pers", true, [](const ContexteOutil& c) { ArbrixOptAffPers::ouvrir(c); }},
       {"menu_asc", true, [](const ContexteOutil& c) { ArbrixAscendance::ouvrir(c); }},
       {"menu_enf_nat", true, {}},
-      {"menu_ctrld", true, {}},
+      {"menu_ctrld", true, [](const ContexteOutil& c) { ArbrixCtrld::ouvrir(c); }},
   };
 }
 
