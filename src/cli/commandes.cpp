@@ -7,7 +7,7 @@ namespace arbrix::cli {
 
 namespace {
 
-constexpr std::array<const Commande*, 7> kTable = {
+constexpr std::array<const Commande*, 8> kTable = {
     &kCommandeInit,
     &kCommandeImporter,
     &kCommandeJeux,
@@ -15,6 +15,7 @@ constexpr std::array<const Commande*, 7> kTable = {
     &kCommandeChercher,
     &kCommandeOptions,
     &kCommandeAscendance,
+    &kCommandeControleDates,
 };
 
 constexpr std::string_view kDebut =
