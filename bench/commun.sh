@@ -14,3 +14,18 @@ CLI="$BUILD/arbrix-cli"
 TRAVAIL="${ARBRIX_BENCH_DIR:-$(mktemp -d "/tmp/arbrix-$NOM_BANC.XXXXXX")}"
 mkdir -p "$TRAVAIL"
 if [ "${ARBRIX_BENCH_KEEP:-0}" != 1 ]; then trap 'rm -rf "$TRAVAIL"' EXIT; fi
+
+# trois_temps SORTIE COMMANDE...: runs COMMANDE three times, its standard
+# output into SORTIE; sets TEMPS to the three wall times in seconds.
+trois_temps() {
+  local sortie="$1"
+  shift
+  TEMPS=()
+  for _ in 1 2 3; do
+    local debut fin
+    debut=$(date +%s.%N)
+    "$@" >"$sortie"
+    fin=$(date +%s.%N)
+    TEMPS+=("$(awk -v a="$debut" -v b="$fin" 'BEGIN { printf "%.2f", b - a }')")
+  done
+}

@@ -4,6 +4,7 @@
 #include "display/arbrix_recherche_window.h"
 #include "lists/arbrix_ascendance_window.h"
 #include "lists/arbrix_enf_nat_window.h"
+#include "lists/arbrix_ctrld_window.h"
 
 namespace arbrix {
 
@@ -14,7 +15,7 @@ Outils outils_arbrix() {
       {"menu_info_pers", true, [](const ContexteOutil& c) { ArbrixOptAffPers::ouvrir(c); }},
       {"menu_asc", true, [](const ContexteOutil& c) { ArbrixAscendance::ouvrir(c); }},
       {"menu_enf_nat", true, [](const ContexteOutil& c) { ArbrixEnfantNat::ouvrir(c); }},
-      {"menu_ctrld", true, {}},
+      {"menu_ctrld", true, [](const ContexteOutil& c) { ArbrixCtrld::ouvrir(c); }},
   };
 }
 

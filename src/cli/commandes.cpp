@@ -7,7 +7,7 @@ namespace arbrix::cli {
 
 namespace {
 
-constexpr std::array<const Commande*, 8> kTable = {
+constexpr std::array<const Commande*, 9> kTable = {
     &kCommandeInit,
     &kCommandeImporter,
     &kCommandeJeux,
@@ -16,6 +16,7 @@ constexpr std::array<const Commande*, 8> kTable = {
     &kCommandeOptions,
     &kCommandeAscendance,
     &kCommandeEnfantsNaturels,
+    &kCommandeControleDates,
 };
 
 constexpr std::string_view kDebut =

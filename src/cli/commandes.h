@@ -27,6 +27,7 @@ extern const Commande kCommandeChercher;
 extern const Commande kCommandeOptions;
 extern const Commande kCommandeAscendance;
 extern const Commande kCommandeEnfantsNaturels;
+extern const Commande kCommandeControleDates;
 
 // Every command, in the order of the general help.
 std::span<const Commande* const> commandes();

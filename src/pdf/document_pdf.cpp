@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kLargeurPage = 210;
 constexpr double kHauteurPage = 297;
-constexpr double kMarge = 10;  // left, top and right
+constexpr double kMarge = 10;  // left, top and right, until changed
 constexpr double kMargeCellule = 1;
 constexpr double kLigneDeCoupure = kHauteurPage - 20;
 constexpr double kEpaisseurTrait = 0.2;
@@ -92,6 +92,7 @@ struct EtatPdf {
   bool page_ouverte = false;  // begun, its footer not drawn yet
   bool dans_cadre = false;    // inside entete() or pied()
   double taille = kTailleInitiale;
+  double marge_gauche = kMarge, marge_haut = kMarge, marge_droite = kMarge;
   double x = kMarge, y = kMarge;
   std::map<std::string, ImageChargee> images;
 
@@ -100,7 +101,7 @@ struct EtatPdf {
     for (char c : octets) l += chasses[static_cast<unsigned char>(c)];
     return l * taille;
   }
-  double largeur_utile(double largeur) const { return largeur > 0 ? largeur : kLargeurPage - kMarge - x; }
+  double largeur_utile(double largeur) const { return largeur > 0 ? largeur : kLargeurPage - marge_droite - x; }
   // libharu refuses every call on a document in error: the error is kept in
   // `erreur` for the save, and the document goes on.
   void reprendre() {
@@ -147,7 +148,7 @@ void avancer(EtatPdf& e, double w, double h, DocumentPdf::Apres apres) {
       e.x += w;
       break;
     case DocumentPdf::Apres::a_la_ligne:
-      e.x = kMarge;
+      e.x = e.marge_gauche;
       e.y += h;
       break;
     case DocumentPdf::Apres::dessous:
@@ -253,7 +254,8 @@ void DocumentPdf::nouvelle_page() {
   }
   ++e.pages;
   e.page_ouverte = true;
-  e.x = e.y = kMarge;
+  e.x = e.marge_gauche;
+  e.y = e.marge_haut;
   e.dans_cadre = true;
   entete();
   e.dans_cadre = false;
@@ -274,8 +276,14 @@ void DocumentPdf::position(double x, double y) {
 }
 
 void DocumentPdf::fixer_x(double x) { etat_->x = x; }
-void DocumentPdf::fixer_y(double y) { position(kMarge, y); }
-void DocumentPdf::saut_ligne(double h) { position(kMarge, etat_->y + h); }
+void DocumentPdf::marges(double gauche, double haut, double droite) {
+  etat_->marge_gauche = gauche;
+  etat_->marge_haut = haut;
+  etat_->marge_droite = droite;
+}
+
+void DocumentPdf::fixer_y(double y) { position(etat_->marge_gauche, y); }
+void DocumentPdf::saut_ligne(double h) { position(etat_->marge_gauche, etat_->y + h); }
 
 double DocumentPdf::largeur_texte(std::string_view texte) const {
   return etat_->largeur(utf8_vers_cp1252(texte));
@@ -311,7 +319,7 @@ void DocumentPdf::cellule_multiligne(double largeur, double hauteur, std::string
     dessiner_cellule(e, w, hauteur, lignes[i], bords_de_ligne(bord, i, lignes.size()), alignement);
     avancer(e, w, hauteur, Apres::dessous);
   }
-  e.x = kMarge;
+  e.x = e.marge_gauche;
 }
 
 void DocumentPdf::ligne(double x1, double y1, double x2, double y2) {

@@ -12,7 +12,7 @@ namespace arbrix {
 
 // A PDF document written page by page, the way the lists print: A4 portrait,
 // positions in millimetres from the top-left corner of the page, left, top
-// and right margins of 10, an inner cell margin of 1, and an automatic page
+// and right margins of 10 (see marges), an inner cell margin of 1, and an automatic page
 // break when a cell would pass 20 above the bottom edge (y = 277).
 //
 // Text is UTF-8; it is drawn in the built-in Helvetica (Arial's metrics) with
@@ -54,6 +54,10 @@ class DocumentPdf {
   double y() const;
   void position(double x, double y);
   void fixer_x(double x);
+  // The left, top and right margins (10 until set), kept for the following
+  // pages: where a page and a new line begin, and where a cell of width 0
+  // ends (the right margin). A page already begun keeps its position.
+  void marges(double gauche, double haut, double droite);
   // The position to x = the left margin, at `y`.
   void fixer_y(double y);
   // The position to the left margin, `h` lower.

@@ -181,6 +181,44 @@ Statut ArbreMemoire::enfants(Id id_db, const std::function<void(const LienEnfant
   return {};
 }
 
+// The texts compare exactly, as SQLite compares them.
+Statut ArbreMemoire::personnes_a_cocher(Id id_db, const DatesACocher& cocher,
+                                        const std::function<void(const PersonneACocher&)>& par_ligne) {
+  if (id_db != id_db_) return {};
+  auto exclu = [&cocher](const std::string& texte) {
+    return (!cocher.exclu1.empty() && texte == cocher.exclu1) ||
+           (!cocher.exclu2.empty() && texte == cocher.exclu2);
+  };
+  for (const auto& [id, p] : personnes_) {
+    const bool naissance = cocher.naissance && !p.naissance.c.empty();
+    const bool deces = cocher.deces && !p.deces.c.empty() && !exclu(p.deces.c);
+    if (!naissance && !deces) continue;
+    par_ligne({id, cocher.naissance ? p.naissance.c : "", cocher.deces ? p.deces.c : "", p.patronyme,
+               p.prenom});
+  }
+  return {};
+}
+
+Statut ArbreMemoire::unions_a_cocher(Id id_db, const DatesACocher& cocher,
+                                     const std::function<void(const UnionACocher&)>& par_ligne) {
+  if (id_db != id_db_) return {};
+  auto noms = [this](IdOpt id) {
+    const FichePersonne* p = id ? trouver(personnes_, id_db_, *id) : nullptr;
+    return p ? std::pair(p->patronyme, p->prenom) : std::pair(std::string(), std::string());
+  };
+  for (const auto& [id, u] : unions_) {
+    const bool mariage = cocher.mariage && !u.date_union.c.empty();
+    const bool separation = cocher.separation && !u.date_separation.c.empty();
+    if (!mariage && !separation) continue;
+    auto [patronyme_mari, prenom_mari] = noms(u.id_mari);
+    auto [patronyme_fem, prenom_fem] = noms(u.id_fem);
+    par_ligne({id, u.id_mari, u.id_fem, cocher.mariage ? u.date_union.c : "",
+               cocher.separation ? u.date_separation.c : "", std::move(patronyme_mari),
+               std::move(prenom_mari), std::move(patronyme_fem), std::move(prenom_fem)});
+  }
+  return {};
+}
+
 Statut ArbreMemoire::lignes_gedcom(Id id_db,
                                    const std::function<void(Id ligne, std::string_view info)>& par_ligne) {
   if (id_db == id_db_) {

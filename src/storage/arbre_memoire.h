@@ -53,6 +53,10 @@ class ArbreMemoire : public LectureArbre {
   Statut lieux(Id id_db, const std::function<void(const FicheLieu&)>& par_ligne) override;
   Statut conjoints(Id id_db, const std::function<void(const LienConjoint&)>& par_ligne) override;
   Statut enfants(Id id_db, const std::function<void(const LienEnfant&)>& par_ligne) override;
+  Statut personnes_a_cocher(Id id_db, const DatesACocher& cocher,
+                            const std::function<void(const PersonneACocher&)>& par_ligne) override;
+  Statut unions_a_cocher(Id id_db, const DatesACocher& cocher,
+                         const std::function<void(const UnionACocher&)>& par_ligne) override;
   Statut lignes_gedcom(Id id_db,
                        const std::function<void(Id ligne, std::string_view info)>& par_ligne) override;
 

@@ -89,6 +89,37 @@ struct LienEnfant {
   bool operator==(const LienEnfant&) const = default;
 };
 
+// The kinds of dates a date check looks at, and the two death texts it
+// leaves out (an empty one leaves nothing out). A date needs checking when
+// the import kept its text (the `c` of InfosDate) because it could not read
+// it whole.
+struct DatesACocher {
+  bool naissance = false, deces = false, mariage = false, separation = false;
+  std::string exclu1, exclu2;
+  bool operator==(const DatesACocher&) const = default;
+};
+
+// A person whose birth or death text needs checking, with its names.
+// naissance and deces are the texts dtn_c and dtd_c, each empty when its
+// kind is not asked for.
+struct PersonneACocher {
+  Id id_ind = 0;
+  std::string naissance, deces;
+  std::string patronyme, prenom;
+  bool operator==(const PersonneACocher&) const = default;
+};
+
+// A union whose union or separation text needs checking. mariage and
+// separation are dtu_c and dts_c, each empty when not asked for. The names of
+// a spouse who is absent (NULL) or not stored in the dataset are empty.
+struct UnionACocher {
+  Id id_union = 0;
+  IdOpt id_mari, id_fem;
+  std::string mariage, separation;
+  std::string patronyme_mari, prenom_mari, patronyme_fem, prenom_fem;
+  bool operator==(const UnionACocher&) const = default;
+};
+
 // The read-only view of the family trees of a store: what the person
 // summary, the search, the lists and the export read, apart from the
 // import's writes and the administration of datasets. Every operation takes
@@ -146,6 +177,18 @@ class LectureArbre {
   virtual Statut conjoints(Id id_db, const std::function<void(const LienConjoint&)>& par_ligne) = 0;
   // Children by (id_union, num_enfant).
   virtual Statut enfants(Id id_db, const std::function<void(const LienEnfant&)>& par_ligne) = 0;
+  // The persons with a date text to check, by id_ind: those whose birth
+  // text is not empty (birth asked for), or whose death text is not empty
+  // and differs from each non-empty exclusion text (death asked for). The
+  // store compares the texts: exactly in SQLite; ignoring case and accents
+  // in MySQL (its collation). Reads nothing when neither kind is asked for.
+  virtual Statut personnes_a_cocher(Id id_db, const DatesACocher& cocher,
+                                    const std::function<void(const PersonneACocher&)>& par_ligne) = 0;
+  // The unions whose union text (marriage asked for) or separation text
+  // (separation asked for) is not empty, by id_union. Reads nothing when
+  // neither kind is asked for.
+  virtual Statut unions_a_cocher(Id id_db, const DatesACocher& cocher,
+                                 const std::function<void(const UnionACocher&)>& par_ligne) = 0;
   // The raw lines of the imported file, by line number.
   virtual Statut lignes_gedcom(Id id_db,
                                const std::function<void(Id ligne, std::string_view info)>& par_ligne) = 0;

@@ -69,6 +69,10 @@ class SqlCommun : public Sql {
   Statut lieux(Id id_db, const std::function<void(const FicheLieu&)>& par_ligne) override;
   Statut conjoints(Id id_db, const std::function<void(const LienConjoint&)>& par_ligne) override;
   Statut enfants(Id id_db, const std::function<void(const LienEnfant&)>& par_ligne) override;
+  Statut personnes_a_cocher(Id id_db, const DatesACocher& cocher,
+                            const std::function<void(const PersonneACocher&)>& par_ligne) override;
+  Statut unions_a_cocher(Id id_db, const DatesACocher& cocher,
+                         const std::function<void(const UnionACocher&)>& par_ligne) override;
   Statut lignes_gedcom(Id id_db,
                        const std::function<void(Id ligne, std::string_view info)>& par_ligne) override;
 
@@ -129,6 +133,9 @@ class SqlCommun : public Sql {
   Resultat<long> compter(std::string_view sql, Id id_db, std::string_view message);
   // A whole-dataset read: each row of `sql` (bound to id_db) to par_ligne.
   Statut parcourir(std::string_view sql, Id id_db, const ParLigne& par_ligne,
+                   std::string_view message);
+  // The same with any bound values.
+  Statut parcourir(std::string_view sql, const std::vector<Valeur>& params, const ParLigne& par_ligne,
                    std::string_view message);
   IdOpt union_parents_lue(const Valeur& lu) const;
   // Adds the recorded import states to `jeux`.

@@ -150,7 +150,12 @@ Resultat<std::vector<PersonneTrouvee>> SqlCommun::chercher_personnes(Id id_db,
 
 Statut SqlCommun::parcourir(std::string_view sql, Id id_db, const ParLigne& par_ligne,
                             std::string_view message) {
-  Reponse r = executer(sql, {id_db}, &par_ligne);
+  return parcourir(sql, std::vector<Valeur>{id_db}, par_ligne, message);
+}
+
+Statut SqlCommun::parcourir(std::string_view sql, const std::vector<Valeur>& params,
+                            const ParLigne& par_ligne, std::string_view message) {
+  Reponse r = executer(sql, params, &par_ligne);
   if (!r.ok) return signaler(message, r.erreur);
   return {};
 }
@@ -208,6 +213,55 @@ Statut SqlCommun::enfants(Id id_db, const std::function<void(const LienEnfant&)>
         par_ligne({id_de(l[0]), id_de(l[1]), id_de(l[2]), texte_de(l[3])});
       },
       "Problème lors de l'accès à la table 'uni_enf' (lecture du jeu) !");
+}
+
+// ---- the date check: the texts are bound, never part of the statement
+
+Statut SqlCommun::personnes_a_cocher(Id id_db, const DatesACocher& cocher,
+                                     const std::function<void(const PersonneACocher&)>& par_ligne) {
+  if (!cocher.naissance && !cocher.deces) return {};
+  std::vector<Valeur> params{id_db};
+  std::string choix;
+  if (cocher.naissance) choix = "dtn_c <> ''";
+  if (cocher.deces) {
+    std::string deces = "dtd_c <> ''";
+    for (const std::string* exclu : {&cocher.exclu1, &cocher.exclu2}) {
+      if (exclu->empty()) continue;
+      deces += " AND dtd_c <> ?";
+      params.emplace_back(*exclu);
+    }
+    choix += (choix.empty() ? "(" : " OR (") + deces + ")";
+  }
+  return parcourir(
+      "SELECT id_ind, dtn_c, dtd_c, patronyme, prenom FROM individu"
+      " WHERE id_db = ? AND (" + choix + ") ORDER BY id_ind",
+      params,
+      [&](const Ligne& l) {
+        par_ligne({id_de(l[0]), cocher.naissance ? texte_de(l[1]) : "",
+                   cocher.deces ? texte_de(l[2]) : "", texte_de(l[3]), texte_de(l[4])});
+      },
+      "Problème lors de l'accès à la table 'individu' (dates à contrôler) !");
+}
+
+Statut SqlCommun::unions_a_cocher(Id id_db, const DatesACocher& cocher,
+                                  const std::function<void(const UnionACocher&)>& par_ligne) {
+  if (!cocher.mariage && !cocher.separation) return {};
+  std::string choix;
+  if (cocher.mariage) choix = "u.dtu_c <> ''";
+  if (cocher.separation) choix += std::string(choix.empty() ? "" : " OR ") + "u.dts_c <> ''";
+  return parcourir(
+      "SELECT u.id_union, u.id_mari, u.id_fem, u.dtu_c, u.dts_c,"
+      " m.patronyme, m.prenom, f.patronyme, f.prenom FROM unio u"
+      " LEFT JOIN individu m ON m.id_db = u.id_db AND m.id_ind = u.id_mari"
+      " LEFT JOIN individu f ON f.id_db = u.id_db AND f.id_ind = u.id_fem"
+      " WHERE u.id_db = ? AND (" + choix + ") ORDER BY u.id_union",
+      std::vector<Valeur>{id_db},
+      [&](const Ligne& l) {
+        par_ligne({id_de(l[0]), entier_de(l[1]), entier_de(l[2]),
+                   cocher.mariage ? texte_de(l[3]) : "", cocher.separation ? texte_de(l[4]) : "",
+                   texte_de(l[5]), texte_de(l[6]), texte_de(l[7]), texte_de(l[8])});
+      },
+      "Problème lors de l'accès à la table 'unio' (dates à contrôler) !");
 }
 
 Statut SqlCommun::lignes_gedcom(Id id_db,

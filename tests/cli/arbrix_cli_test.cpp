@@ -235,7 +235,7 @@ TEST_F(ArbrixCli, ConfigurationInutilisableOuBaseInaccessible) {
 
 TEST_F(ArbrixCli, AideEnFrancaisSurChaqueCommande) {
   for (const char* commande : {"--help", "init --help", "importer --help", "jeux --help", "personne --help",
-                              "chercher --help", "options --help"}) {
+                              "chercher --help", "options --help", "controle-dates --help"}) {
     const Sortie s = lancer(commande);
     EXPECT_EQ(s.statut, 0) << commande;
     EXPECT_EQ(s.out.rfind("Utilisation", 0), 0u) << commande << "\n" << s.out;
@@ -476,6 +476,49 @@ TEST_F(ArbrixCli, EnfantsNaturelsEcritSaListeDansLeRepertoireDesPdf) {
   EXPECT_NE(s.err.find("Problème d'accès au fichier !\nFermez le fichier\n" + pdf + "Enfants_naturels.pdf"),
             std::string::npos)
       << s.err;
+
+TEST_F(ArbrixCli, ControleDatesEcritSaListeDansLeRepertoireDesPdf) {
+  ASSERT_EQ(init().statut, 0);
+  ASSERT_EQ(lancer("importer '" + std::string(ARBRIX_FIXTURES) + "/dates_a_verifier.ged' --description D").statut, 0);
+  const std::string document = dossier_ / "pdf/Dates_à_vérifier.pdf";
+  Sortie s = lancer("controle-dates --naissance --deces --exclure DECEDE --exclure \"l'an II\"");
+  ASSERT_EQ(s.statut, 0) << s.err;
+  EXPECT_EQ(s.out, document + "\n");
+  EXPECT_TRUE(s.err.empty()) << s.err;
+  Sortie texte = shell("pdftotext -layout '" + document + "' -");
+  EXPECT_NE(texte.out.find("Liste des dates à contrôler."), std::string::npos) << texte.out;
+  EXPECT_NE(texte.out.find("#5 - Durand, Paul"), std::string::npos) << texte.out;
+  EXPECT_EQ(texte.out.find("l'an II"), std::string::npos) << texte.out;  // the second exclusion
+  EXPECT_EQ(texte.out.find("#3 - Martin"), std::string::npos) << texte.out;
+
+  // Union dates to both spouses: Louise Petit's husband is listed too.
+  s = lancer("controle-dates --mariage --deux-conjoints");
+  ASSERT_EQ(s.statut, 0) << s.err;
+  texte = shell("pdftotext -layout '" + document + "' -");
+  EXPECT_NE(texte.out.find("#3 - Martin, Marie"), std::string::npos) << texte.out;
+  EXPECT_NE(texte.out.find("#7 - Petit, Louise"), std::string::npos) << texte.out;
+
+  const std::vector<Cas> refus = {
+      {"controle-dates", "Cochez au moins une sorte de date à contrôler"},
+      {"controle-dates --exclure DECEDE", "Cochez au moins une sorte de date à contrôler"},
+      {"controle-dates --deces --exclure a --exclure b --exclure c", "Deux textes de décès à exclure au plus"},
+      {"controle-dates --deces --exclure", "l'option --exclure attend 1 valeur"},
+      {"controle-dates --deces --autre", "option inconnue : --autre"},
+  };
+  for (const Cas& c : refus) {
+    s = lancer(c.arguments);
+    EXPECT_EQ(s.statut, 2) << c.arguments;
+    EXPECT_NE(s.err.find(c.attendu), std::string::npos) << c.arguments << "\n" << s.err;
+    EXPECT_TRUE(s.out.empty()) << c.arguments;
+  }
+
+  // A PDF folder that is gone: status 1, the message, no path.
+  std::filesystem::remove_all(dossier_ / "pdf");
+  s = lancer("controle-dates --naissance");
+  EXPECT_EQ(s.statut, 1);
+  EXPECT_TRUE(s.out.empty()) << s.out;
+  EXPECT_EQ(s.err, "Fichier en cours d'utilisation !\nVeuillez fermer le fichier " + document +
+                       "\net relancer la recherche.\n");
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(FenetrePrincipale, ToolEntriesWithoutAWindowStayGreyed) {
   auto f = ouvrir();
   for (auto [commande, active] : {std::pair{"menu_anonyme", false}, {"menu_recherche", true},
                                   {"menu_info_pers", true}, {"menu_asc", true},
-                                  {"menu_enf_nat", true}, {"menu_ctrld", false}}) {
+                                  {"menu_enf_nat", true}, {"menu_ctrld", true}}) {
     for (QObject* porteur : f->form().porteurs_commande(commande)) {
       if (auto* entree = qobject_cast<QAction*>(porteur)) {
         EXPECT_EQ(entree->isEnabled(), active) << commande;

@@ -87,6 +87,15 @@ TEST(Forms, EveryCommandOfTheFormsIsKnown) {
   for (const char* variable : {"v_rb", "avec_num_gen", "avec_conj", "avec_nbr_per", "nb_plus"}) {
     EXPECT_TRUE(ascendance.variable(variable).isValid()) << variable;
   }
+
+  Form ctrld("arbrix_ctrld");
+  EXPECT_EQ(ctrld.commandes(), QStringList({"click_dec", "click_mar", "click_nai", "click_sep", "liste", "stop"}));
+  for (const char* nom : {"toplevel1", "ent_ex1", "ent_ex2", "rb_prem", "rb_deux", "bt_liste"}) {
+    EXPECT_NO_THROW(ctrld.objet<QObject>(nom)) << nom;
+  }
+  for (const char* variable : {"dt_nai", "dt_dec", "dt_mar", "dt_sep", "ex1", "ex2", "ajout"}) {
+    EXPECT_TRUE(ctrld.variable(variable).isValid()) << variable;
+  }
 }
 
 TEST(Forms, VariablesReadAndWriteTheirWidgets) {

@@ -169,6 +169,68 @@ TEST_P(StockageLecture, ChercherPersonnes) {
             (std::vector<PersonneTrouvee>{{40, "Zèbre", "Zoé", "F", "18900217", "19500000"}}));
 }
 
+// A person of dataset id_db whose birth and death keep the texts `n` and `d`.
+Statut personne_a_textes(Sql& sql, Id id_db, Id id_ind, const std::string& n, const std::string& d,
+                         const std::string& patronyme = "Dupont") {
+  return sql.sauver_individu(id_db, id_ind, "Jean", patronyme, "M", {"X", "X", "", n, "", ""}, std::nullopt,
+                             {"X", "X", "", d, "", ""}, std::nullopt, std::nullopt, "JEAN", "DUPONT");
+}
+
+// The texts to exclude are bound, never part of the statement; the store
+// compares them its own way (MySQL's collation ignores case and accents).
+TEST_P(StockageLecture, PersonnesACocherParNumero) {
+  ASSERT_TRUE(personne_a_textes(*sql_, 1, 9, "", "DÉCÉDÉ").ok());
+  ASSERT_TRUE(personne_a_textes(*sql_, 1, 4, "vers 1750", "DECEDE", "Dupont").ok());
+  ASSERT_TRUE(personne_a_textes(*sql_, 1, 7, "", "l'an II").ok());
+  ASSERT_TRUE(personne_a_textes(*sql_, 1, 8, "", "x' OR '1'='1").ok());
+  ASSERT_TRUE(personne_a_textes(*sql_, 1, 2, "", "").ok());
+  ASSERT_TRUE(personne_a_textes(*sql_, 2, 1, "avant 1800", "inconnue").ok());
+  auto lire = [this](DatesACocher cocher) {
+    std::vector<PersonneACocher> lues;
+    EXPECT_TRUE(sql_->personnes_a_cocher(1, cocher, [&](const PersonneACocher& p) { lues.push_back(p); }).ok());
+    return lues;
+  };
+  EXPECT_EQ(lire({true, false, false, false, "", ""}),
+            (std::vector<PersonneACocher>{{4, "vers 1750", "", "Dupont", "Jean"}}));
+  auto ids = [&](DatesACocher cocher) {
+    std::vector<Id> n;
+    for (const PersonneACocher& p : lire(cocher)) n.push_back(p.id_ind);
+    return n;
+  };
+  EXPECT_EQ(ids({false, true, false, false, "", ""}), (std::vector<Id>{4, 7, 8, 9}));
+  EXPECT_EQ(ids({false, true, false, false, "l'an II", "x' OR '1'='1"}), (std::vector<Id>{4, 9}));
+  const std::vector<Id> sans_decede = mysql() ? std::vector<Id>{7, 8} : std::vector<Id>{4, 7, 8, 9};
+  EXPECT_EQ(ids({false, true, false, false, "", "decede"}), sans_decede);
+  // A person chosen for the birth text shows the excluded death text.
+  EXPECT_EQ(lire({true, true, false, false, "DECEDE", ""}).front(),
+            (PersonneACocher{4, "vers 1750", "DECEDE", "Dupont", "Jean"}));
+  EXPECT_TRUE(lire({false, false, true, true, "", ""}).empty());
+}
+
+TEST_P(StockageLecture, UnionsACocherAvecLesNomsDesConjoints) {
+  ASSERT_TRUE(personne(1, 1, std::nullopt, "Dupont", "Jean").ok());
+  ASSERT_TRUE(personne(1, 2, std::nullopt, "Martin", "Marie").ok());
+  ASSERT_TRUE(personne(2, 3, std::nullopt, "Autre", "Jeu").ok());
+  const InfosDate vide{"X", "X", "", "", "", ""}, texte{"X", "X", "", "vers 1800", "", ""};
+  ASSERT_TRUE(sql_->sauver_union(1, 30, 1, 2, vide, std::nullopt, {"X", "X", "", "jamais", "", ""}).ok());
+  ASSERT_TRUE(sql_->sauver_union(1, 10, std::nullopt, 2, texte, std::nullopt, vide).ok());
+  ASSERT_TRUE(sql_->sauver_union(1, 20, 3, 1, texte, std::nullopt, vide).ok());  // 3 is not in dataset 1
+  ASSERT_TRUE(sql_->sauver_union(1, 40, 1, 2, vide, std::nullopt, vide).ok());
+  ASSERT_TRUE(sql_->sauver_union(2, 5, 3, std::nullopt, texte, std::nullopt, texte).ok());
+  auto lire = [this](DatesACocher cocher) {
+    std::vector<UnionACocher> lues;
+    EXPECT_TRUE(sql_->unions_a_cocher(1, cocher, [&](const UnionACocher& u) { lues.push_back(u); }).ok());
+    return lues;
+  };
+  EXPECT_EQ(lire({false, false, true, true, "", ""}),
+            (std::vector<UnionACocher>{{10, std::nullopt, 2, "vers 1800", "", "", "", "Martin", "Marie"},
+                                       {20, 3, 1, "vers 1800", "", "", "", "Dupont", "Jean"},
+                                       {30, 1, 2, "", "jamais", "Dupont", "Jean", "Martin", "Marie"}}));
+  EXPECT_EQ(lire({false, false, false, true, "", ""}),
+            (std::vector<UnionACocher>{{30, 1, 2, "", "jamais", "Dupont", "Jean", "Martin", "Marie"}}));
+  EXPECT_TRUE(lire({true, true, false, false, "", ""}).empty());
+}
+
 ARBRIX_DEUX_DIALECTES(StockageLecture);
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include <iostream>
+
+#include "app/config.h"
+#include "cli/arguments.h"
+#include "cli/commandes.h"
+#include "cli/session.h"
+#include "lists/controle_dates.h"
+#include "util/ini_file.h"
+#include "util/programme.h"
+
+namespace arbrix::cli {
+
+namespace {
+
+constexpr int kExclusionsMax = 2;
+
+// controle-dates [--naissance] [--deces] [--mariage] [--separation]
+//                [--exclure TEXTE]... [--deux-conjoints]
+int commande_controle_dates(std::vector<std::string> brut) {
+  Arguments args(std::move(brut));
+  ChoixControle choix;
+  choix.cocher.naissance = args.drapeau("--naissance");
+  choix.cocher.deces = args.drapeau("--deces");
+  choix.cocher.mariage = args.drapeau("--mariage");
+  choix.cocher.separation = args.drapeau("--separation");
+  if (args.drapeau("--deux-conjoints")) choix.rattachement = Rattachement::deux_conjoints;
+  std::vector<std::string> exclus;
+  while (auto exclu = args.prendre("--exclure", 1)) {
+    if (exclu->empty()) break;  // its value is missing: erreur() says so
+    exclus.push_back((*exclu)[0]);
+  }
+  const std::vector<std::string> restants = args.positionnels();
+  if (!args.erreur().empty()) return refuser(args.erreur());
+  if (!restants.empty()) return refuser("Argument inattendu : " + restants[0] + " (arbrix-cli controle-dates --help).");
+  if (exclus.size() > kExclusionsMax) return refuser("Deux textes de décès à exclure au plus (--exclure).");
+  if (!choix.une_date_cochee()) return refuser(kMsgAucuneDateCochee);
+  if (exclus.size() > 0) choix.cocher.exclu1 = exclus[0];
+  if (exclus.size() > 1) choix.cocher.exclu2 = exclus[1];
+
+  Session session;
+  Id id_db = 0;
+  if (int statut = ouvrir_jeu_actif(session, id_db)) return statut;
+  const std::string dossier = dossier_pdf(IniFile::lire(chemin_config()));
+  if (dossier.empty()) return refuser("Aucun répertoire des pdf n'est configuré (section pdf, clé path).");
+
+  const DossierPdf sortie{dossier, dossier_du_programme() + "a-logo.png"};
+  const CreationControle creation = creer_controle_dates(*session.connexion, id_db, sortie, choix);
+  if (creation.refus) {
+    std::cerr << creation.refus->titre << "\n" << creation.refus->texte << "\n";
+    return kBaseInaccessible;
+  }
+  std::cout << creation.document << "\n";
+  return kSucces;
+}
+
+}  // namespace
+
+const Commande kCommandeControleDates = {
+    "controle-dates",
+    "crée la liste des dates à contrôler du jeu actif (PDF)",
+    "Utilisation : arbrix-cli controle-dates [--naissance] [--deces] [--mariage]\n"
+    "                 [--separation] [--exclure TEXTE]... [--deux-conjoints]\n"
+    "\n"
+    "Écrit dans le répertoire des pdf Dates_à_vérifier.pdf, la liste des personnes\n"
+    "du jeu actif dont les dates des sortes cochées ont été gardées en texte à\n"
+    "l'importation (non comprises), et affiche son chemin.\n"
+    "\n"
+    "  --naissance        les dates de naissance\n"
+    "  --deces            les dates de décès\n"
+    "  --mariage          les dates de mariage ou d'union\n"
+    "  --separation       les dates de séparation\n"
+    "  --exclure TEXTE    un décès dont la date est ce texte n'est pas signalé\n"
+    "                     (deux fois au plus)\n"
+    "  --deux-conjoints   les dates d'une union vont aux deux conjoints ; sinon à\n"
+    "                     ceux déjà dans la liste, ou au premier conjoint\n"
+    "\n"
+    "Au moins une sorte de date est demandée.\n"
+    "\n"
+    "Codes de sortie : 0 succès, 1 base de données inaccessible ou document\n"
+    "impossible à écrire, 2 saisie invalide (aucune sorte de date, plus de deux\n"
+    "textes à exclure, aucun jeu actif).\n",
+    commande_controle_dates,
+};
+
+}  // namespace arbrix::cli

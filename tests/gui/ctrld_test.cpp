@@ -1,0 +1,134 @@
+// The date-check window: the create button that follows the check boxes,
+// what the form asks for, the list on its background task.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <filesystem>
+
+#include "desktop_enregistreur.h"
+#include "lists/arbrix_ctrld_window.h"
+#include "personnes_gui.h"
+
+namespace arbrix {
+namespace {
+
+class CtrldFenetre : public PersonnesGui {
+ protected:
+  void SetUp() override {
+    PersonnesGui::SetUp();
+    ecrire_config();
+    importer_actif(std::string(ARBRIX_FIXTURES) + "/dates_a_verifier.ged");
+  }
+
+  ArbrixCtrld* ouvrir(const std::string& dossier) {
+    auto* c = new ArbrixCtrld(nullptr, prm(), dossier, desktop_);
+    c->fenetre()->show();
+    return c;
+  }
+
+  static QAbstractButton* bouton(ArbrixCtrld* c, const char* nom) { return c->form().objet<QAbstractButton>(nom); }
+
+  std::string document() const { return maison_ + "/Dates_à_vérifier.pdf"; }
+
+  DesktopEnregistreur desktop_;
+};
+
+TEST_F(CtrldFenetre, LeBoutonDeCreationSuitLesCases) {
+  QPointer<ArbrixCtrld> c = ouvrir(maison_ + "/");
+  EXPECT_TRUE(bouton(c, "rb_prem")->isChecked());
+  EXPECT_FALSE(bouton(c, "bt_liste")->isEnabled());
+  for (const char* cas : {"cb_nai", "cb_dec", "cb_mar", "cb_sep"}) {
+    bouton(c, cas)->click();
+    EXPECT_TRUE(bouton(c, "bt_liste")->isEnabled()) << cas;
+    bouton(c, cas)->click();
+    EXPECT_FALSE(bouton(c, "bt_liste")->isEnabled()) << cas;
+  }
+  bouton(c, "cb_mar")->click();
+  bouton(c, "cb_sep")->click();
+  bouton(c, "cb_mar")->click();
+  EXPECT_TRUE(bouton(c, "bt_liste")->isEnabled()) << "one box still ticked";
+  bouton(c, "cb_sep")->click();
+  EXPECT_FALSE(bouton(c, "bt_liste")->isEnabled()) << "the last box unticked";
+  c->stop();
+  vider_suppressions();
+  EXPECT_TRUE(c.isNull());
+}
+
+TEST_F(CtrldFenetre, CeQueLeFormulaireDemande) {
+  QPointer<ArbrixCtrld> c = ouvrir(maison_ + "/");
+  c->form().objet<QLineEdit>("ent_ex1")->setText(" DECEDE ");
+  c->form().objet<QLineEdit>("ent_ex2")->setText("l'an II");
+  bouton(c, "cb_dec")->click();
+  bouton(c, "cb_sep")->click();
+  bouton(c, "rb_deux")->click();
+  ChoixControle choix = c->choix();
+  EXPECT_EQ(choix.cocher, (DatesACocher{false, true, false, true, " DECEDE ", "l'an II"})) << "as typed";
+  EXPECT_EQ(choix.rattachement, Rattachement::deux_conjoints);
+  bouton(c, "cb_dec")->click();
+  EXPECT_EQ(c->choix().cocher, (DatesACocher{false, false, false, true, "", ""})) << "death texts for deaths only";
+  c->stop();
+  vider_suppressions();
+}
+
+TEST_F(CtrldFenetre, LaListeEnArrierePlanPuisLaVisionneuse) {
+  QPointer<ArbrixCtrld> c = ouvrir(maison_ + "/");
+  QSignalSpy fin(c.data(), &ArbrixCtrld::liste_terminee);
+  bouton(c, "cb_nai")->click();
+  bouton(c, "bt_liste")->click();
+  EXPECT_FALSE(bouton(c, "bt_liste")->isEnabled());
+  EXPECT_FALSE(bouton(c, "cb_nai")->isEnabled());
+  c->attendre_liste();
+  EXPECT_EQ(fin.count(), 1);
+  EXPECT_TRUE(bouton(c, "bt_liste")->isEnabled());
+  EXPECT_TRUE(bouton(c, "cb_nai")->isEnabled());
+  EXPECT_TRUE(desktop_.messages.empty());
+  EXPECT_EQ(desktop_.fichiers_ouverts, std::vector<std::string>{document()});
+  EXPECT_GT(std::filesystem::file_size(document()), 0u);
+  EXPECT_EQ(c->form().objet<QLabel>("lbl_etat")->text(), "2 personne(s) dans la liste.");
+  // The window stays open for another list.
+  EXPECT_FALSE(c.isNull());
+  c->stop();
+  vider_suppressions();
+}
+
+TEST_F(CtrldFenetre, UnFichierQuiNePeutEtreEcritLeDit) {
+  const std::string dossier = maison_ + "/absent/";
+  QPointer<ArbrixCtrld> c = ouvrir(dossier);
+  bouton(c, "cb_dec")->click();
+  c->liste();
+  c->attendre_liste();
+  ASSERT_EQ(desktop_.messages.size(), 1u);
+  EXPECT_EQ(desktop_.messages[0].titre, "Fichier en cours d'utilisation !");
+  EXPECT_EQ(desktop_.messages[0].texte,
+            "Veuillez fermer le fichier " + dossier + "Dates_à_vérifier.pdf\net relancer la recherche.");
+  EXPECT_TRUE(desktop_.fichiers_ouverts.empty());
+  EXPECT_TRUE(bouton(c, "bt_liste")->isEnabled());
+  c->stop();
+  vider_suppressions();
+}
+
+TEST_F(CtrldFenetre, SansBaseLaFenetreNeSOuvrePas) {
+  ParamsConnexion absent = prm();
+  absent.dbfile = maison_ + "/absent/dossier/arbrix.db";
+  auto* c = new ArbrixCtrld(nullptr, absent, maison_ + "/", desktop_);
+  EXPECT_FALSE(c->connecte());
+  ASSERT_EQ(desktop_.messages.size(), 1u);
+  EXPECT_EQ(desktop_.messages[0].titre, "Ooops...");
+  EXPECT_EQ(desktop_.messages[0].texte, "La connexion à la base de données est impossible !");
+  delete c->fenetre();
+  vider_suppressions();
+
+  // From the menu entry: no window at all.
+  QWidget parent;
+  EXPECT_EQ(ArbrixCtrld::ouvrir({&parent, absent, desktop_}), nullptr);
+  vider_suppressions();
+  EXPECT_TRUE(parent.findChildren<QDialog*>().isEmpty());
+}
+
+}  // namespace
+}  // namespace arbrix
