@@ -31,16 +31,10 @@ mesurer() {
   local config="$1" pdf="$2" entree commande document options
   for entree in "${LISTES[@]}"; do
     IFS='|' read -r commande document options <<<"$entree"
-    local temps=() debut fin
-    for _ in 1 2 3; do
-      debut=$(date +%s.%N)
-      # shellcheck disable=SC2086
-      "$CLI" --config "$config" "$commande" $options >/dev/null
-      fin=$(date +%s.%N)
-      temps+=("$(secondes "$debut" "$fin")")
-    done
+    # shellcheck disable=SC2086
+    trois_temps /dev/null "$CLI" --config "$config" "$commande" $options
     texte_sans_heure "$pdf/$document" >"$TRAVAIL/ensembliste.txt"
-    local pages
+    local pages debut fin
     pages=$(pdfinfo "$pdf/$document" | awk '/^Pages:/ { print $2 }')
     debut=$(date +%s.%N)
     # shellcheck disable=SC2086
@@ -50,7 +44,7 @@ mesurer() {
     local pareil="identiques"
     cmp -s "$TRAVAIL/ensembliste.txt" "$TRAVAIL/pas_a_pas.txt" || pareil="DIFFÉRENTS"
     printf '%-16s %-58s %s s  %s s  %s s  | pas à pas %s s  (%s pages, textes %s)\n' "$commande" "$options" \
-      "${temps[0]}" "${temps[1]}" "${temps[2]}" "$(secondes "$debut" "$fin")" "$pages" "$pareil"
+      "${TEMPS[0]}" "${TEMPS[1]}" "${TEMPS[2]}" "$(secondes "$debut" "$fin")" "$pages" "$pareil"
   done
 }
 

@@ -15,7 +15,7 @@ namespace {
 constexpr int kExclusionsMax = 2;
 
 // controle-dates [--naissance] [--deces] [--mariage] [--separation]
-//                [--exclure TEXTE]... [--deux-conjoints]
+//                [--exclure TEXTE]... [--deux-conjoints] [--pas-a-pas]
 int commande_controle_dates(std::vector<std::string> brut) {
   Arguments args(std::move(brut));
   ChoixControle choix;
@@ -24,6 +24,7 @@ int commande_controle_dates(std::vector<std::string> brut) {
   choix.cocher.mariage = args.drapeau("--mariage");
   choix.cocher.separation = args.drapeau("--separation");
   if (args.drapeau("--deux-conjoints")) choix.rattachement = Rattachement::deux_conjoints;
+  if (args.drapeau("--pas-a-pas")) choix.lecture = LectureDuJeu::pas_a_pas;
   std::vector<std::string> exclus;
   while (auto exclu = args.prendre("--exclure", 1)) {
     if (exclu->empty()) break;  // its value is missing: erreur() says so
@@ -60,6 +61,7 @@ const Commande kCommandeControleDates = {
     "crée la liste des dates à contrôler du jeu actif (PDF)",
     "Utilisation : arbrix-cli controle-dates [--naissance] [--deces] [--mariage]\n"
     "                 [--separation] [--exclure TEXTE]... [--deux-conjoints]\n"
+    "                 [--pas-a-pas]\n"
     "\n"
     "Écrit dans le répertoire des pdf Dates_à_vérifier.pdf, la liste des personnes\n"
     "du jeu actif dont les dates des sortes cochées ont été gardées en texte à\n"
@@ -73,6 +75,8 @@ const Commande kCommandeControleDates = {
     "                     (deux fois au plus)\n"
     "  --deux-conjoints   les dates d'une union vont aux deux conjoints ; sinon à\n"
     "                     ceux déjà dans la liste, ou au premier conjoint\n"
+    "  --pas-a-pas        lit les noms personne par personne (plus lent, même\n"
+    "                     liste) : pour vérifier la lecture rapide\n"
     "\n"
     "Au moins une sorte de date est demandée.\n"
     "\n"

@@ -101,7 +101,7 @@ Resultat<DatesAControler> collecter_dates(LectureArbre& arbre, Id id_db, const C
     lu = arbre.unions_a_cocher(id_db, choix.cocher,
                                [&](const UnionACocher& u) { rattacher(liste, u, choix.rattachement); });
   }
-  if (lu.ok() && choix.noms == LectureNoms::une_par_personne) lu = lire_noms(arbre, id_db, liste, arret);
+  if (lu.ok() && choix.lecture == LectureDuJeu::pas_a_pas) lu = lire_noms(arbre, id_db, liste, arret);
   if (!lu.ok()) return {lu, std::move(liste)};
   return liste;
 }

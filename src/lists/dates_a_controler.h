@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "lists/lecture_du_jeu.h"
 #include "storage/lecture_arbre.h"
 
 namespace arbrix {
@@ -50,19 +51,12 @@ class DatesAControler {
   std::unordered_map<Id, std::size_t> index_;
 };
 
-// How the names of the headings are read.
-enum class LectureNoms {
-  // With the rows of the two reads (one pass over each table).
-  avec_les_lignes,
-  // Afterwards, one info_pers per entry.
-  une_par_personne,
-};
-
 // What the user asked for.
 struct ChoixControle {
   DatesACocher cocher;
   Rattachement rattachement = Rattachement::premier_conjoint;
-  LectureNoms noms = LectureNoms::avec_les_lignes;
+  // The names of the headings come with the rows, or one info_pers per entry.
+  LectureDuJeu lecture = LectureDuJeu::ensembliste;
   // At least one kind of date is asked for.
   bool une_date_cochee() const;
 };
@@ -76,7 +70,7 @@ std::vector<std::string> lignes_union(const UnionACocher& u);
 // Collects the list of dataset id_db: the persons' lines first, each person
 // a new entry, then the unions' lines attached as `choix.rattachement` says;
 // both reads by number, so the list is the same at each run. The names are
-// read as `choix.noms` says; both ways give the same list. A failure of the
+// read as `choix.lecture` says; both ways give the same list. A failure of the
 // store is its failure (with the entries read so far). A stop requested
 // between two steps gives what was collected, and `arret` tells it.
 Resultat<DatesAControler> collecter_dates(LectureArbre& arbre, Id id_db, const ChoixControle& choix,

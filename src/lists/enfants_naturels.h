@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lists/lecture_du_jeu.h"
 #include "storage/sql.h"
 
 namespace arbrix {
@@ -29,17 +30,6 @@ struct EnfantNaturel {
   Id id_ind = 0;
   std::string resume;
   bool operator==(const EnfantNaturel&) const = default;
-};
-
-// How the dataset is read; both give the same list.
-enum class LectureDuJeu {
-  // Each table in one pass, the selection made in memory: the list of a
-  // large tree in well under a second.
-  ensembliste,
-  // The persons in one pass, then the parent union, mother and father of each
-  // and each listed person's summary by their own reads (several round trips
-  // per person).
-  pas_a_pas,
 };
 
 // How far the reading has come: `fait` of `total` persons examined.

@@ -476,6 +476,7 @@ TEST_F(ArbrixCli, EnfantsNaturelsEcritSaListeDansLeRepertoireDesPdf) {
   EXPECT_NE(s.err.find("Problème d'accès au fichier !\nFermez le fichier\n" + pdf + "Enfants_naturels.pdf"),
             std::string::npos)
       << s.err;
+}
 
 TEST_F(ArbrixCli, ControleDatesEcritSaListeDansLeRepertoireDesPdf) {
   ASSERT_EQ(init().statut, 0);

@@ -32,7 +32,7 @@ std::vector<Attendue> lues(const DatesAControler& liste) {
 
 ChoixControle choix(bool n, bool d, bool m, bool s, Rattachement r = Rattachement::premier_conjoint,
                     std::string exclu1 = "", std::string exclu2 = "") {
-  return {{n, d, m, s, std::move(exclu1), std::move(exclu2)}, r, LectureNoms::avec_les_lignes};
+  return {{n, d, m, s, std::move(exclu1), std::move(exclu2)}, r, LectureDuJeu::ensembliste};
 }
 
 // tests/fixtures/dates_a_verifier.ged: texts the import keeps for checking.
@@ -125,7 +125,7 @@ TEST_F(ControleDates, LesDeuxLecturesDesNomsDonnentLaMemeListe) {
   for (auto rattachement : {Rattachement::premier_conjoint, Rattachement::deux_conjoints}) {
     ChoixControle c = choix(true, true, true, true, rattachement);
     const DatesAControler avec_les_lignes = collecter(c);
-    c.noms = LectureNoms::une_par_personne;
+    c.lecture = LectureDuJeu::pas_a_pas;
     const DatesAControler une_par_personne = collecter(c);
     EXPECT_EQ(avec_les_lignes, une_par_personne);
     DatesAControler liste = une_par_personne;
@@ -177,7 +177,7 @@ TEST(ControleDatesEchantillons, LesDeuxLecturesEcriventLeMemeDocument) {
     for (auto rattachement : {Rattachement::premier_conjoint, Rattachement::deux_conjoints}) {
       ChoixControle c = choix(true, true, true, true, rattachement, "DECEDE");
       const CreationControle a = creer_controle_dates(*sql, id_db, {dossier / "a", ARBRIX_LOGO}, c);
-      c.noms = LectureNoms::une_par_personne;
+      c.lecture = LectureDuJeu::pas_a_pas;
       const CreationControle b = creer_controle_dates(*sql, id_db, {dossier / "b", ARBRIX_LOGO}, c);
       ASSERT_FALSE(a.refus || b.refus) << fichier;
       const std::string texte = mots_sans_horodatage(a.document);
