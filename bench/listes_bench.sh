@@ -51,9 +51,13 @@ mesurer() {
 importer() {
   local config="$1" debut fin
   debut=$(date +%s.%N)
-  "$CLI" --config "$config" importer "$GED" --description "banc d'essai" >/dev/null
+  # Status 1: a dataset kept whole but for the records the store refused
+  # (said on standard error); the lists read what it holds.
+  local statut=0
+  "$CLI" --config "$config" importer "$GED" --description "banc d'essai" >/dev/null || statut=$?
   fin=$(date +%s.%N)
-  echo "importation : $(secondes "$debut" "$fin") s"
+  [ "$statut" -le 1 ] || { echo "importation impossible (statut $statut)" >&2; exit 1; }
+  echo "importation : $(secondes "$debut" "$fin") s (statut $statut)"
 }
 
 echo "== SQLite"

@@ -1,13 +1,11 @@
 #include <iostream>
 
-#include "app/config.h"
 #include "cli/arguments.h"
 #include "cli/commandes.h"
 #include "cli/session.h"
+#include "cli/sortie_pdf.h"
 #include "display/recherche_personne.h"
 #include "lists/ascendance_documents.h"
-#include "util/ini_file.h"
-#include "util/programme.h"
 #include "util/texte.h"
 
 namespace arbrix::cli {
@@ -19,11 +17,6 @@ std::optional<Id> personne_connue(Sql& connexion, Id id_db, const std::string& t
   const std::optional<Id> id = entier_decimal(texte);
   if (!id || !connexion.info_pers(id_db, *id)->has_value()) return std::nullopt;
   return id;
-}
-
-int signaler(const Avis& avis, int statut) {
-  std::cerr << avis.titre << "\n" << avis.texte << "\n";
-  return statut;
 }
 
 // ascendance NUMÉRO [--type T] [--ancetre NUMÉRO] [--generations N]
@@ -63,10 +56,8 @@ int commande_ascendance(std::vector<std::string> brut) {
     if (!id_anc) return refuser(msg_numero_inconnu((*ancetre)[0]));
     choix.id_anc = *id_anc;
   }
-  const std::string dossier = dossier_pdf(IniFile::lire(chemin_config()));
-  if (dossier.empty()) return refuser("Aucun répertoire des pdf n'est configuré (section pdf, clé path).");
-
-  const DossierPdf sortie{dossier, dossier_du_programme() + "a-logo.png"};
+  DossierPdf sortie;
+  if (int statut = lire_sortie_pdf(sortie)) return statut;
   const CreationAscendance creation = creer_ascendance(connexion, id_db, sortie, choix);
   for (const std::string& document : creation.documents) std::cout << document << "\n";
   if (creation.boucle) signaler(*creation.boucle, kSucces);

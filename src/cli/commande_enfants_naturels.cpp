@@ -1,12 +1,10 @@
 #include <iostream>
 
-#include "app/config.h"
 #include "cli/arguments.h"
 #include "cli/commandes.h"
 #include "cli/session.h"
+#include "cli/sortie_pdf.h"
 #include "lists/liste_enfants_naturels.h"
-#include "util/ini_file.h"
-#include "util/programme.h"
 
 namespace arbrix::cli {
 
@@ -30,16 +28,11 @@ int commande_enfants_naturels(std::vector<std::string> brut) {
   Session session;
   Id id_db = 0;
   if (int statut = ouvrir_jeu_actif(session, id_db)) return statut;
-  const std::string dossier = dossier_pdf(IniFile::lire(chemin_config()));
-  if (dossier.empty()) return refuser("Aucun répertoire des pdf n'est configuré (section pdf, clé path).");
-
-  const DossierPdf sortie{dossier, dossier_du_programme() + "a-logo.png"};
+  DossierPdf sortie;
+  if (int statut = lire_sortie_pdf(sortie)) return statut;
   const CreationEnfantsNaturels creation = creer_enfants_naturels(
       *session.connexion, id_db, sortie, criteres_normalises(pat1, pre1, pat2, pre2), lecture);
-  if (creation.refus) {
-    std::cerr << creation.refus->titre << "\n" << creation.refus->texte << "\n";
-    return kBaseInaccessible;
-  }
+  if (creation.refus) return signaler(*creation.refus, kBaseInaccessible);
   std::cout << creation.document << "\n";
   return kSucces;
 }

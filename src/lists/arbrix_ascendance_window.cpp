@@ -5,10 +5,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 
-#include "app/config.h"
 #include "app/desktop.h"
 #include "display/arbrix_recherche_window.h"
-#include "util/ini_file.h"
 
 namespace arbrix {
 namespace {
@@ -22,52 +20,18 @@ Desktop::Genre genre_avis(const Avis& avis) {
 
 }  // namespace
 
-ArbrixAscendance* ArbrixAscendance::ouvrir(const ContexteOutil& contexte) {
-  const std::string dossier = dossier_pdf(IniFile::lire(chemin_config()));
-  auto* fenetre = new ArbrixAscendance(contexte.parent, contexte.prm, dossier, contexte.desktop);
-  if (!fenetre->connecte()) {
-    fenetre->fenetre()->deleteLater();
-    return nullptr;
-  }
-  Form::montrer(fenetre->fenetre());
-  return fenetre;
-}
-
 ArbrixAscendance::ArbrixAscendance(QWidget* parent, const ParamsConnexion& prm,
                                    const std::string& dossier_pdf, Desktop& desktop)
-    : desktop_(desktop),
-      form_("arbrix_ascendance", parent),
+    : FenetreListe("arbrix_ascendance", parent, prm, dossier_pdf, desktop, {kTitreOups, kMsgSansBase}),
       lbl_peref_(form_.objet<QLabel>("lbl_peref")),
       lbl_anc_(form_.objet<QLabel>("lbl_anc")),
-      lbl_etat_(form_.objet<QLabel>("lbl_etat")),
       ent_plus_(form_.objet<QLineEdit>("ent_plus")),
-      barre_(form_.objet<QProgressBar>("progression")),
       frame_anc_(form_.objet<QWidget>("frame_anc")),
-      prm_(prm),
-      sortie_{dossier_pdf, Form::chemin_ressource("a-logo.png").toStdString()} {
-  form_.supprimer_avec_fenetre(this);
+      prm_(prm) {
   form_.connecter(this);
-  form_.entree_clique_bouton_defaut();
-  barre_->hide();
-
-  Resultat<std::unique_ptr<Sql>> ouverture = ouvrir_magasin(prm);
-  if (!ouverture.ok()) {
-    desktop_.message(Desktop::Genre::Erreur, kTitreOups, kMsgSansBase + ouverture.message());
-    return;
-  }
-  connexion_ = std::move(*ouverture);
-  id_db_ = connexion_->infos_bdd()->id_encours;
   form_.fixer_variable("v_rb", "plus_eloi");
   rb_click();
 }
-
-ArbrixAscendance::~ArbrixAscendance() {
-  tache_.arreter();
-  tache_.attendre();
-  if (connexion_ && connexion_->connecte()) connexion_->db_close();
-}
-
-QDialog* ArbrixAscendance::fenetre() const { return qobject_cast<QDialog*>(form_.racine()); }
 
 void ArbrixAscendance::rb_click() {
   const QString type = form_.variable("v_rb").toString();
@@ -106,25 +70,17 @@ void ArbrixAscendance::lire_choix() {
 }
 
 void ArbrixAscendance::creer() {
-  if (tache_.en_cours()) return;
+  if (creation_en_cours()) return;
   lire_choix();
   if (const std::optional<Avis> refus = verifier_choix(choix_)) {
     desktop_.message(genre_avis(*refus), refus->titre, refus->texte);
     return;
   }
-  verrouiller(true);
-  a_conclure_ = true;
-  lbl_etat_->setText(QStringLiteral("Recherche des ascendances..."));
-  Form::marquer_avertissement(lbl_etat_, false);
-  tache_.lancer([this, choix = choix_](std::stop_token arret) {
-    auto progression = [this](std::size_t fait, std::size_t total) {
-      QMetaObject::invokeMethod(
-          this, [this, fait, total] { progresser(static_cast<int>(fait), static_cast<int>(total)); },
-          Qt::QueuedConnection);
-    };
-    creation_ = creer_ascendance(*connexion_, id_db_, sortie_, choix, arret, progression);
-    QMetaObject::invokeMethod(this, "fin_creation", Qt::QueuedConnection);
-  });
+  lancer(QStringLiteral("Recherche des ascendances..."),
+         [this, choix = choix_](std::stop_token arret, const Progression& progression) {
+           CreationAscendance fin = creer_ascendance(*connexion_, id_db_, sortie_, choix, arret, progression);
+           return [this, fin = std::move(fin)] { conclure(fin); };
+         });
 }
 
 void ArbrixAscendance::progresser(int fait, int total) {
@@ -134,49 +90,23 @@ void ArbrixAscendance::progresser(int fait, int total) {
   }
   barre_->setRange(0, total);
   barre_->setValue(fait);
-  lbl_etat_->setText(QStringLiteral("Document %1 sur %2 écrit.").arg(fait).arg(total));
+  annoncer(QStringLiteral("Document %1 sur %2 écrit.").arg(fait).arg(total), false);
 }
 
-void ArbrixAscendance::fin_creation() {
-  if (!a_conclure_) return;
-  a_conclure_ = false;
-  tache_.attendre();
-  verrouiller(false);
-  const CreationAscendance fin = std::move(creation_);
-  creation_ = {};
-  if (!tache_.echec().ok()) {
-    lbl_etat_->setText(q("La création a échoué : " + tache_.echec().message()));
-    Form::marquer_avertissement(lbl_etat_, true);
-    emit creation_terminee();
-    return;
-  }
+void ArbrixAscendance::conclure(const CreationAscendance& fin) {
   for (const std::string& document : fin.documents) desktop_.ouvrir_fichier(document);
   const std::size_t listes = fin.documents.empty() ? 0 : fin.documents.size() - 1;
-  lbl_etat_->setText(fin.refus ? QStringLiteral("Aucun document créé.")
-                               : QStringLiteral("%1 document(s) d'ascendance créé(s).").arg(listes));
-  Form::marquer_avertissement(lbl_etat_, fin.refus.has_value());
+  annoncer(fin.refus ? QStringLiteral("Aucun document créé.")
+                     : QStringLiteral("%1 document(s) d'ascendance créé(s).").arg(listes),
+           fin.refus.has_value());
   if (fin.refus) desktop_.message(genre_avis(*fin.refus), fin.refus->titre, fin.refus->texte);
   if (fin.boucle) desktop_.message(Desktop::Genre::Avertissement, fin.boucle->titre, fin.boucle->texte);
-  emit creation_terminee();
 }
 
-void ArbrixAscendance::attendre_creation() {
-  tache_.attendre();
-  fin_creation();
-}
-
-void ArbrixAscendance::verrouiller(bool en_cours) {
+void ArbrixAscendance::verrouiller_saisie(bool en_cours) {
   for (const char* nom : {"bt_creer", "bt_pref", "bt_anc", "gb_type", "gb_contenu"}) {
     form_.objet<QWidget>(nom)->setEnabled(!en_cours);
   }
-  barre_->setVisible(en_cours);
-  if (en_cours) barre_->setRange(0, 0);
-}
-
-void ArbrixAscendance::stop() {
-  tache_.arreter();
-  tache_.attendre();
-  fenetre()->close();
 }
 
 }  // namespace arbrix

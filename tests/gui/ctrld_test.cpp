@@ -77,12 +77,12 @@ TEST_F(CtrldFenetre, CeQueLeFormulaireDemande) {
 
 TEST_F(CtrldFenetre, LaListeEnArrierePlanPuisLaVisionneuse) {
   QPointer<ArbrixCtrld> c = ouvrir(maison_ + "/");
-  QSignalSpy fin(c.data(), &ArbrixCtrld::liste_terminee);
+  QSignalSpy fin(c.data(), &ArbrixCtrld::creation_terminee);
   bouton(c, "cb_nai")->click();
   bouton(c, "bt_liste")->click();
   EXPECT_FALSE(bouton(c, "bt_liste")->isEnabled());
   EXPECT_FALSE(bouton(c, "cb_nai")->isEnabled());
-  c->attendre_liste();
+  c->attendre_creation();
   EXPECT_EQ(fin.count(), 1);
   EXPECT_TRUE(bouton(c, "bt_liste")->isEnabled());
   EXPECT_TRUE(bouton(c, "cb_nai")->isEnabled());
@@ -101,7 +101,7 @@ TEST_F(CtrldFenetre, UnFichierQuiNePeutEtreEcritLeDit) {
   QPointer<ArbrixCtrld> c = ouvrir(dossier);
   bouton(c, "cb_dec")->click();
   c->liste();
-  c->attendre_liste();
+  c->attendre_creation();
   ASSERT_EQ(desktop_.messages.size(), 1u);
   EXPECT_EQ(desktop_.messages[0].titre, "Fichier en cours d'utilisation !");
   EXPECT_EQ(desktop_.messages[0].texte,
