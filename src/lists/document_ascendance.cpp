@@ -80,12 +80,7 @@ std::string ancetres_de_la_generation(std::size_t g) {
 Statut creer_document(Sql& connexion, Id id_db, const Lignee& ligne, const std::string& chemin,
                       const EnteteDocument& entete, const ContenuAscendance& contenu) {
   PDF document(entete.logo);
-  document.titre_document(entete.titre);
-  document.createur(kCreateurPdf);
-  document.titre = entete.titre;
-  document.num_page = 1;
-  document.nouvelle_page();
-  document.sous_titre(entete.sous_titres);
+  document.commencer(entete.titre, entete.sous_titres);
   document.police(11);
 
   Resumes resumes(connexion, id_db);

@@ -21,12 +21,7 @@ Avis avis_fichier_indisponible(const std::string& chemin) {
 Statut ecrire_enfants_naturels(const std::string& chemin, const std::string& logo,
                                const CriteresPere& criteres, const std::vector<EnfantNaturel>& liste) {
   PDF document(logo);
-  document.titre_document(kTitreEnfantsNaturels);
-  document.createur(kCreateurPdf);
-  document.titre = kTitreEnfantsNaturels;
-  document.num_page = 1;
-  document.nouvelle_page();
-  document.sous_titre(sous_titre(criteres, liste.empty()));
+  document.commencer(kTitreEnfantsNaturels, sous_titre(criteres, liste.empty()));
   for (const EnfantNaturel& personne : liste) {
     document.fixer_x(kXPersonne);
     document.cellule_multiligne(kLargeurPersonne, kHauteurLigne, personne.resume);

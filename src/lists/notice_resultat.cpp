@@ -31,12 +31,7 @@ std::vector<std::string> lignes_notice(const std::string& dossier, std::size_t d
 Statut creer_notice(const std::string& chemin, const std::string& dossier, std::size_t documents,
                     const std::string& logo) {
   PDF notice(logo);
-  notice.titre_document(kTitreNotice);
-  notice.createur(kCreateurPdf);
-  notice.titre = kTitreNotice;
-  notice.num_page = 1;
-  notice.nouvelle_page();
-  notice.sous_titre(lignes_notice(dossier, documents));
+  notice.commencer(kTitreNotice, lignes_notice(dossier, documents));
   return notice.enregistrer(chemin);
 }
 

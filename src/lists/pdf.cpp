@@ -47,6 +47,15 @@ void PDF::entete() {
 
 void PDF::pied() { ligne(kGauche, kRegleBas, kDroite, kRegleBas); }
 
+void PDF::commencer(const std::string& titre_liste, const std::vector<std::string>& sous_titres) {
+  titre = titre_liste;
+  titre_document(titre_liste);
+  createur(kCreateurPdf);
+  num_page = 1;
+  nouvelle_page();
+  sous_titre(sous_titres);
+}
+
 void PDF::sous_titre(const std::vector<std::string>& textes) {
   police(12);
   position(9, kHautContenu);

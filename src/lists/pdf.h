@@ -17,8 +17,8 @@ inline constexpr const char* kCreateurPdf = "Arbrix - Utilitaires de généalogi
 // from 186 for pages 10 to 99 and from 184 beyond; a rule at y 13) that leaves
 // the position at 10,18, and a footer rule at y 285.
 //
-// The caller sets `titre`, the metadata and num_page, begins the first page,
-// writes the subtitles, then its content, and saves.
+// The caller begins the document (commencer: title, metadata, first page,
+// subtitles), writes its content, and saves.
 class PDF : public DocumentPdf {
  public:
   // `logo`: the PNG drawn in each header (a-logo.png beside the program); a
@@ -30,6 +30,10 @@ class PDF : public DocumentPdf {
   int num_page = 1;
   // The date and time the headers print; the local time of construction.
   std::string horodatage;
+
+  // Sets `titre` and the metadata (that title, creator kCreateurPdf), begins
+  // page 1 and writes the subtitle lines under its header.
+  void commencer(const std::string& titre_liste, const std::vector<std::string>& sous_titres);
 
   // The subtitle lines under the first header: 12 pt from (9,18), each a
   // cell 4 high followed by 1 of space, so lines 5 apart (an empty text is an
