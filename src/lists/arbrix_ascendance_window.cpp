@@ -77,7 +77,7 @@ void ArbrixAscendance::creer() {
     return;
   }
   lancer(QStringLiteral("Recherche des ascendances..."),
-         [this, choix = choix_](std::stop_token arret, const Progression& progression) {
+         [this, choix = choix_](std::stop_token arret, const ProgressionListe& progression) {
            CreationAscendance fin = creer_ascendance(*connexion_, id_db_, sortie_, choix, arret, progression);
            return [this, fin = std::move(fin)] { conclure(fin); };
          });

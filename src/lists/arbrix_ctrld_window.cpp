@@ -45,7 +45,7 @@ void ArbrixCtrld::liste() {
   const ChoixControle demande = choix();
   if (!demande.une_date_cochee()) return;
   lancer(QStringLiteral("Recherche des dates à contrôler..."),
-         [this, demande](std::stop_token arret, const Progression& progression) {
+         [this, demande](std::stop_token arret, const ProgressionListe& progression) {
            CreationControle fin = creer_controle_dates(*connexion_, id_db_, sortie_, demande, arret, progression);
            return [this, fin = std::move(fin)] { conclure(fin); };
          });
@@ -62,15 +62,9 @@ void ArbrixCtrld::progresser(int fait, int total) {
 }
 
 void ArbrixCtrld::conclure(const CreationControle& fin) {
-  if (fin.refus) {
-    annoncer(QStringLiteral("Aucun document créé."), true);
-    const bool occupe = fin.refus->titre == kTitreFichierOccupe;
-    desktop_.message(occupe ? Desktop::Genre::Avertissement : Desktop::Genre::Erreur, fin.refus->titre,
-                     fin.refus->texte);
-  } else if (!fin.document.empty()) {
-    annoncer(QStringLiteral("%1 personne(s) dans la liste.").arg(fin.personnes), false);
-    desktop_.ouvrir_fichier(fin.document);
-  }
+  const bool occupe = fin.refus && fin.refus->titre == kTitreFichierOccupe;
+  conclure_document(fin.refus, occupe ? Desktop::Genre::Avertissement : Desktop::Genre::Erreur, fin.document,
+                    QStringLiteral("%1 personne(s) dans la liste.").arg(fin.personnes));
 }
 
 void ArbrixCtrld::verrouiller_saisie(bool en_cours) {

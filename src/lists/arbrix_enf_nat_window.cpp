@@ -36,7 +36,7 @@ CriteresPere ArbrixEnfantNat::criteres_saisis() const {
 
 void ArbrixEnfantNat::creer_liste() {
   lancer(QStringLiteral("Recherche des éventuels enfants naturels..."),
-         [this, criteres = criteres_saisis()](std::stop_token arret, const Progression& progression) {
+         [this, criteres = criteres_saisis()](std::stop_token arret, const ProgressionListe& progression) {
            CreationEnfantsNaturels fin = creer_enfants_naturels(*connexion_, id_db_, sortie_, criteres,
                                                                 LectureDuJeu::ensembliste, arret, progression);
            return [this, fin = std::move(fin)] { conclure(fin); };
@@ -44,15 +44,8 @@ void ArbrixEnfantNat::creer_liste() {
 }
 
 void ArbrixEnfantNat::conclure(const CreationEnfantsNaturels& fin) {
-  if (fin.refus) {
-    annoncer(QStringLiteral("Aucun document créé."), true);
-    desktop_.message(Desktop::Genre::Erreur, fin.refus->titre, fin.refus->texte);
-  } else if (!fin.document.empty()) {
-    annoncer(QStringLiteral("%1 personne(s) listée(s).").arg(fin.personnes), false);
-    desktop_.ouvrir_fichier(fin.document);
-  } else {
-    annoncer(QString(), false);
-  }
+  conclure_document(fin.refus, Desktop::Genre::Erreur, fin.document,
+                    QStringLiteral("%1 personne(s) listée(s).").arg(fin.personnes));
 }
 
 void ArbrixEnfantNat::progresser(int fait, int total) {

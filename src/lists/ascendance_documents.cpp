@@ -67,7 +67,7 @@ std::optional<Avis> preparer_dossier(const std::string& dossier) {
 
 CreationAscendance creer_ascendance(Sql& connexion, Id id_db, const DossierPdf& sortie,
                                     const ChoixAscendance& choix, std::stop_token arret,
-                                    const ProgressionDocuments& progression) {
+                                    const ProgressionListe& progression) {
   CreationAscendance creation;
   auto progresser = [&](std::size_t fait, std::size_t total) {
     if (progression) progression(fait, total);

@@ -9,14 +9,13 @@
 
 #include "lists/document_ascendance.h"
 #include "lists/dossier_pdf.h"
+#include "lists/progression.h"
 #include "lists/rechercher.h"
 #include "storage/sql.h"
 
 namespace arbrix {
 
 inline constexpr const char* kTitreOups = "Oooops...";
-// The title of the messages of a folder or a document that cannot be written.
-inline constexpr const char* kTitreProblemeAcces = "Problème d'accès !";
 inline constexpr const char* kMsgSansReference = "Vous devez préciser la personne de référence !";
 inline constexpr const char* kMsgSansAncetre =
     "Vous devez préciser l'ancêtre à relier à la personne de référence !";
@@ -44,9 +43,6 @@ std::optional<Avis> verifier_choix(const ChoixAscendance& choix);
 // message when the folder cannot be written or a document not deleted.
 std::optional<Avis> preparer_dossier(const std::string& dossier);
 
-// How far a creation has come: `fait` of `total` documents (0 of 0 while
-// the search runs).
-using ProgressionDocuments = std::function<void(std::size_t fait, std::size_t total)>;
 
 struct CreationAscendance {
   // The documents written, in the order to open them: the ancestry
@@ -63,10 +59,11 @@ struct CreationAscendance {
 // The whole creation: checks, folder, search, one document per line of
 // ascent (with "" and "Aucun résultat..." added to the subtitles when the
 // ancestor was not found), then the notice. Reads on `connexion`, which
-// nothing else uses meanwhile.
+// nothing else uses meanwhile. `progression` counts the documents written
+// (0 of 0 while the search runs).
 CreationAscendance creer_ascendance(Sql& connexion, Id id_db, const DossierPdf& sortie,
                                     const ChoixAscendance& choix, std::stop_token arret = {},
-                                    const ProgressionDocuments& progression = {});
+                                    const ProgressionListe& progression = {});
 
 }  // namespace arbrix
 

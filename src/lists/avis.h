@@ -12,6 +12,10 @@ struct Avis {
   bool operator==(const Avis&) const = default;
 };
 
+// The title of the messages of a folder, a document or a store that could
+// not be read or written.
+inline constexpr const char* kTitreProblemeAcces = "Problème d'accès !";
+
 }  // namespace arbrix
 
 #endif  // ARBRIX_LISTS_AVIS_H_

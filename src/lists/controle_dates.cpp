@@ -7,9 +7,6 @@ namespace arbrix {
 
 namespace {
 
-// The title of the messages of a store or a save that failed, as in the
-// other lists.
-constexpr const char* kTitreProbleme = "Problème d'accès !";
 constexpr const char* kTitreSaisie = "Vérifiez votre saisie";
 
 }  // namespace
@@ -20,7 +17,7 @@ Avis avis_fichier_occupe(const std::string& chemin) {
 
 CreationControle creer_controle_dates(LectureArbre& arbre, Id id_db, const DossierPdf& sortie,
                                       const ChoixControle& choix, std::stop_token arret,
-                                      const ProgressionControle& progression) {
+                                      const ProgressionListe& progression) {
   CreationControle creation;
   if (!choix.une_date_cochee()) {
     creation.refus = Avis{kTitreSaisie, kMsgAucuneDateCochee};
@@ -35,7 +32,7 @@ CreationControle creer_controle_dates(LectureArbre& arbre, Id id_db, const Dossi
   if (progression) progression(0, 0);
   Resultat<DatesAControler> liste = collecter_dates(arbre, id_db, choix, arret);
   if (!liste.ok()) {
-    creation.refus = Avis{kTitreProbleme, liste.message()};
+    creation.refus = Avis{kTitreProblemeAcces, liste.message()};
     return creation;
   }
   if (arret.stop_requested()) {
@@ -45,7 +42,7 @@ CreationControle creer_controle_dates(LectureArbre& arbre, Id id_db, const Dossi
   const std::vector<std::vector<std::string>> pages = pages_ctrld(*liste);
   const Statut ecrit = ecrire_document_ctrld(pages, chemin, {sortie.logo, horodatage_entete()});
   if (!ecrit.ok()) {
-    creation.refus = Avis{kTitreProbleme, ecrit.message()};
+    creation.refus = Avis{kTitreProblemeAcces, ecrit.message()};
     return creation;
   }
   if (progression) progression(pages.size(), pages.size());

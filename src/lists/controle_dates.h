@@ -9,6 +9,7 @@
 #include "lists/avis.h"
 #include "lists/dates_a_controler.h"
 #include "lists/dossier_pdf.h"
+#include "lists/progression.h"
 
 namespace arbrix {
 
@@ -20,9 +21,6 @@ inline constexpr const char* kMsgAucuneDateCochee =
 // fichier <chemin>\net relancer la recherche.".
 Avis avis_fichier_occupe(const std::string& chemin);
 
-// How far a list has come: `fait` of `total` pages drawn (0 of 0 while the
-// dataset is read).
-using ProgressionControle = std::function<void(std::size_t fait, std::size_t total)>;
 
 struct CreationControle {
   // The document written; empty when none was.
@@ -39,10 +37,11 @@ struct CreationControle {
 // The date-check list of dataset id_db into Dates_à_vérifier.pdf of the PDF
 // folder: first makes sure the file can be written (leaving it as it is),
 // then collects the dates (collecter_dates), then writes the document whole.
-// Reads on `arbre`, which nothing else uses meanwhile.
+// Reads on `arbre`, which nothing else uses meanwhile. `progression` counts
+// the pages (0 of 0 while the dataset is read).
 CreationControle creer_controle_dates(LectureArbre& arbre, Id id_db, const DossierPdf& sortie,
                                       const ChoixControle& choix, std::stop_token arret = {},
-                                      const ProgressionControle& progression = {});
+                                      const ProgressionListe& progression = {});
 
 }  // namespace arbrix
 

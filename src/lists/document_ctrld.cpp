@@ -9,7 +9,6 @@ namespace arbrix {
 namespace {
 
 constexpr double kGauche = 10;
-constexpr double kDroite = 200;
 constexpr double kHautLignes = 20;
 constexpr double kEcartLignes = 5;
 constexpr const char* kRetrait = "        ";
@@ -70,16 +69,8 @@ void une_page(DocumentPdf& doc, int num_page, const std::string& titre,
               const std::vector<std::string>& lignes, const CadrePageCtrld& cadre) {
   doc.nouvelle_page();
   doc.marges(0, 0, 0);
-  doc.police(12);
-  doc.position(25, 10);
-  doc.cellule(0, 0, titre);
-  doc.police(7);
-  doc.position(158, 10.5);
-  doc.cellule(0, 0, cadre.horodatage);
+  dessiner_entete(doc, titre, cadre.horodatage, num_page, x_numero_page(num_page), cadre.logo);
   doc.police(11);
-  doc.position(x_numero_page(num_page), 10);
-  doc.cellule(0, 0, "Page " + std::to_string(num_page), false, DocumentPdf::Apres::a_droite,
-              DocumentPdf::Alignement::centre);
   const std::vector<std::string> rien{kRienASignaler};
   const std::vector<std::string>& a_ecrire = lignes.empty() ? rien : lignes;
   const std::size_t n = std::min(a_ecrire.size(), kLignesParPage);
@@ -87,10 +78,7 @@ void une_page(DocumentPdf& doc, int num_page, const std::string& titre,
     doc.position(kGauche, kHautLignes + kEcartLignes * static_cast<double>(i));
     doc.cellule(0, 0, a_ecrire[i]);
   }
-  // A page without its logo is still a page.
-  (void)doc.image_png(cadre.logo, kGauche, 5, 7);
-  doc.ligne(kGauche, 13, kDroite, 13);
-  doc.ligne(kGauche, 285, kDroite, 285);
+  dessiner_pied(doc);
 }
 
 Statut ecrire_document_ctrld(const std::vector<std::vector<std::string>>& pages,

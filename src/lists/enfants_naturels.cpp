@@ -85,7 +85,7 @@ Resultat<std::vector<PersonneLue>> lire_personnes(Sql& connexion, Id id_db) {
 template <class Examiner>
 Resultat<std::vector<EnfantNaturel>> parcourir(const std::vector<PersonneLue>& personnes,
                                                std::stop_token arret,
-                                               const ProgressionPersonnes& progression,
+                                               const ProgressionListe& progression,
                                                Examiner examiner) {
   std::vector<EnfantNaturel> liste;
   for (std::size_t i = 0; i < personnes.size(); ++i) {
@@ -104,7 +104,7 @@ Resultat<std::vector<EnfantNaturel>> parcourir(const std::vector<PersonneLue>& p
 
 Resultat<std::vector<EnfantNaturel>> en_memoire(Sql& connexion, Id id_db, const CriteresPere& criteres,
                                                 std::stop_token arret,
-                                                const ProgressionPersonnes& progression) {
+                                                const ProgressionListe& progression) {
   const Resultat<std::string> options = connexion.mef_info();
   if (!options.ok()) return options.statut();
   Resultat<std::vector<PersonneLue>> personnes = lire_personnes(connexion, id_db);
@@ -139,7 +139,7 @@ Resultat<std::vector<EnfantNaturel>> en_memoire(Sql& connexion, Id id_db, const 
 
 Resultat<std::vector<EnfantNaturel>> pas_a_pas(Sql& connexion, Id id_db, const CriteresPere& criteres,
                                                std::stop_token arret,
-                                               const ProgressionPersonnes& progression) {
+                                               const ProgressionListe& progression) {
   Resultat<std::vector<PersonneLue>> personnes = lire_personnes(connexion, id_db);
   if (!personnes.ok()) return personnes.statut();
   Statut echec;
@@ -178,7 +178,7 @@ CriteresPere criteres_normalises(const std::string& pat1, const std::string& pre
 
 Resultat<std::vector<EnfantNaturel>> evaluation(Sql& connexion, Id id_db, const CriteresPere& criteres,
                                                 LectureDuJeu lecture, std::stop_token arret,
-                                                const ProgressionPersonnes& progression) {
+                                                const ProgressionListe& progression) {
   if (lecture == LectureDuJeu::pas_a_pas) return pas_a_pas(connexion, id_db, criteres, arret, progression);
   return en_memoire(connexion, id_db, criteres, arret, progression);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lists/lecture_du_jeu.h"
+#include "lists/progression.h"
 #include "storage/sql.h"
 
 namespace arbrix {
@@ -32,8 +33,6 @@ struct EnfantNaturel {
   bool operator==(const EnfantNaturel&) const = default;
 };
 
-// How far the reading has come: `fait` of `total` persons examined.
-using ProgressionPersonnes = std::function<void(std::size_t fait, std::size_t total)>;
 
 // The persons of dataset `id_db` who may be natural children, by ascending
 // number, each once. A person is listed when his or her parent union is
@@ -48,11 +47,11 @@ using ProgressionPersonnes = std::function<void(std::size_t fait, std::size_t to
 // Marie" is JEANMARIE, not JEAN). Missing rows (union, mother, father) match
 // nothing. A person without parent union is never listed.
 // A store failure gives its message and no list; a stop request gives an
-// empty list.
+// empty list. `progression` counts the persons examined.
 Resultat<std::vector<EnfantNaturel>> evaluation(Sql& connexion, Id id_db, const CriteresPere& criteres,
                                                 LectureDuJeu lecture = LectureDuJeu::ensembliste,
                                                 std::stop_token arret = {},
-                                                const ProgressionPersonnes& progression = {});
+                                                const ProgressionListe& progression = {});
 
 // The subtitle lines of the list: the criteria restated (the named fathers in
 // normal form), an empty line, and "Aucun résultat." when `aucun_resultat`.

@@ -12,7 +12,7 @@ constexpr double kHauteurLigne = 5;
 }  // namespace
 
 Avis avis_fichier_indisponible(const std::string& chemin) {
-  return {"Problème d'accès au fichier !",
+  return {kTitreFichierIndisponible,
           "Fermez le fichier\n" + chemin +
               "\n(à moins qu'il n'y ait un problème de droit d'accès\nà ce répertoire)\n\n"
               "Relancez ensuite la création."};
@@ -32,7 +32,7 @@ Statut ecrire_enfants_naturels(const std::string& chemin, const std::string& log
 CreationEnfantsNaturels creer_enfants_naturels(Sql& connexion, Id id_db, const DossierPdf& sortie,
                                                const CriteresPere& criteres, LectureDuJeu lecture,
                                                std::stop_token arret,
-                                               const ProgressionPersonnes& progression) {
+                                               const ProgressionListe& progression) {
   CreationEnfantsNaturels creation;
   const std::string chemin = chemin_dans(sortie.dossier, kNomEnfantsNaturels);
   if (!fichier_dispo(chemin)) {
@@ -51,7 +51,7 @@ CreationEnfantsNaturels creer_enfants_naturels(Sql& connexion, Id id_db, const D
   }
   const Statut ecrit = ecrire_enfants_naturels(chemin, sortie.logo, criteres, *liste);
   if (!ecrit.ok()) {
-    creation.refus = Avis{"Problème d'accès au fichier !", ecrit.message()};
+    creation.refus = Avis{kTitreFichierIndisponible, ecrit.message()};
     return creation;
   }
   creation.document = chemin;

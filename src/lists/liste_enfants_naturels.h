@@ -16,6 +16,8 @@ namespace arbrix {
 inline constexpr const char* kNomEnfantsNaturels = "Enfants_naturels.pdf";
 inline constexpr const char* kTitreEnfantsNaturels = "Liste des éventuels enfants naturels";
 
+inline constexpr const char* kTitreFichierIndisponible = "Problème d'accès au fichier !";
+
 // The message when the document's file cannot be written (open in a viewer
 // that holds it, or a folder that cannot be written).
 Avis avis_fichier_indisponible(const std::string& chemin);
@@ -38,12 +40,12 @@ struct CreationEnfantsNaturels {
 // The whole creation: the check that Enfants_naturels.pdf of the PDF folder
 // can be written (nothing is read otherwise), the selection over the active
 // dataset, the document. Reads on `connexion`, which nothing else uses
-// meanwhile.
+// meanwhile. `progression` counts the persons examined.
 CreationEnfantsNaturels creer_enfants_naturels(Sql& connexion, Id id_db, const DossierPdf& sortie,
                                                const CriteresPere& criteres,
                                                LectureDuJeu lecture = LectureDuJeu::ensembliste,
                                                std::stop_token arret = {},
-                                               const ProgressionPersonnes& progression = {});
+                                               const ProgressionListe& progression = {});
 
 }  // namespace arbrix
 

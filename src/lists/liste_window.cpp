@@ -46,7 +46,7 @@ void FenetreListe::lancer(const QString& etat, Travail travail) {
   a_conclure_ = true;
   annoncer(etat, false);
   tache_.lancer([this, travail = std::move(travail)](std::stop_token arret) {
-    const Progression progression = [this](std::size_t fait, std::size_t total) {
+    const ProgressionListe progression = [this](std::size_t fait, std::size_t total) {
       QMetaObject::invokeMethod(
           this, [this, fait, total] { progresser(static_cast<int>(fait), static_cast<int>(total)); },
           Qt::QueuedConnection);
@@ -79,6 +79,19 @@ void FenetreListe::attendre_creation() {
 void FenetreListe::annoncer(const QString& texte, bool avertissement) {
   lbl_etat_->setText(texte);
   Form::marquer_avertissement(lbl_etat_, avertissement);
+}
+
+void FenetreListe::conclure_document(const std::optional<Avis>& refus, Desktop::Genre genre,
+                                     const std::string& document, const QString& reussite) {
+  if (refus) {
+    annoncer(QStringLiteral("Aucun document créé."), true);
+    desktop_.message(genre, refus->titre, refus->texte);
+  } else if (!document.empty()) {
+    annoncer(reussite, false);
+    desktop_.ouvrir_fichier(document);
+  } else {
+    annoncer(QString(), false);
+  }
 }
 
 void FenetreListe::verrouiller(bool en_cours) {

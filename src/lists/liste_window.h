@@ -6,13 +6,17 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <string>
 
+#include "app/desktop.h"
 #include "app/form_window.h"
 #include "app/outils_window.h"
 #include "app/tache.h"
+#include "lists/avis.h"
 #include "lists/dossier_pdf.h"
+#include "lists/progression.h"
 #include "storage/sql.h"
 
 class QDialog;
@@ -20,8 +24,6 @@ class QLabel;
 class QProgressBar;
 
 namespace arbrix {
-
-class Desktop;
 
 // What the windows of the lists share: the form (with a status label
 // `lbl_etat` and a progress bar `progression`), a connection of their own
@@ -59,13 +61,10 @@ class FenetreListe : public QObject {
     std::string texte;
     bool avec_raison = true;
   };
-  // What a creation reports as it goes: `fait` of `total` (0 of 0 while
-  // nothing can be counted). Callable from the creation's thread.
-  using Progression = std::function<void(std::size_t fait, std::size_t total)>;
   // The creation's work, on the Tache's thread: it may read the store
   // (connexion_, id_db_, sortie_), nothing else of the window, and gives
   // what shows its outcome, run on the GUI thread once it has ended.
-  using Travail = std::function<std::function<void()>(std::stop_token, const Progression&)>;
+  using Travail = std::function<std::function<void()>(std::stop_token, const ProgressionListe&)>;
 
   // Loads form `nom_form` as a child of `parent` (not shown) and opens the
   // connection. The derived window's constructor connects the form's
@@ -79,6 +78,12 @@ class FenetreListe : public QObject {
   void lancer(const QString& etat, Travail travail);
   // The status label's text, red when `avertissement`.
   void annoncer(const QString& texte, bool avertissement);
+  // Shows how a list written as one document ended: its refusal in a message
+  // box of `genre`, the label saying that no document was made; or
+  // `reussite` in the label and the document opened in the viewer. A
+  // creation stopped before its end clears the label.
+  void conclure_document(const std::optional<Avis>& refus, Desktop::Genre genre, const std::string& document,
+                         const QString& reussite);
 
   // Locks (or unlocks) the window's controls while a creation runs.
   virtual void verrouiller_saisie(bool en_cours) = 0;

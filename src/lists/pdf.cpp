@@ -29,23 +29,12 @@ double x_numero_page(int num_page) {
 PDF::PDF(std::string logo) : horodatage(horodatage_entete()), logo_(std::move(logo)) {}
 
 void PDF::entete() {
-  police(12);
-  position(25, 10);
-  cellule(0, 0, titre);
-  police(7);
-  position(158, 10.5);
-  cellule(0, 0, horodatage);
-  police(11);
-  position(x_numero_page(num_page), 10);
-  cellule(0, 0, "Page " + std::to_string(num_page), false, Apres::a_droite, Alignement::centre);
-  // A header without its logo is still a header.
-  (void)image_png(logo_, kGauche, 5, 7);
-  ligne(kGauche, kRegleEntete, kDroite, kRegleEntete);
+  dessiner_entete(*this, titre, horodatage, num_page, x_numero_page(num_page), logo_);
   position(kGauche, kHautContenu);
   num_page += 1;
 }
 
-void PDF::pied() { ligne(kGauche, kRegleBas, kDroite, kRegleBas); }
+void PDF::pied() { dessiner_pied(*this); }
 
 void PDF::commencer(const std::string& titre_liste, const std::vector<std::string>& sous_titres) {
   titre = titre_liste;
@@ -68,6 +57,25 @@ void PDF::sous_titre(const std::vector<std::string>& textes) {
   }
   position(kGauche, y() + 2);
 }
+
+void dessiner_entete(DocumentPdf& doc, const std::string& titre, const std::string& horodatage,
+                     int num_page, double x_page, const std::string& logo) {
+  doc.police(12);
+  doc.position(25, 10);
+  doc.cellule(0, 0, titre);
+  doc.police(7);
+  doc.position(158, 10.5);
+  doc.cellule(0, 0, horodatage);
+  doc.police(11);
+  doc.position(x_page, 10);
+  doc.cellule(0, 0, "Page " + std::to_string(num_page), false, DocumentPdf::Apres::a_droite,
+              DocumentPdf::Alignement::centre);
+  // A header without its logo is still a header.
+  (void)doc.image_png(logo, kGauche, 5, 7);
+  doc.ligne(kGauche, kRegleEntete, kDroite, kRegleEntete);
+}
+
+void dessiner_pied(DocumentPdf& doc) { doc.ligne(kGauche, kRegleBas, kDroite, kRegleBas); }
 
 std::string horodatage_entete() { return heure_locale_formatee("%d-%m-%Y %H:%M"); }
 

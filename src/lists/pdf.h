@@ -49,6 +49,15 @@ class PDF : public DocumentPdf {
   std::string logo_;
 };
 
+// The header of a list's page, drawn on the current page of `doc`: `titre`
+// in 12 pt at 25,10; `horodatage` in 7 pt at 158,10.5; "Page N" in 11 pt,
+// centred in a cell from `x_page` to the right margin; the logo at 10,5, 7
+// wide (left out when it cannot be read); a rule from 10 to 200 at y 13.
+void dessiner_entete(DocumentPdf& doc, const std::string& titre, const std::string& horodatage,
+                     int num_page, double x_page, const std::string& logo);
+// The rule from 10 to 200 at y 285 under a list's page.
+void dessiner_pied(DocumentPdf& doc);
+
 // The local time as the page header prints it: "dd-mm-yyyy hh:mm".
 std::string horodatage_entete();
 
