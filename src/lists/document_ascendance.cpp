@@ -11,7 +11,6 @@ namespace {
 constexpr double kHauteurLigne = 5;
 constexpr double kXNumero = 9, kLargeurNumero = 8;
 constexpr double kXTexteNumerote = 18, kLargeurTexteNumerote = 183;
-constexpr double kXTexte = 9, kLargeurTexte = 193;
 
 std::string doubler(const std::string& decimal) {
   std::string resultat;
@@ -94,14 +93,14 @@ Statut creer_document(Sql& connexion, Id id_db, const Lignee& ligne, const std::
     if (contenu.nombre) texte += "\nNbr de pers.: " + nombre;
     nombre = doubler(nombre);
 
-    document.fixer_x(kXNumero);
     if (contenu.numeros) {
+      document.fixer_x(kXNumero);
       document.cellule(kLargeurNumero, kHauteurLigne, std::to_string(g) + ".", false,
                        DocumentPdf::Apres::a_droite, DocumentPdf::Alignement::droite);
       document.fixer_x(kXTexteNumerote);
       document.cellule_multiligne(kLargeurTexteNumerote, kHauteurLigne, texte);
     } else {
-      document.cellule_multiligne(kLargeurTexte, kHauteurLigne, texte);
+      document.personne(texte);
     }
   }
   return document.enregistrer(chemin);

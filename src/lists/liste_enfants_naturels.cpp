@@ -3,14 +3,6 @@
 #include "lists/pdf.h"
 
 namespace arbrix {
-namespace {
-
-constexpr double kXPersonne = 9;
-constexpr double kLargeurPersonne = 193;
-constexpr double kHauteurLigne = 5;
-
-}  // namespace
-
 Avis avis_fichier_indisponible(const std::string& chemin) {
   return {kTitreFichierIndisponible,
           "Fermez le fichier\n" + chemin +
@@ -22,10 +14,7 @@ Statut ecrire_enfants_naturels(const std::string& chemin, const std::string& log
                                const CriteresPere& criteres, const std::vector<EnfantNaturel>& liste) {
   PDF document(logo);
   document.commencer(kTitreEnfantsNaturels, sous_titre(criteres, liste.empty()));
-  for (const EnfantNaturel& personne : liste) {
-    document.fixer_x(kXPersonne);
-    document.cellule_multiligne(kLargeurPersonne, kHauteurLigne, personne.resume);
-  }
+  for (const EnfantNaturel& personne : liste) document.personne(personne.resume);
   return document.enregistrer(chemin);
 }
 

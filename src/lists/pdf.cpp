@@ -15,6 +15,7 @@ constexpr double kRegleBas = 285;
 constexpr double kHautContenu = 18;
 constexpr double kHauteurSousTitre = 4;
 constexpr double kEspaceSousTitre = 1;
+constexpr double kXPersonne = 9, kLargeurPersonne = 193, kHauteurPersonne = 5;
 
 // Where the page number's cell begins: its text stays centred under the
 // right margin as the number grows.
@@ -43,6 +44,11 @@ void PDF::commencer(const std::string& titre_liste, const std::vector<std::strin
   num_page = 1;
   nouvelle_page();
   sous_titre(sous_titres);
+}
+
+void PDF::personne(std::string_view texte) {
+  fixer_x(kXPersonne);
+  cellule_multiligne(kLargeurPersonne, kHauteurPersonne, texte);
 }
 
 void PDF::sous_titre(const std::vector<std::string>& textes) {

@@ -2,6 +2,7 @@
 #define ARBRIX_LISTS_PDF_H_
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pdf/document_pdf.h"
@@ -34,6 +35,10 @@ class PDF : public DocumentPdf {
   // Sets `titre` and the metadata (that title, creator kCreateurPdf), begins
   // page 1 and writes the subtitle lines under its header.
   void commencer(const std::string& titre_liste, const std::vector<std::string>& sous_titres);
+
+  // A person's text as the lists print it: from x 9, a cell 193 wide, 5 per
+  // line, wrapped within the width and carried over pages at the same x.
+  void personne(std::string_view texte);
 
   // The subtitle lines under the first header: 12 pt from (9,18), each a
   // cell 4 high followed by 1 of space, so lines 5 apart (an empty text is an
