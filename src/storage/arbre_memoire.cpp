@@ -219,6 +219,10 @@ Statut ArbreMemoire::unions_a_cocher(Id id_db, const DatesACocher& cocher,
   return {};
 }
 
+Resultat<long> ArbreMemoire::nbr_lignes_gedcom(Id id_db) {
+  return id_db == id_db_ ? static_cast<long>(lignes_.size()) : 0L;
+}
+
 Statut ArbreMemoire::lignes_gedcom(Id id_db,
                                    const std::function<void(Id ligne, std::string_view info)>& par_ligne) {
   if (id_db == id_db_) {

@@ -189,6 +189,8 @@ class LectureArbre {
   // neither kind is asked for.
   virtual Statut unions_a_cocher(Id id_db, const DatesACocher& cocher,
                                  const std::function<void(const UnionACocher&)>& par_ligne) = 0;
+  // The number of raw lines stored for the dataset.
+  virtual Resultat<long> nbr_lignes_gedcom(Id id_db) = 0;
   // The raw lines of the imported file, by line number.
   virtual Statut lignes_gedcom(Id id_db,
                                const std::function<void(Id ligne, std::string_view info)>& par_ligne) = 0;

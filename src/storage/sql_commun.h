@@ -73,6 +73,7 @@ class SqlCommun : public Sql {
                             const std::function<void(const PersonneACocher&)>& par_ligne) override;
   Statut unions_a_cocher(Id id_db, const DatesACocher& cocher,
                          const std::function<void(const UnionACocher&)>& par_ligne) override;
+  Resultat<long> nbr_lignes_gedcom(Id id_db) override;
   Statut lignes_gedcom(Id id_db,
                        const std::function<void(Id ligne, std::string_view info)>& par_ligne) override;
 

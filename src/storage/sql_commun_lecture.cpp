@@ -264,6 +264,11 @@ Statut SqlCommun::unions_a_cocher(Id id_db, const DatesACocher& cocher,
       "Problème lors de l'accès à la table 'unio' (dates à contrôler) !");
 }
 
+Resultat<long> SqlCommun::nbr_lignes_gedcom(Id id_db) {
+  return compter("SELECT COUNT(*) FROM gedcom WHERE id_db = ?", id_db,
+                 "Problème lors de l'accès à la table 'gedcom' (lecture du jeu) !");
+}
+
 Statut SqlCommun::lignes_gedcom(Id id_db,
                                 const std::function<void(Id ligne, std::string_view info)>& par_ligne) {
   return parcourir(

@@ -103,6 +103,69 @@ char32_t ansel_controle(unsigned char octet) {
   }
 }
 
+const icu::Normalizer2& nfd() {
+  UErrorCode statut = U_ZERO_ERROR;
+  return *icu::Normalizer2::getNFDInstance(statut);
+}
+
+// The ANSEL byte of a letter or sign (not a combining mark), or -1.
+int point_vers_ansel(char32_t cp) {
+  if (cp < 0x80) return static_cast<int>(cp);
+  // 0xCD-0xCF repeat e, o and ß of other bytes: the first byte is written.
+  for (size_t i = 1; i < 0x2D; ++i) {
+    if (kAnselSpeciaux[i] == cp) return static_cast<int>(0xA0 + i);
+  }
+  return -1;
+}
+
+// The ANSEL byte of a combining mark, or -1.
+int marque_vers_ansel(char32_t cp) {
+  for (size_t i = 0; i < kAnselDiacritiques.size(); ++i) {
+    if (kAnselDiacritiques[i] != 0 && kAnselDiacritiques[i] == cp) return static_cast<int>(0xE0 + i);
+  }
+  return -1;
+}
+
+// Writes the letter of `grappe` (a letter and the marks that follow it) after
+// its marks, as ANSEL wants; false when one of them has no ANSEL byte.
+bool ecrire_grappe_ansel(const icu::UnicodeString& grappe, std::string& sortie) {
+  const int lettre = point_vers_ansel(static_cast<char32_t>(grappe.char32At(0)));
+  if (lettre < 0) return false;
+  std::string marques;
+  for (int32_t i = grappe.moveIndex32(0, 1); i < grappe.length(); i = grappe.moveIndex32(i, 1)) {
+    const int marque = marque_vers_ansel(static_cast<char32_t>(grappe.char32At(i)));
+    if (marque < 0) return false;
+    marques += static_cast<char>(marque);
+  }
+  sortie += marques;
+  sortie += static_cast<char>(lettre);
+  return true;
+}
+
+// A letter and its marks in ANSEL: as composed (Ơ has a byte of its own),
+// else its letter decomposed one step at a time until ANSEL has it (ớ is ơ
+// and an acute accent, é is e and an acute accent), else transliterated.
+void ecrire_ansel(const icu::UnicodeString& grappe, std::string& sortie) {
+  icu::UnicodeString essai = grappe;
+  for (;;) {
+    if (ecrire_grappe_ansel(essai, sortie)) return;
+    icu::UnicodeString decomposee;
+    const UChar32 lettre = essai.char32At(0);
+    if (!nfd().getRawDecomposition(lettre, decomposee)) break;
+    essai.replace(0, U16_LENGTH(lettre), decomposee);
+  }
+  icu::UnicodeString ascii = grappe;
+  translitterer_ascii(ascii);
+  bool ecrit = false;
+  for (int32_t i = 0; i < ascii.length(); i = ascii.moveIndex32(i, 1)) {
+    const UChar32 cp = ascii.char32At(i);
+    if (est_marque_combinante(static_cast<char32_t>(cp))) continue;
+    sortie += cp < 0x80 ? static_cast<char>(cp) : '?';
+    ecrit = true;
+  }
+  if (!ecrit) sortie += '?';
+}
+
 }  // namespace
 
 std::string cp1252_vers_utf8(std::string_view octets) {
@@ -138,6 +201,45 @@ std::string utf8_vers_cp1252(std::string_view texte) {
       sortie += '?';
     } else {
       ecrire_translitteration(cp, sortie);
+    }
+  }
+  return sortie;
+}
+
+std::string utf8_vers_ansel(std::string_view texte) {
+  bool ascii = true;
+  for (char c : texte) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) return std::string(texte);
+
+  icu::UnicodeString u;
+  for (size_t pos = 0; pos < texte.size();) u.append(static_cast<UChar32>(lire_utf8(texte, pos)));
+  u = composer(u);
+  std::string sortie;
+  for (int32_t debut = 0; debut < u.length();) {
+    int32_t fin = u.moveIndex32(debut, 1);
+    while (fin < u.length() && est_marque_combinante(static_cast<char32_t>(u.char32At(fin)))) {
+      fin = u.moveIndex32(fin, 1);
+    }
+    ecrire_ansel(icu::UnicodeString(u, debut, fin - debut), sortie);
+    debut = fin;
+  }
+  return sortie;
+}
+
+std::string utf8_vers_utf16le(std::string_view texte) {
+  std::string sortie;
+  sortie.reserve(texte.size() * 2);
+  auto unite = [&sortie](char32_t u) {
+    sortie += static_cast<char>(u & 0xFF);
+    sortie += static_cast<char>(u >> 8);
+  };
+  for (size_t pos = 0; pos < texte.size();) {
+    const char32_t cp = lire_utf8(texte, pos);
+    if (cp >= 0x10000) {
+      unite(0xD800 + ((cp - 0x10000) >> 10));
+      unite(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      unite(cp);
     }
   }
   return sortie;

@@ -16,6 +16,16 @@ std::string cp1252_vers_utf8(std::string_view octets);
 // Invalid UTF-8 sequences give "?".
 std::string utf8_vers_cp1252(std::string_view texte);
 
+// UTF-8 to ANSEL, the reverse of ansel_vers_utf8: each combining mark is
+// written before its letter, letters with an accent go through their
+// decomposed form. A character that ANSEL cannot write becomes its
+// transliteration to ASCII, otherwise "?".
+std::string utf8_vers_ansel(std::string_view texte);
+
+// UTF-8 to UTF-16 little-endian bytes (no byte-order mark). Invalid UTF-8
+// sequences give U+FFFD.
+std::string utf8_vers_utf16le(std::string_view texte);
+
 // Checks UTF-8 and replaces every invalid sequence with U+FFFD.
 std::string utf8_valide(std::string_view octets);
 

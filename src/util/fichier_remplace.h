@@ -18,6 +18,37 @@ namespace arbrix {
 // file and gives the system's reason on a second line.
 Statut remplacer_fichier(const std::string& chemin, std::string_view octets, mode_t mode);
 
+// The same promise for a content written piece by piece: the pieces go to a
+// temporary file beside `chemin`, which takes that name only when valider()
+// succeeds. Destroyed without a successful valider(), it removes the
+// temporary file and leaves `chemin` as it was. Failures carry the message
+// of remplacer_fichier; after one, the other calls fail with it too.
+class FichierEnRemplacement {
+ public:
+  FichierEnRemplacement() = default;
+  FichierEnRemplacement(const FichierEnRemplacement&) = delete;
+  FichierEnRemplacement& operator=(const FichierEnRemplacement&) = delete;
+  ~FichierEnRemplacement();
+
+  // Creates the temporary file for `chemin`.
+  Statut ouvrir(const std::string& chemin, mode_t mode);
+  // Adds `octets` to the content (buffered).
+  Statut ecrire(std::string_view octets);
+  // Writes what is buffered, syncs, and renames the temporary file to the
+  // target: the new content is then the file's.
+  Statut valider();
+
+ private:
+  Statut vider_tampon();
+  Statut echouer(int erreur);
+  void abandonner();
+
+  std::string chemin_, temporaire_;
+  std::string tampon_;
+  int fd_ = -1;
+  Statut echec_;
+};
+
 }  // namespace arbrix
 
 #endif  // ARBRIX_UTIL_FICHIER_REMPLACE_H_

@@ -101,6 +101,40 @@ TEST(Ansel, LongRunOfDiacriticsKeepsItsLetter) {
   EXPECT_EQ(ansel_vers_utf8("Ren" + std::string(30, '\xE2') + "ee"), "Ren\u00E9" + aigus(29) + "e");
 }
 
+// Written back, every text that ANSEL holds reads the same (marks before
+// their letter); what ANSEL lacks is transliterated.
+TEST(Ansel, WrittenBackAsRead) {
+  for (const char* octets : {"Ren\xE2" "ee", "M\xE8uller", "Fran\xF0" "cois", "\xE3\xF2" "a",
+                             "\xA1\xB1\xA5\xB5\xA6\xB6", "\xA2\xB2\xA3\xB3\xA4\xB4\xBA\xB8",
+                             "\xB9\xC0\xC3\xC5\xC6\xC7\xC8", "\xAC\xAD\xBC\xBD",
+                             "\xE1" "a\xE4n\xE9" "c\xEA" "a\xEE" "o\xF1" "e", "plain ASCII"}) {
+    const std::string texte = ansel_vers_utf8(octets);
+    EXPECT_EQ(ansel_vers_utf8(utf8_vers_ansel(texte)), texte) << octets;
+  }
+  struct {
+    const char* texte;
+    const char* octets;
+  } table[] = {
+      {"\u1EBF", "\xE3\xE2" "e"},         // ế: circumflex, then acute, both before e
+      {"\u00E9", "\xE2" "e"},
+      {"e\u0301", "\xE2" "e"},            // already decomposed
+      {"\u01A1\u0301", "\xE2\xBC"},      // ớ: ơ has a byte of its own
+      {"\u017F", "s"},                    // long s: transliterated
+      {"\u0416", "Z"},                    // Ж
+      {"\u6771", "dong"},                 // 東
+      {"\xFF", "?"},                       // invalid UTF-8
+  };
+  for (const auto& c : table) EXPECT_EQ(utf8_vers_ansel(c.texte), c.octets) << c.texte;
+}
+
+TEST(Utf16, WrittenLittleEndianAndReadBack) {
+  using namespace std::string_literals;
+  EXPECT_EQ(utf8_vers_utf16le("A\u00E9\U0001F600"), "A\0\xE9\0\x3D\xD8\x00\xDE"s);
+  for (const char* texte : {"", "Ren\u00E9e", "\u6771\u4EAC \U0001F600"}) {
+    EXPECT_EQ(utf16_vers_utf8(utf8_vers_utf16le(texte), false), texte);
+  }
+}
+
 TEST(Utf8VersCp1252, LongRunOfMarksIsDropped) {
   EXPECT_EQ(utf8_vers_cp1252("Ren" + fois(1000, U"\u0323\u0301") + "e"), "Rene");
 }

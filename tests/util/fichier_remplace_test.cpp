@@ -1,42 +1,20 @@
 #include "util/fichier_remplace.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "dossier_temporaire.h"
+#include "limite_taille_fichiers.h"
 
 namespace arbrix {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Files larger than `octets` cannot be written for the life of the object:
-// write() then fails with EFBIG, as it fails with ENOSPC on a full disk.
-class LimiteTailleFichiers {
- public:
-  explicit LimiteTailleFichiers(rlim_t octets) {
-    ancien_signal_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &ancienne_);
-    rlimit limite = ancienne_;
-    limite.rlim_cur = octets;
-    ::setrlimit(RLIMIT_FSIZE, &limite);
-  }
-  ~LimiteTailleFichiers() {
-    ::setrlimit(RLIMIT_FSIZE, &ancienne_);
-    std::signal(SIGXFSZ, ancien_signal_);
-  }
-
- private:
-  rlimit ancienne_{};
-  void (*ancien_signal_)(int);
-};
 
 // The process's umask for the life of the object.
 class Umask {
@@ -99,7 +77,7 @@ TEST(RemplacerFichier, AFailureLeavesTheFormerContentAndNoTemporaryFile) {
   for (const auto& c : table) {
     Statut ecrit = [&] {
       if (!c.disque_plein) return remplacer_fichier(c.chemin, octets, 0644);
-      LimiteTailleFichiers limite(4096);
+      test::LimiteTailleFichiers limite(4096);
       return remplacer_fichier(c.chemin, octets, 0644);
     }();
     EXPECT_FALSE(ecrit.ok()) << c.chemin;
@@ -107,6 +85,47 @@ TEST(RemplacerFichier, AFailureLeavesTheFormerContentAndNoTemporaryFile) {
     EXPECT_EQ(test::lire(existant), "ancien contenu");
     EXPECT_EQ(nombre_de_fichiers(dossier.chemin()), 2u) << c.chemin;
   }
+}
+
+// A content written piece by piece takes the name only once validated:
+// before, the former file is whole; a piece that cannot be written (full
+// disk), or an object destroyed without valider(), leaves no trace.
+TEST(FichierEnRemplacement, TheNameTakesTheContentOnlyWhenValidated) {
+  test::DossierTest dossier;
+  const std::string chemin = dossier / "export.ged";
+  test::ecrire(chemin, "ancien");
+  const std::string piece(300000, 'x');
+  {
+    FichierEnRemplacement fichier;
+    ASSERT_TRUE(fichier.ouvrir(chemin, 0644).ok());
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(fichier.ecrire(piece).ok());
+    EXPECT_EQ(test::lire(chemin), "ancien");
+    ASSERT_TRUE(fichier.valider().ok());
+  }
+  EXPECT_EQ(test::lire(chemin).size(), 10 * piece.size());
+  EXPECT_EQ(nombre_de_fichiers(dossier.chemin()), 1u);
+
+  test::ecrire(chemin, "ancien");
+  {
+    FichierEnRemplacement fichier;
+    ASSERT_TRUE(fichier.ouvrir(chemin, 0644).ok());
+    ASSERT_TRUE(fichier.ecrire(piece).ok());
+  }
+  EXPECT_EQ(test::lire(chemin), "ancien");
+  EXPECT_EQ(nombre_de_fichiers(dossier.chemin()), 1u) << "abandoned: no temporary file left";
+
+  FichierEnRemplacement fichier;
+  ASSERT_TRUE(fichier.ouvrir(chemin, 0644).ok());
+  Statut ecrit;
+  {
+    test::LimiteTailleFichiers limite(100000);
+    for (int i = 0; i < 10 && ecrit.ok(); ++i) ecrit = fichier.ecrire(piece);
+    if (ecrit.ok()) ecrit = fichier.valider();
+  }
+  EXPECT_EQ(ecrit.message(), "Impossible d'écrire le fichier " + chemin + "\n" + std::strerror(EFBIG));
+  EXPECT_EQ(fichier.valider().message(), ecrit.message()) << "a failure stays";
+  EXPECT_EQ(test::lire(chemin), "ancien");
+  EXPECT_EQ(nombre_de_fichiers(dossier.chemin()), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+#include "lists/export_anonyme.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <vector>
+
+#include "lists/codage_export.h"
+#include "lists/dossier_pdf.h"
+#include "lists/filtre_anonyme.h"
+#include "util/fichier_remplace.h"
+
+namespace arbrix {
+
+namespace {
+
+constexpr long kPasProgression = 20000;
+
+bool extension_ged(std::string_view nom) {
+  const std::string_view extension = nom.substr(nom.rfind('.') + 1);
+  return extension.size() == 3 && std::tolower(static_cast<unsigned char>(extension[0])) == 'g' &&
+         std::tolower(static_cast<unsigned char>(extension[1])) == 'e' &&
+         std::tolower(static_cast<unsigned char>(extension[2])) == 'd';
+}
+
+FichierExport refus(const char* titre, const char* texte) { return {{}, {}, Avis{titre, texte}}; }
+
+// The lines of the export, encoded once the header has told its character
+// set: until then they wait (the header is a few lines).
+class Ecriture {
+ public:
+  explicit Ecriture(FichierEnRemplacement& fichier) : fichier_(fichier) {}
+
+  Statut ajouter(std::string_view ligne, const FiltreAnonyme& filtre) {
+    ++lignes_;
+    if (!codage_) {
+      if (!filtre.entete_lu()) {
+        en_attente_.emplace_back(ligne);
+        return {};
+      }
+      choisir(filtre);
+    }
+    ajouter_ligne(*codage_, ligne, octets_);
+    return octets_.size() >= kTailleEnvoi ? envoyer() : Statut{};
+  }
+
+  Statut terminer(const FiltreAnonyme& filtre) {
+    if (!codage_) choisir(filtre);
+    return envoyer();
+  }
+
+  std::size_t lignes() const { return lignes_; }
+
+ private:
+  static constexpr std::size_t kTailleEnvoi = 1 << 16;
+
+  void choisir(const FiltreAnonyme& filtre) {
+    codage_ = codage_declare(filtre.jeu_de_caracteres());
+    if (lignes_ > 0) octets_ += debut_de_fichier(*codage_);
+    for (const std::string& ligne : en_attente_) ajouter_ligne(*codage_, ligne, octets_);
+    en_attente_.clear();
+  }
+
+  Statut envoyer() {
+    Statut s = fichier_.ecrire(octets_);
+    octets_.clear();
+    return s;
+  }
+
+  FichierEnRemplacement& fichier_;
+  std::optional<CodageExport> codage_;
+  std::vector<std::string> en_attente_;
+  std::string octets_;
+  std::size_t lignes_ = 0;
+};
+
+ExportAnonyme echec(const Statut& statut) { return {0, Avis{kTitreProblemeAcces, statut.message()}, false}; }
+
+}  // namespace
+
+FichierExport preparer_fichier_export(const std::string& dossier, std::string_view saisi) {
+  if (saisi.empty()) return refus(kTitreNomManquant, kMsgNomManquant);
+  std::string nom(saisi);
+  if (nom.find('.') == std::string::npos) nom += ".ged";
+  if (!extension_ged(nom)) return refus(kTitreNomRefuse, kMsgExtension);
+  if (nom.find('/') != std::string::npos) return refus(kTitreNomRefuse, kMsgNomInvalide);
+  std::string chemin = chemin_dans(dossier, nom);
+  if (!fichier_dispo(chemin)) return refus(kTitreNomRefuse, kMsgNomInvalide);
+  return {std::move(nom), std::move(chemin), std::nullopt};
+}
+
+std::string date_d_export(const std::tm& jour) {
+  static constexpr const char* kMois[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  char texte[32];
+  std::snprintf(texte, sizeof texte, "%02d %s %04d", jour.tm_mday, kMois[std::clamp(jour.tm_mon, 0, 11)],
+                jour.tm_year + 1900);
+  return texte;
+}
+
+ExportAnonyme exporter_anonyme(LectureArbre& arbre, Id id_db, const FichierExport& fichier,
+                               const std::string& date_du_jour, std::stop_token arret,
+                               const ProgressionListe& progression) {
+  const Resultat<long> total = arbre.nbr_lignes_gedcom(id_db);
+  if (!total.ok()) return echec(total.statut());
+  const auto total_lignes = static_cast<std::size_t>(std::max(*total, 0L));
+  if (progression) progression(0, total_lignes);
+
+  FichierEnRemplacement sortie;
+  Statut ecrit = sortie.ouvrir(fichier.chemin, S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
+  if (!ecrit.ok()) return echec(ecrit);
+  FiltreAnonyme filtre(date_du_jour, fichier.chemin);
+  Ecriture ecriture(sortie);
+  long lues = 0;
+  bool arrete = false;
+  const Statut lu = arbre.lignes_gedcom(id_db, [&](Id, std::string_view info) {
+    if (arrete || !ecrit.ok()) return;  // the rows still come; nothing more is done with them
+    if (++lues % kPasProgression == 0) {
+      if (arret.stop_requested()) {
+        arrete = true;
+        return;
+      }
+      if (progression) progression(static_cast<std::size_t>(lues), total_lignes);
+    }
+    if (const auto ligne = filtre.filtrer(info)) ecrit = ecriture.ajouter(*ligne, filtre);
+  });
+  if (arrete || arret.stop_requested()) return {0, std::nullopt, true};
+  if (!lu.ok()) return echec(lu);
+  if (const auto trlr = filtre.fin(); trlr && ecrit.ok()) ecrit = ecriture.ajouter(*trlr, filtre);
+  if (ecrit.ok()) ecrit = ecriture.terminer(filtre);
+  if (ecrit.ok()) ecrit = sortie.valider();
+  if (!ecrit.ok()) return echec(ecrit);
+  return {ecriture.lignes(), std::nullopt, false};
+}
+
+Avis avis_fichier_cree(const std::string& nom, std::size_t lignes) {
+  return {kTitreFichierCree,
+          "Le fichier " + nom + " a bien été créé.\nIl comporte " + std::to_string(lignes) + " lignes."};
+}
+
+}  // namespace arbrix

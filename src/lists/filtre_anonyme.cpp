@@ -1,0 +1,147 @@
+#include "lists/filtre_anonyme.h"
+
+#include <utility>
+
+#include "import/gedcom_split.h"
+
+namespace arbrix {
+
+namespace {
+
+// Lines of two-digit levels and more are deeper than any level read here.
+constexpr int kNiveauProfond = 10;
+
+bool est_un_de(std::string_view tag, std::initializer_list<std::string_view> tags) {
+  for (std::string_view t : tags) {
+    if (tag == t) return true;
+  }
+  return false;
+}
+
+// The level as the line writes it.
+std::string_view niveau_ecrit(std::string_view info) { return info.substr(0, info.find_first_of(" \t")); }
+
+}  // namespace
+
+FiltreAnonyme::FiltreAnonyme(std::string date_du_jour, std::string chemin)
+    : date_du_jour_(std::move(date_du_jour)), chemin_(std::move(chemin)) {}
+
+std::optional<std::string_view> FiltreAnonyme::filtrer(std::string_view info) {
+  const std::optional<std::string_view> ecrite = choisir(info);
+  ecrit_ = ecrit_ || ecrite.has_value();
+  return ecrite;
+}
+
+std::optional<std::string_view> FiltreAnonyme::fin() const {
+  if (!ecrit_ || trlr_vu_) return std::nullopt;
+  return "0 TRLR";
+}
+
+std::optional<std::string_view> FiltreAnonyme::choisir(std::string_view info) {
+  const LigneGedcom ligne = decouper_ligne(info);
+  if (ligne.forme == LigneGedcom::Forme::Illisible) return std::nullopt;
+  const int niveau =
+      ligne.forme == LigneGedcom::Forme::Profonde ? kNiveauProfond : ligne.niveau - '0';
+  if (niveau == 0) return niveau_0(info, ligne.tag, ligne.valeur);
+  switch (etat_) {
+    case Etat::Entete: return entete(info, niveau, ligne.tag);
+    case Etat::Individu: return individu(info, niveau, ligne.tag, ligne.valeur);
+    case Etat::Famille: return famille(info, niveau, ligne.tag);
+    case Etat::Auteur: return auteur(niveau, ligne.tag);
+    case Etat::Aucun:
+    case Etat::Autre: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string_view> FiltreAnonyme::niveau_0(std::string_view info, std::string_view tag,
+                                                        std::string_view valeur) {
+  if (etat_ == Etat::Entete) entete_lu_ = true;
+  evenement_ = Evenement::Aucun;
+  trlr_vu_ = tag == "TRLR";
+  if (tag == "HEAD") {
+    etat_ = Etat::Entete;
+    sauter_sous_.reset();
+    return info;
+  }
+  if (tag.starts_with("@I")) {
+    etat_ = Etat::Individu;
+    return info;
+  }
+  if (tag.starts_with("@F")) {
+    etat_ = Etat::Famille;
+    return info;
+  }
+  if (tag == "TRLR") {
+    etat_ = Etat::Aucun;
+    return info;
+  }
+  if (tag.starts_with("@") && valeur == "SUBM") {
+    etat_ = Etat::Auteur;
+    auteur_ = pseudonymes_.auteur();
+    return info;
+  }
+  etat_ = Etat::Autre;
+  return std::nullopt;
+}
+
+std::optional<std::string_view> FiltreAnonyme::entete(std::string_view info, int niveau,
+                                                      std::string_view tag) {
+  if (sauter_sous_ && niveau > *sauter_sous_) return std::nullopt;
+  sauter_sous_.reset();
+  // Notes and copyrights may carry anything, names included; the
+  // submission record that SUBN names is not copied.
+  if (est_un_de(tag, {"NOTE", "COPR", "SUBN"})) {
+    sauter_sous_ = niveau;
+    return std::nullopt;
+  }
+  if (tag == "DATE") return remplacer(niveau_ecrit(info), tag, date_du_jour_);
+  if (tag == "FILE") return remplacer(niveau_ecrit(info), tag, chemin_);
+  if (tag == "CHAR" && niveau == 1) {
+    jeu_de_caracteres_ = std::string(decouper_ligne(info).valeur);
+  }
+  return info;
+}
+
+std::optional<std::string_view> FiltreAnonyme::individu(std::string_view info, int niveau,
+                                                        std::string_view tag,
+                                                        std::string_view valeur) {
+  if (niveau == 1) {
+    evenement_ = tag == "BIRT" ? Evenement::Naissance
+                 : tag == "DEAT" ? Evenement::Deces
+                                 : Evenement::Aucun;
+    if (tag == "NAME") return remplacer("1", tag, pseudonymes_.nom_complet(valeur));
+    if (est_un_de(tag, {"SEX", "FAMS", "FAMC", "BIRT", "DEAT"})) return info;
+    return std::nullopt;
+  }
+  if (niveau == 2 && evenement_ != Evenement::Aucun && est_un_de(tag, {"DATE", "PLAC"})) return info;
+  return std::nullopt;
+}
+
+std::optional<std::string_view> FiltreAnonyme::famille(std::string_view info, int niveau,
+                                                       std::string_view tag) {
+  if (niveau == 1) {
+    evenement_ = est_un_de(tag, {"MARR", "_SEPR", "DIV"}) ? Evenement::Union : Evenement::Aucun;
+    if (evenement_ == Evenement::Union || est_un_de(tag, {"HUSB", "WIFE", "CHIL"})) return info;
+    return std::nullopt;
+  }
+  if (niveau == 2 && evenement_ == Evenement::Union && est_un_de(tag, {"DATE", "PLAC"})) return info;
+  return std::nullopt;
+}
+
+std::optional<std::string_view> FiltreAnonyme::auteur(int niveau, std::string_view tag) {
+  if (niveau == 1 && tag == "NAME") return remplacer("1", tag, auteur_);
+  return std::nullopt;
+}
+
+std::string_view FiltreAnonyme::remplacer(std::string_view niveau, std::string_view tag,
+                                          std::string_view valeur) {
+  ligne_ = niveau;
+  ligne_ += ' ';
+  ligne_ += tag;
+  ligne_ += ' ';
+  ligne_ += valeur;
+  return ligne_;
+}
+
+}  // namespace arbrix

@@ -1,0 +1,234 @@
+// The anonymised export: the file name checks, the file written from an
+// imported dataset (its lines, its character set), what a re-import of it
+// gives, and the failures that leave the former file as it was.
+#include "lists/export_anonyme.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "arbre_genere.h"
+#include "dossier_temporaire.h"
+#include "limite_taille_fichiers.h"
+
+namespace arbrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kAujourdhui = "15 Dec 2026";
+
+std::size_t fins_de_ligne(const std::string& octets) {
+  std::size_t n = 0;
+  for (auto pos = octets.find("\r\n"); pos != std::string::npos; pos = octets.find("\r\n", pos + 2)) ++n;
+  return n;
+}
+
+TEST(FichierExport, NameChecks) {
+  test::DossierTest dossier;
+  fs::create_directories(dossier / "arbre.ged");  // a folder in place of the file
+  test::ecrire(dossier / "ancien.ged", "ancien");
+  const Avis manquant{"Ooops...", "Merci de préciser le nom du fichier GEDCOM à créer."};
+  const Avis extension{"Oooops...", "l'extension du fichier doit être .ged"};
+  const Avis invalide{"Oooops...", "Le nom de fichier n'est pas valide..."};
+  struct {
+    std::string dossier, saisi, nom;
+    std::optional<Avis> refus;
+  } table[] = {
+      {dossier.chemin(), "", "", manquant},
+      {dossier.chemin(), "copie", "copie.ged", {}},
+      {dossier.chemin() + "/", "copie", "copie.ged", {}},
+      {dossier.chemin(), "copie.GED", "copie.GED", {}},
+      {dossier.chemin(), "copie.Ged", "copie.Ged", {}},
+      {dossier.chemin(), "copie.tar.ged", "copie.tar.ged", {}},
+      {dossier.chemin(), "ancien.ged", "ancien.ged", {}},
+      {dossier.chemin(), "copie.txt", "", extension},
+      {dossier.chemin(), "copie.", "", extension},
+      {dossier.chemin(), "copie.gedcom", "", extension},
+      {dossier.chemin(), "arbre", "", invalide},
+      {dossier.chemin(), "sous/copie.ged", "", invalide},
+      {dossier / "absent", "copie", "", invalide},
+  };
+  for (const auto& c : table) {
+    const FichierExport f = preparer_fichier_export(c.dossier, c.saisi);
+    EXPECT_EQ(f.refus, c.refus) << c.saisi;
+    EXPECT_EQ(f.nom, c.nom) << c.saisi;
+    EXPECT_EQ(f.chemin, c.refus ? "" : dossier / c.nom) << c.saisi;
+  }
+  EXPECT_EQ(test::lire(dossier / "ancien.ged"), "ancien") << "the check leaves a file as it is";
+  EXPECT_EQ(std::distance(fs::directory_iterator(dossier.chemin()), fs::directory_iterator()), 2)
+      << "the checks leave no file behind";
+}
+
+TEST(FichierExport, TodaysDateInEnglishWhateverTheLanguage) {
+  std::tm jour{};
+  jour.tm_year = 2027 - 1900;
+  const char* mois[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  for (int m = 0; m < 12; ++m) {
+    jour.tm_mon = m;
+    jour.tm_mday = m + 1;
+    EXPECT_EQ(date_d_export(jour), (m < 9 ? "0" : "") + std::to_string(m + 1) + " " + mois[m] + " 2027");
+  }
+  EXPECT_EQ(avis_fichier_cree("copie.ged", 42),
+            (Avis{"Le fichier est créé", "Le fichier copie.ged a bien été créé.\nIl comporte 42 lignes."}));
+}
+
+// A file imported into a store of its own, and the folder of its exports.
+class ExportAnonymeTest : public ::testing::Test {
+ protected:
+  void importer(const std::string& nom, const std::string& octets) {
+    const std::string chemin = test::ecrire_fichier(magasin_, nom, octets);
+    id_db_ = magasin_.nouveau_jeu();
+    const test::Execution e = test::importer_test(magasin_, id_db_, chemin);
+    ASSERT_TRUE(e.resultat.complet()) << e.console;
+    sql_ = creer_sql(magasin_.prm().dialecte);
+    ASSERT_TRUE(sql_->db_init(magasin_.prm()).ok());
+  }
+
+  FichierExport fichier(const std::string& nom = "copie.ged") {
+    FichierExport f = preparer_fichier_export(dossier_.chemin(), nom);
+    EXPECT_FALSE(f.refus);
+    return f;
+  }
+
+  ExportAnonyme exporter(const FichierExport& f, std::stop_token arret = {}) {
+    return exporter_anonyme(*sql_, id_db_, f, kAujourdhui, arret);
+  }
+
+  test::MagasinImport magasin_;
+  std::unique_ptr<Sql> sql_;
+  Id id_db_ = 0;
+  test::DossierTest dossier_;
+};
+
+const char* const kFamille =
+    "0 HEAD\r\n1 SOUR ESSAI\r\n1 DATE 1 JAN 2000\r\n2 TIME 12:00\r\n1 FILE martin.ged\r\n"
+    "1 SUBM @U1@\r\n1 CHAR ANSI\r\n1 GEDC\r\n2 VERS 5.5.1\r\n"
+    "0 @U1@ SUBM\r\n1 NAME Claire Martin\r\n1 ADDR 12 rue des Lilas\r\n1 EMAIL claire@exemple.fr\r\n"
+    "0 @I1@ INDI\r\n1 NAME Jean /Martin/\r\n1 SEX M\r\n1 BIRT\r\n2 DATE 2 FEB 1900\r\n"
+    "2 PLAC \xC9vreux\r\n1 FAMS @F1@\r\n"
+    "0 @I2@ INDI\r\n1 NAME Zo\xE9 /MARTIN/\r\n1 SEX F\r\n1 FAMC @F1@\r\n"
+    "0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 CHIL @I2@\r\n1 MARR\r\n2 DATE 1925\r\n"
+    "0 TRLR\r\n";
+
+TEST_F(ExportAnonymeTest, TheFileInWindows1252WithItsCount) {
+  importer("martin.ged", kFamille);
+  const FichierExport f = fichier();
+  const ExportAnonyme e = exporter(f);
+  ASSERT_FALSE(e.refus) << e.refus->texte;
+  EXPECT_FALSE(e.interrompu);
+  const std::string attendu =
+      "0 HEAD\r\n1 SOUR ESSAI\r\n1 DATE 15 Dec 2026\r\n2 TIME 12:00\r\n1 FILE " + f.chemin +
+      "\r\n1 SUBM @U1@\r\n1 CHAR ANSI\r\n1 GEDC\r\n2 VERS 5.5.1\r\n"
+      "0 @U1@ SUBM\r\n1 NAME Auteur_000001\r\n"
+      "0 @I1@ INDI\r\n1 NAME Pr\xE9nom_000001/Nom_000001/\r\n1 SEX M\r\n1 BIRT\r\n2 DATE 2 FEB 1900\r\n"
+      "2 PLAC \xC9vreux\r\n1 FAMS @F1@\r\n"
+      "0 @I2@ INDI\r\n1 NAME Pr\xE9nom_000002/Nom_000001/\r\n1 SEX F\r\n1 FAMC @F1@\r\n"
+      "0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 CHIL @I2@\r\n1 MARR\r\n2 DATE 1925\r\n"
+      "0 TRLR\r\n";
+  EXPECT_EQ(test::lire(f.chemin), attendu);
+  EXPECT_EQ(e.lignes, 28u);
+  EXPECT_EQ(e.lignes, fins_de_ligne(attendu));
+
+  // Two exports of one dataset give the same pseudonyms.
+  ASSERT_FALSE(exporter(fichier("autre")).refus);
+  EXPECT_EQ(test::lire(dossier_ / "autre.ged"),
+            std::regex_replace(attendu, std::regex("copie\\.ged"), "autre.ged"));
+}
+
+// The file is written in the character set its CHAR line declares, so that
+// a re-import reads every accent back; what the set lacks is transliterated.
+TEST_F(ExportAnonymeTest, TheCharacterSetFollowsTheCharLine) {
+  using namespace std::string_literals;
+  struct {
+    std::string char_ligne, place_source, debut, place_ecrite;
+  } table[] = {
+      {"1 CHAR UTF-8", "\u00C9vreux \u0141\u00F3d\u017A", "\xEF\xBB\xBF", "\u00C9vreux \u0141\u00F3d\u017A"},
+      {"1 CHAR ANSI", "\xC9vreux", "", "\xC9vreux"},
+      {"", "\xC9vreux", "", "\xC9vreux"},
+      {"1 CHAR ANSEL", "\xE2" "Evreux \xA1\xE2od\xE7z", "", "\xE2" "Evreux \xA1\xE2od\xE7z"},
+  };
+  for (const auto& c : table) {
+    importer("source.ged", "0 HEAD\n" + c.char_ligne + "\n0 @I1@ INDI\n1 NAME A /B/\n1 BIRT\n2 PLAC " +
+                               c.place_source + "\n0 TRLR\n");
+    const FichierExport f = fichier();
+    ASSERT_FALSE(exporter(f).refus);
+    const std::string octets = test::lire(f.chemin);
+    EXPECT_EQ(octets.substr(0, c.debut.size()), c.debut) << c.char_ligne;
+    EXPECT_NE(octets.find("2 PLAC " + c.place_ecrite + "\r\n"), std::string::npos) << c.char_ligne;
+  }
+
+  // Characters outside Windows-1252 (a dataset read from a UTF-8 file
+  // without its CHAR line).
+  importer("bom.ged", "\xEF\xBB\xBF" "0 HEAD\n0 @I1@ INDI\n1 BIRT\n2 PLAC \u0141\u00F3d\u017A \u6771\n0 TRLR\n");
+  FichierExport f = fichier();
+  ASSERT_FALSE(exporter(f).refus);
+  EXPECT_NE(test::lire(f.chemin).find("2 PLAC L\xF3" "dz dong\r\n"), std::string::npos);
+
+  // UNICODE: UTF-16 little-endian with its mark.
+  importer("utf16.ged", "\xFF\xFE" + std::string("0\0 \0H\0E\0A\0D\0\n\0001\0 \0C\0H\0A\0R\0 \0U\0N\0I\0C\0O\0D\0E\0\n\0"
+                                                 "0\0 \0T\0R\0L\0R\0\n\0"s));
+  f = fichier();
+  ASSERT_FALSE(exporter(f).refus);
+  EXPECT_EQ(test::lire(f.chemin), "\xFF\xFE" "0\0 \0H\0E\0A\0D\0\r\0\n\0001\0 \0C\0H\0A\0R\0 \0U\0N\0I\0C\0O\0D\0E\0\r\0\n\0"
+                                  "0\0 \0T\0R\0L\0R\0\r\0\n\0"s);
+}
+
+TEST_F(ExportAnonymeTest, EmptyDatasetAndMissingTrailer) {
+  importer("martin.ged", kFamille);
+  const FichierExport f = fichier();
+  id_db_ = 0;  // no dataset: an empty file
+  ExportAnonyme e = exporter(f);
+  ASSERT_FALSE(e.refus);
+  EXPECT_EQ(e.lignes, 0u);
+  EXPECT_TRUE(fs::exists(f.chemin));
+  EXPECT_EQ(fs::file_size(f.chemin), 0u);
+
+  // An import stopped early (no TRLR): the trailer is added.
+  std::string sans_fin = kFamille;
+  sans_fin.resize(sans_fin.find("0 TRLR"));
+  importer("sans_fin.ged", sans_fin);
+  e = exporter(f);
+  ASSERT_FALSE(e.refus);
+  const std::string octets = test::lire(f.chemin);
+  EXPECT_TRUE(octets.ends_with("2 DATE 1925\r\n0 TRLR\r\n")) << octets;
+  EXPECT_EQ(e.lignes, fins_de_ligne(octets));
+}
+
+TEST_F(ExportAnonymeTest, AFailureOrAStopLeavesTheFormerFile) {
+  importer("martin.ged", kFamille);
+  const FichierExport f = fichier();
+  test::ecrire(f.chemin, "ancien");
+  std::stop_source arret;
+  arret.request_stop();
+  ExportAnonyme e = exporter(f, arret.get_token());
+  EXPECT_TRUE(e.interrompu);
+  EXPECT_FALSE(e.refus);
+  EXPECT_EQ(test::lire(f.chemin), "ancien");
+
+  {
+    test::LimiteTailleFichiers disque_plein(100);
+    e = exporter(f);
+  }
+  ASSERT_TRUE(e.refus);
+  EXPECT_EQ(e.refus->titre, "Problème d'accès !");
+  EXPECT_EQ(e.refus->texte, "Impossible d'écrire le fichier " + f.chemin + "\n" + std::strerror(EFBIG));
+  EXPECT_EQ(test::lire(f.chemin), "ancien");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dossier_.chemin()), fs::directory_iterator()), 1);
+
+  // The store fails (its connection closed).
+  sql_->db_close();
+  e = exporter(f);
+  ASSERT_TRUE(e.refus);
+  EXPECT_EQ(e.refus->titre, "Problème d'accès !");
+  EXPECT_EQ(test::lire(f.chemin), "ancien");
+}
+
+}  // namespace
+}  // namespace arbrix
