@@ -46,7 +46,7 @@ std::optional<std::string_view> FiltreAnonyme::choisir(std::string_view info) {
   switch (etat_) {
     case Etat::Entete: return entete(info, niveau, ligne.tag);
     case Etat::Individu: return individu(info, niveau, ligne.tag, ligne.valeur);
-    case Etat::Famille: return famille(info, niveau, ligne.tag);
+    case Etat::Famille: return famille(info, niveau, ligne.tag, ligne.valeur);
     case Etat::Auteur: return auteur(niveau, ligne.tag);
     case Etat::Aucun:
     case Etat::Autre: return std::nullopt;
@@ -111,7 +111,8 @@ std::optional<std::string_view> FiltreAnonyme::individu(std::string_view info, i
                  : tag == "DEAT" ? Evenement::Deces
                                  : Evenement::Aucun;
     if (tag == "NAME") return remplacer("1", tag, pseudonymes_.nom_complet(valeur));
-    if (est_un_de(tag, {"SEX", "FAMS", "FAMC", "BIRT", "DEAT"})) return info;
+    if (evenement_ != Evenement::Aucun) return evenement(tag, valeur);
+    if (est_un_de(tag, {"SEX", "FAMS", "FAMC"})) return info;
     return std::nullopt;
   }
   if (niveau == 2 && evenement_ != Evenement::Aucun && est_un_de(tag, {"DATE", "PLAC"})) return info;
@@ -119,14 +120,24 @@ std::optional<std::string_view> FiltreAnonyme::individu(std::string_view info, i
 }
 
 std::optional<std::string_view> FiltreAnonyme::famille(std::string_view info, int niveau,
-                                                       std::string_view tag) {
+                                                       std::string_view tag, std::string_view valeur) {
   if (niveau == 1) {
     evenement_ = est_un_de(tag, {"MARR", "_SEPR", "DIV"}) ? Evenement::Union : Evenement::Aucun;
-    if (evenement_ == Evenement::Union || est_un_de(tag, {"HUSB", "WIFE", "CHIL"})) return info;
+    if (evenement_ == Evenement::Union) return evenement(tag, valeur);
+    if (est_un_de(tag, {"HUSB", "WIFE", "CHIL"})) return info;
     return std::nullopt;
   }
   if (niveau == 2 && evenement_ == Evenement::Union && est_un_de(tag, {"DATE", "PLAC"})) return info;
   return std::nullopt;
+}
+
+std::string_view FiltreAnonyme::evenement(std::string_view tag, std::string_view valeur) {
+  // "Y" says that the event took place; other texts (a description, the
+  // officiant, a hospital) may name people, and the import reads none.
+  ligne_ = "1 ";
+  ligne_ += tag;
+  if (valeur == "Y") ligne_ += " Y";
+  return ligne_;
 }
 
 std::optional<std::string_view> FiltreAnonyme::auteur(int niveau, std::string_view tag) {

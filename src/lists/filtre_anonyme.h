@@ -18,6 +18,8 @@ namespace arbrix {
 //   DEAT with the DATE and PLAC lines under them;
 // - a family ("0 @F..."): HUSB, WIFE, CHIL, MARR, _SEPR and DIV with the DATE
 //   and PLAC lines under them;
+//   an event line keeps its value only when "Y" (other texts may name
+//   people: an officiant, a hospital);
 // - a submitter record ("0 @...@ SUBM", which the header names): its NAME
 //   replaced by a pseudonym of its own, its address, contacts and notes left
 //   out;
@@ -57,7 +59,10 @@ class FiltreAnonyme {
   std::optional<std::string_view> entete(std::string_view info, int niveau, std::string_view tag);
   std::optional<std::string_view> individu(std::string_view info, int niveau, std::string_view tag,
                                            std::string_view valeur);
-  std::optional<std::string_view> famille(std::string_view info, int niveau, std::string_view tag);
+  std::optional<std::string_view> famille(std::string_view info, int niveau, std::string_view tag,
+                                          std::string_view valeur);
+  // The line of a kept event, without its text unless "Y".
+  std::string_view evenement(std::string_view tag, std::string_view valeur);
   std::optional<std::string_view> auteur(int niveau, std::string_view tag);
   std::string_view remplacer(std::string_view niveau, std::string_view tag, std::string_view valeur);
 

@@ -230,5 +230,139 @@ TEST_F(ExportAnonymeTest, AFailureOrAStopLeavesTheFormerFile) {
   EXPECT_EQ(test::lire(f.chemin), "ancien");
 }
 
+// What a dataset holds apart from names: persons, unions (places by their
+// text), spouses and children.
+struct SansNoms {
+  std::vector<FichePersonne> personnes;
+  std::vector<FicheUnion> unions;
+  std::map<Id, std::string> lieux;
+  std::vector<LienConjoint> conjoints;
+  std::vector<LienEnfant> enfants;
+  // The places of the persons and unions, by text.
+  std::vector<std::string> lieux_cites;
+};
+
+SansNoms lire_sans_noms(Sql& sql, Id id_db) {
+  SansNoms c;
+  EXPECT_TRUE(sql.lieux(id_db, [&](const FicheLieu& l) { c.lieux[l.id_lieu] = l.lieu; }).ok());
+  auto lieu = [&](const IdOpt& id) { c.lieux_cites.push_back(id ? c.lieux[*id] : "-"); };
+  EXPECT_TRUE(sql.personnes(id_db, [&](FichePersonne p) {
+                   lieu(p.lieu_naissance);
+                   lieu(p.lieu_deces);
+                   p.prenom = p.patronyme = p.pre_norm = p.pat_norm = "";
+                   p.lieu_naissance = p.lieu_deces = std::nullopt;
+                   c.personnes.push_back(p);
+                 }).ok());
+  EXPECT_TRUE(sql.unions(id_db, [&](FicheUnion u) {
+                   lieu(u.lieu_union);
+                   u.lieu_union = std::nullopt;
+                   c.unions.push_back(u);
+                 }).ok());
+  EXPECT_TRUE(sql.conjoints(id_db, [&](const LienConjoint& l) { c.conjoints.push_back(l); }).ok());
+  EXPECT_TRUE(sql.enfants(id_db, [&](const LienEnfant& l) { c.enfants.push_back(l); }).ok());
+  return c;
+}
+
+std::vector<std::string> lignes_stockees(Sql& sql, Id id_db) {
+  std::vector<std::string> lignes;
+  EXPECT_TRUE(sql.lignes_gedcom(id_db, [&](Id, std::string_view info) { lignes.emplace_back(info); }).ok());
+  return lignes;
+}
+
+// The words of three letters or more of the persons' names (the NAME lines
+// of their records).
+std::set<std::string> mots_des_noms(const std::vector<std::string>& lignes) {
+  std::set<std::string> mots;
+  const std::regex nom("^1 NAME (.*)$"), mot("[^ /,.()\"'-]{3,}");
+  bool individu = false;
+  for (const std::string& ligne : lignes) {
+    if (ligne.starts_with("0 ")) individu = ligne.starts_with("0 @I");
+    std::smatch m;
+    if (!individu || !std::regex_match(ligne, m, nom)) continue;
+    const std::string valeur = m[1];
+    for (std::sregex_iterator i(valeur.begin(), valeur.end(), mot), fin; i != fin; ++i) mots.insert(i->str());
+  }
+  return mots;
+}
+
+// The values of the submitter records: name, address, contacts.
+std::set<std::string> donnees_des_auteurs(const std::vector<std::string>& lignes) {
+  std::set<std::string> valeurs;
+  bool auteur = false;
+  const std::regex sous_auteur("^[1-9] (NAME|ADDR|ADR[123]|CONT|CONC|CITY|STAE|POST|CTRY|PHON|EMAIL|FAX|WWW|NOTE) (.{4,})$");
+  for (const std::string& ligne : lignes) {
+    if (ligne.starts_with("0 ")) auteur = ligne.ends_with(" SUBM");
+    std::smatch m;
+    if (auteur && std::regex_match(ligne, m, sous_auteur)) valeurs.insert(m[2]);
+  }
+  return valeurs;
+}
+
+bool contient_mot(const std::string& ligne, const std::string& mot) {
+  for (auto pos = ligne.find(mot); pos != std::string::npos; pos = ligne.find(mot, pos + 1)) {
+    const bool debut = pos == 0 || !std::isalnum(static_cast<unsigned char>(ligne[pos - 1]));
+    const std::size_t fin = pos + mot.size();
+    if (debut && (fin == ligne.size() || !std::isalnum(static_cast<unsigned char>(ligne[fin])))) return true;
+  }
+  return false;
+}
+
+// Every sample and the fixtures of each character set, exported and imported
+// again: the same persons, unions, dates and places; no name of a person and
+// nothing of a submitter anywhere in the file but in places and date texts.
+TEST(ExportAnonymeEchantillons, ReimportedTheTreeIsTheSameWithoutItsNames) {
+  std::vector<std::string> fichiers;
+  for (const char* f : {"cp1252.ged", "ansel.ged", "utf16le_bom.ged", "utf16be_bom.ged", "bom_utf8.ged",
+                        "exemple_individu_famille.ged", "dates_a_verifier.ged", "lieux_partages.ged"}) {
+    fichiers.push_back(std::string(ARBRIX_FIXTURES) + "/" + f);
+  }
+  for (const auto& f : fs::directory_iterator(ARBRIX_SAMPLES)) {
+    const std::string ext = f.path().extension().string();
+    if (ext == ".ged" || ext == ".GED") fichiers.push_back(f.path().string());
+  }
+  test::MagasinImport magasin;
+  std::unique_ptr<Sql> sql = creer_sql(magasin.prm().dialecte);
+  test::DossierTest dossier;
+  std::size_t personnes = 0, mots = 0;
+  for (const std::string& source : fichiers) {
+    SCOPED_TRACE(source);
+    const Id id_source = magasin.nouveau_jeu();
+    (void)test::importer_test(magasin, id_source, source);  // a stop keeps the lines read
+    ASSERT_TRUE(sql->db_init(magasin.prm()).ok());
+    const FichierExport f = preparer_fichier_export(dossier.chemin(), "copie");
+    const ExportAnonyme e = exporter_anonyme(*sql, id_source, f, kAujourdhui);
+    ASSERT_FALSE(e.refus) << e.refus->texte;
+
+    const Id id_copie = magasin.nouveau_jeu();
+    const test::Execution reimport = test::importer_test(magasin, id_copie, f.chemin);
+    EXPECT_TRUE(reimport.resultat.complet()) << reimport.console;
+    const SansNoms avant = lire_sans_noms(*sql, id_source), apres = lire_sans_noms(*sql, id_copie);
+    EXPECT_EQ(apres.personnes, avant.personnes);
+    EXPECT_EQ(apres.unions, avant.unions);
+    EXPECT_EQ(apres.lieux_cites, avant.lieux_cites);
+    EXPECT_EQ(apres.conjoints, avant.conjoints);
+    EXPECT_EQ(apres.enfants, avant.enfants);
+    personnes += avant.personnes.size();
+
+    const std::vector<std::string> lignes_source = lignes_stockees(*sql, id_source);
+    const std::vector<std::string> lignes_copie = lignes_stockees(*sql, id_copie);
+    EXPECT_EQ(lignes_copie.size(), e.lignes) << "the count is the file's lines";
+    const std::set<std::string> noms = mots_des_noms(lignes_source);
+    const std::set<std::string> auteurs = donnees_des_auteurs(lignes_source);
+    mots += noms.size();
+    // Places and date texts are copied as written; so is the CHAR line ("ANSEL"
+  // is also a surname of a torture-test file).
+  const std::regex lieu_ou_date("^(2 (PLAC|DATE)|1 CHAR) .*");
+    for (const std::string& ligne : lignes_copie) {
+      for (const std::string& valeur : auteurs) EXPECT_EQ(ligne.find(valeur), std::string::npos) << ligne;
+      if (std::regex_match(ligne, lieu_ou_date)) continue;
+      for (const std::string& mot : noms) EXPECT_FALSE(contient_mot(ligne, mot)) << mot << " in " << ligne;
+    }
+    sql->db_close();
+  }
+  EXPECT_GT(personnes, 1000u);
+  EXPECT_GT(mots, 500u);
+}
+
 }  // namespace
 }  // namespace arbrix

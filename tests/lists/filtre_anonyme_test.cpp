@@ -110,7 +110,7 @@ TEST(FiltreAnonyme, PersonsKeepSexLinksBirthAndDeath) {
                     "2 NOTE dit le Grand\n"
                     "1 NAME Jean/Dupont/\n"
                     "1 SEX M\n"
-                    "1 BIRT\n"
+                    "1 BIRT Hôpital Saint-Jean, Dr Martin\n"
                     "2 DATE 1 JAN 1900\n"
                     "3 TIME 08:00\n"
                     "2 SOUR @S1@\n"
@@ -148,14 +148,14 @@ TEST(FiltreAnonyme, FamiliesKeepSpousesChildrenAndTheirEvents) {
                     "0 @F1@ FAM\n"
                     "1 HUSB @I1@\n"
                     "1 WIFE @I2@\n"
-                    "1 MARR\n"
+                    "1 MARR Abbé Pierre Durand\n"
                     "2 DATE 5 MAY 1925\n"
                     "2 PLAC Lyon\n"
                     "2 HUSB\n"
                     "3 AGE 25\n"
                     "1 ENGA\n"
                     "2 DATE 1924\n"
-                    "1 _SEPR\n"
+                    "1 _SEPR Y\n"
                     "2 DATE 1930\n"
                     "1 DIV\n"
                     "2 PLAC Paris\n"
@@ -166,8 +166,17 @@ TEST(FiltreAnonyme, FamiliesKeepSpousesChildrenAndTheirEvents) {
                     "0 TRLR\n"
                     "1 NAME Après /Fin/\n"),
             (Lignes{"0 HEAD", "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 MARR", "2 DATE 5 MAY 1925",
-                    "2 PLAC Lyon", "1 _SEPR", "2 DATE 1930", "1 DIV", "2 PLAC Paris", "1 CHIL @I3@",
+                    "2 PLAC Lyon", "1 _SEPR Y", "2 DATE 1930", "1 DIV", "2 PLAC Paris", "1 CHIL @I3@",
                     "0 TRLR"}));
+}
+
+TEST(FiltreAnonyme, ATrailerEndsLinesThatLackOne) {
+  FiltreAnonyme filtre("15 Dec 2026", "/x.ged");
+  EXPECT_FALSE(filtre.fin()) << "nothing written";
+  for (const char* ligne : {"0 HEAD", "0 @I1@ INDI", "1 SEX M"}) (void)filtre.filtrer(ligne);
+  EXPECT_EQ(filtre.fin(), "0 TRLR");
+  (void)filtre.filtrer("0 TRLR");
+  EXPECT_FALSE(filtre.fin());
 }
 
 TEST(FiltreAnonyme, TheHeaderTellsItsCharacterSetOnceBehind) {
