@@ -2,6 +2,7 @@
 
 #include "display/arbrix_opt_aff_pers_window.h"
 #include "display/arbrix_recherche_window.h"
+#include "lists/arbrix_anonyme_window.h"
 #include "lists/arbrix_ascendance_window.h"
 #include "lists/arbrix_enf_nat_window.h"
 #include "lists/arbrix_ctrld_window.h"
@@ -10,7 +11,7 @@ namespace arbrix {
 
 Outils outils_arbrix() {
   return {
-      {"menu_anonyme", true, {}},
+      {"menu_anonyme", true, [](const ContexteOutil& c) { ArbrixAnonyme::ouvrir(c); }},
       {"menu_recherche", true, [](const ContexteOutil& c) { ArbrixRecherche::ouvrir(c); }},
       {"menu_info_pers", true, [](const ContexteOutil& c) { ArbrixOptAffPers::ouvrir(c); }},
       {"menu_asc", true, [](const ContexteOutil& c) { ArbrixAscendance::ouvrir(c); }},

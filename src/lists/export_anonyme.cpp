@@ -81,13 +81,13 @@ ExportAnonyme echec(const Statut& statut) { return {0, Avis{kTitreProblemeAcces,
 }  // namespace
 
 FichierExport preparer_fichier_export(const std::string& dossier, std::string_view saisi) {
-  if (saisi.empty()) return refus(kTitreNomManquant, kMsgNomManquant);
+  if (saisi.empty()) return refus(kTitreNomExportManquant, kMsgNomExportManquant);
   std::string nom(saisi);
   if (nom.find('.') == std::string::npos) nom += ".ged";
-  if (!extension_ged(nom)) return refus(kTitreNomRefuse, kMsgExtension);
-  if (nom.find('/') != std::string::npos) return refus(kTitreNomRefuse, kMsgNomInvalide);
+  if (!extension_ged(nom)) return refus(kTitreNomExportRefuse, kMsgExtensionExport);
+  if (nom.find('/') != std::string::npos) return refus(kTitreNomExportRefuse, kMsgNomExportInvalide);
   std::string chemin = chemin_dans(dossier, nom);
-  if (!fichier_dispo(chemin)) return refus(kTitreNomRefuse, kMsgNomInvalide);
+  if (!fichier_dispo(chemin)) return refus(kTitreNomExportRefuse, kMsgNomExportInvalide);
   return {std::move(nom), std::move(chemin), std::nullopt};
 }
 

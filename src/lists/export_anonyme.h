@@ -14,11 +14,11 @@
 
 namespace arbrix {
 
-inline constexpr const char* kTitreNomManquant = "Ooops...";
-inline constexpr const char* kMsgNomManquant = "Merci de préciser le nom du fichier GEDCOM à créer.";
-inline constexpr const char* kTitreNomRefuse = "Oooops...";
-inline constexpr const char* kMsgExtension = "l'extension du fichier doit être .ged";
-inline constexpr const char* kMsgNomInvalide = "Le nom de fichier n'est pas valide...";
+inline constexpr const char* kTitreNomExportManquant = "Ooops...";
+inline constexpr const char* kMsgNomExportManquant = "Merci de préciser le nom du fichier GEDCOM à créer.";
+inline constexpr const char* kTitreNomExportRefuse = "Oooops...";
+inline constexpr const char* kMsgExtensionExport = "l'extension du fichier doit être .ged";
+inline constexpr const char* kMsgNomExportInvalide = "Le nom de fichier n'est pas valide...";
 inline constexpr const char* kTitreFichierCree = "Le fichier est créé";
 
 // The file an export is about to write.

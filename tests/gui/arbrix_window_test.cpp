@@ -61,17 +61,26 @@ struct OutilsEnregistreurs {
   }
 };
 
+// Every tool of the menus has its window; an entry given none stays greyed.
 TEST_F(FenetrePrincipale, ToolEntriesWithoutAWindowStayGreyed) {
-  auto f = ouvrir();
-  for (auto [commande, active] : {std::pair{"menu_anonyme", false}, {"menu_recherche", true},
-                                  {"menu_info_pers", true}, {"menu_asc", true},
-                                  {"menu_enf_nat", true}, {"menu_ctrld", true}}) {
-    for (QObject* porteur : f->form().porteurs_commande(commande)) {
-      if (auto* entree = qobject_cast<QAction*>(porteur)) {
-        EXPECT_EQ(entree->isEnabled(), active) << commande;
-      }
+  auto etat_des_entrees = [](Arbrix& f, const char* commande) {
+    std::vector<bool> actives;
+    for (QObject* porteur : f.form().porteurs_commande(commande)) {
+      if (auto* entree = qobject_cast<QAction*>(porteur)) actives.push_back(entree->isEnabled());
     }
+    return actives;
+  };
+  auto f = ouvrir();
+  for (const char* commande : {"menu_anonyme", "menu_recherche", "menu_info_pers", "menu_asc", "menu_enf_nat",
+                               "menu_ctrld"}) {
+    EXPECT_EQ(etat_des_entrees(*f, commande), std::vector<bool>{true}) << commande;
   }
+  f.reset();
+  Outils outils = outils_arbrix();
+  outils.front().ouvrir = {};
+  ASSERT_EQ(outils.front().commande, QStringLiteral("menu_anonyme"));
+  f = ouvrir(outils);
+  EXPECT_EQ(etat_des_entrees(*f, "menu_anonyme"), std::vector<bool>{false});
 }
 
 TEST_F(FenetrePrincipale, AToolEntryOpensItsWindowOverTheMainWindow) {
