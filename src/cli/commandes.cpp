@@ -7,7 +7,7 @@ namespace arbrix::cli {
 
 namespace {
 
-constexpr std::array<const Commande*, 9> kTable = {
+constexpr std::array<const Commande*, 10> kTable = {
     &kCommandeInit,
     &kCommandeImporter,
     &kCommandeJeux,
@@ -17,6 +17,7 @@ constexpr std::array<const Commande*, 9> kTable = {
     &kCommandeAscendance,
     &kCommandeEnfantsNaturels,
     &kCommandeControleDates,
+    &kCommandeAnonymiser,
 };
 
 constexpr std::string_view kDebut =

@@ -28,6 +28,7 @@ extern const Commande kCommandeOptions;
 extern const Commande kCommandeAscendance;
 extern const Commande kCommandeEnfantsNaturels;
 extern const Commande kCommandeControleDates;
+extern const Commande kCommandeAnonymiser;
 
 // Every command, in the order of the general help.
 std::span<const Commande* const> commandes();

@@ -522,5 +522,44 @@ TEST_F(ArbrixCli, ControleDatesEcritSaListeDansLeRepertoireDesPdf) {
                        "\net relancer la recherche.\n");
 }
 
+TEST_F(ArbrixCli, AnonymiserEcritLaCopieDansLeDossierDuDernierImport) {
+  ASSERT_EQ(init().statut, 0);
+  const std::string gedcom = dossier_ / "gedcom";
+  std::filesystem::create_directories(gedcom);
+  std::filesystem::copy_file(std::string(ARBRIX_FIXTURES) + "/personnes.ged", gedcom + "/personnes.ged");
+  ASSERT_EQ(lancer("importer '" + gedcom + "/personnes.ged' --description P").statut, 0);
+
+  Sortie s = lancer("anonymiser copie");
+  ASSERT_EQ(s.statut, 0) << s.err;
+  const std::string copie = gedcom + "/copie.ged";
+  const std::string octets = lire(copie);
+  std::size_t lignes = 0;
+  for (auto pos = octets.find("\r\n"); pos != std::string::npos; pos = octets.find("\r\n", pos + 2)) ++lignes;
+  EXPECT_EQ(s.out, copie + "\nLe fichier copie.ged a bien été créé.\nIl comporte " + std::to_string(lignes) +
+                       " lignes.\n");
+  EXPECT_NE(octets.find("1 NAME Prénom_000001/Nom_000001/\r\n"), std::string::npos) << octets;
+  EXPECT_EQ(octets.find("Dupont"), std::string::npos) << octets;
+
+  const std::string ailleurs = dossier_ / "ailleurs";
+  std::filesystem::create_directories(ailleurs);
+  s = lancer("anonymiser copie.GED --dossier '" + ailleurs + "'");
+  ASSERT_EQ(s.statut, 0) << s.err;
+  EXPECT_EQ(lire(ailleurs + "/copie.GED").size(), octets.size());
+
+  const std::vector<Cas> refus = {
+      {"anonymiser", "Indiquez le nom du fichier à créer"},
+      {"anonymiser a b", "Indiquez le nom du fichier à créer"},
+      {"anonymiser copie.txt", "Oooops...\nl'extension du fichier doit être .ged\n"},
+      {"anonymiser copie --dossier '" + (dossier_ / "absent") + "'", "Le nom de fichier n'est pas valide..."},
+      {"anonymiser copie --dossier", "l'option --dossier attend 1 valeur"},
+  };
+  for (const Cas& c : refus) {
+    s = lancer(c.arguments);
+    EXPECT_EQ(s.statut, 2) << c.arguments;
+    EXPECT_NE(s.err.find(c.attendu), std::string::npos) << c.arguments << "\n" << s.err;
+    EXPECT_TRUE(s.out.empty()) << c.arguments;
+  }
+}
+
 }  // namespace
 }  // namespace arbrix::test
