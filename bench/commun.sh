@@ -29,3 +29,19 @@ trois_temps() {
     TEMPS+=("$(awk -v a="$debut" -v b="$fin" 'BEGIN { printf "%.2f", b - a }')")
   done
 }
+
+# preparer_mysql CONFIG: starts the throwaway MariaDB server of the tests
+# (scripts/mariadb-test-server.sh; stopped at the end, TRAVAIL removed unless
+# ARBRIX_BENCH_KEEP=1) and writes CONFIG for its fresh database arbrix_banc,
+# the PDF folder beside it.
+preparer_mysql() {
+  eval "$(bash "$RACINE/scripts/mariadb-test-server.sh" start)"
+  trap arreter_mysql EXIT
+  export ARBRIX_MYSQL_PASSWORD="$ARBRIX_TEST_MYSQL_PASSWORD"
+  "$CLI" --config "$1" init --mysql "$ARBRIX_TEST_MYSQL_HOST" arbrix_banc "$ARBRIX_TEST_MYSQL_USER" \
+    --pdf "$(dirname "$(dirname "$1")")/pdf" --remplacer >/dev/null
+}
+arreter_mysql() {
+  bash "$RACINE/scripts/mariadb-test-server.sh" stop
+  if [ "${ARBRIX_BENCH_KEEP:-0}" != 1 ]; then rm -rf "$TRAVAIL"; fi
+}

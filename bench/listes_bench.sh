@@ -71,15 +71,7 @@ if ! command -v mariadbd >/dev/null && [ ! -x /usr/sbin/mariadbd ]; then
   exit 0
 fi
 echo "== MySQL (MariaDB)"
-eval "$(bash "$RACINE/scripts/mariadb-test-server.sh" start)"
-arreter_mysql() {
-  bash "$RACINE/scripts/mariadb-test-server.sh" stop
-  if [ "${ARBRIX_BENCH_KEEP:-0}" != 1 ]; then rm -rf "$TRAVAIL"; fi
-}
-trap arreter_mysql EXIT
-export ARBRIX_MYSQL_PASSWORD="$ARBRIX_TEST_MYSQL_PASSWORD"
 CONFIG="$TRAVAIL/mysql/config/arbrix.ini"
-"$CLI" --config "$CONFIG" init --mysql "$ARBRIX_TEST_MYSQL_HOST" arbrix_banc "$ARBRIX_TEST_MYSQL_USER" \
-  --pdf "$TRAVAIL/mysql/pdf" --remplacer >/dev/null
+preparer_mysql "$CONFIG"
 importer "$CONFIG"
 mesurer "$CONFIG" "$TRAVAIL/mysql/pdf"

@@ -52,7 +52,7 @@ void ArbrixAnonyme::conclure(const FichierExport& fichier, const ExportAnonyme& 
     desktop_.message(Desktop::Genre::Erreur, fin.refus->titre, fin.refus->texte);
   } else {
     const Avis cree = avis_fichier_cree(fichier.nom, fin.lignes);
-    annoncer(q(cree.texte), false);
+    annoncer(QStringLiteral("Fichier créé : %1 lignes.").arg(fin.lignes), false);
     desktop_.message(Desktop::Genre::Info, cree.titre, cree.texte);
     fenetre()->close();
   }

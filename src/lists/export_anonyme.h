@@ -49,7 +49,8 @@ struct ExportAnonyme {
 // lines, read in line order and never held whole) to `fichier.chemin`, in
 // the character set its CHAR line declares. The file takes its name only
 // once complete: a store that fails, a full disk or a stop leave what was
-// there before. A dataset without lines gives an empty file of 0 lines.
+// there before. A dataset without lines gives an empty file of 0 lines;
+// lines that end without a trailer (an import stopped early) get one.
 // `progression` counts the lines read. Reads on `arbre`, which nothing else
 // uses meanwhile.
 ExportAnonyme exporter_anonyme(LectureArbre& arbre, Id id_db, const FichierExport& fichier,

@@ -56,7 +56,8 @@ std::optional<std::string_view> FiltreAnonyme::choisir(std::string_view info) {
 
 std::optional<std::string_view> FiltreAnonyme::niveau_0(std::string_view info, std::string_view tag,
                                                         std::string_view valeur) {
-  if (etat_ == Etat::Entete) entete_lu_ = true;
+  // A file begins with its header: past another record, no CHAR line is to come.
+  if (tag != "HEAD") entete_lu_ = true;
   evenement_ = Evenement::Aucun;
   trlr_vu_ = tag == "TRLR";
   if (tag == "HEAD") {

@@ -46,7 +46,8 @@ class FiltreAnonyme {
 
   // The value of the header's CHAR line; empty while none has been read.
   const std::string& jeu_de_caracteres() const { return jeu_de_caracteres_; }
-  // True once the header is behind: a level-0 line has followed it.
+  // True once the header is behind: a level-0 line other than HEAD has
+  // been read.
   bool entete_lu() const { return entete_lu_; }
 
  private:

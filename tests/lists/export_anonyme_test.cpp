@@ -364,5 +364,29 @@ TEST(ExportAnonymeEchantillons, ReimportedTheTreeIsTheSameWithoutItsNames) {
   EXPECT_GT(mots, 500u);
 }
 
+// The same dataset in a MySQL store gives the same file, byte for byte.
+TEST(MysqlExportAnonyme, TheSameFileAsFromSqlite) {
+  test::exiger_serveur_mysql();
+  test::DossierTest dossier;
+  const std::string source = std::string(ARBRIX_SAMPLES) + "/willis.ged";
+  std::vector<std::string> fichiers;
+  for (Dialecte dialecte : {Dialecte::Sqlite, Dialecte::MySql}) {
+    test::MagasinImport magasin(dialecte);
+    const Id id_db = magasin.nouveau_jeu();
+    const test::Execution e = test::importer_test(magasin, id_db, source);
+    ASSERT_TRUE(e.resultat.complet()) << e.console;
+    std::unique_ptr<Sql> sql = creer_sql(dialecte);
+    ASSERT_TRUE(sql->db_init(magasin.prm()).ok());
+    const FichierExport f = preparer_fichier_export(dossier.chemin(), "copie");
+    const ExportAnonyme fin = exporter_anonyme(*sql, id_db, f, kAujourdhui);
+    ASSERT_FALSE(fin.refus) << fin.refus->texte;
+    fichiers.push_back(test::lire(f.chemin));
+    EXPECT_EQ(fin.lignes, fins_de_ligne(fichiers.back()));
+    sql->db_close();
+  }
+  EXPECT_GT(fichiers[0].size(), 100000u);
+  EXPECT_TRUE(fichiers[0] == fichiers[1]);
+}
+
 }  // namespace
 }  // namespace arbrix
