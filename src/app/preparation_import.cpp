@@ -11,12 +11,6 @@
 
 namespace arbrix {
 
-bool extension_ged(std::string_view chemin) {
-  const auto point = chemin.rfind('.');
-  if (point == std::string_view::npos) return false;
-  return egal_sans_casse_ascii(chemin.substr(point + 1), "ged");
-}
-
 bool description_valide(std::string_view description) {
   return !rogner(description).empty() && description != kDescriptionParDefaut;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "import/reconnaissance.h"
 #include "storage/sql.h"
 #include "util/statut.h"
 
@@ -18,10 +19,6 @@ inline constexpr std::string_view kMsgExtension = "Ce fichier n'a pas l'extentio
 inline constexpr std::string_view kMsgSansFichier =
     "Commencez par choisir un fichier GEDCOM à importer !";
 inline constexpr std::string_view kMsgSansDescription = "Commencez par introduire une Description !";
-
-// True when the text after the last "." of the path, lower-cased, is "ged"
-// (so .GED and .Ged are accepted; a path without "." is refused).
-bool extension_ged(std::string_view chemin);
 
 // False when the description is empty, made of blanks only, or still
 // kDescriptionParDefaut.

@@ -1,26 +1,18 @@
 #include "import/bloc_head.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "util/caracteres_controle.h"
+#include "util/texte.h"
 
 namespace arbrix {
 
 namespace {
-
-bool egal_sans_casse(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-    return std::toupper(x) == std::toupper(y);
-  });
-}
 
 void suivre_char(std::string_view valeur, Gedcom& gedcom) {
   if (gedcom.codage_fixe) return;
   if (valeur == "UTF-8") {
     gedcom.utf8 = true;
     gedcom.ansel = false;
-  } else if (egal_sans_casse(valeur, "ANSEL")) {
+  } else if (egal_sans_casse_ascii(valeur, "ANSEL")) {
     gedcom.ansel = true;
     gedcom.utf8 = false;
   }

@@ -23,6 +23,12 @@ bool est_entete(std::string_view ligne) {
 
 }  // namespace
 
+bool extension_ged(std::string_view chemin) {
+  const auto point = chemin.rfind('.');
+  if (point == std::string_view::npos) return false;
+  return egal_sans_casse_ascii(chemin.substr(point + 1), "ged");
+}
+
 Statut reconnaitre_gedcom(const std::string& chemin) {
   std::ifstream fichier(chemin, std::ios::binary);
   if (!fichier) return Statut::echec("Impossible de lire le fichier " + chemin + ".");

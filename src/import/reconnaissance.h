@@ -2,10 +2,15 @@
 #define ARBRIX_IMPORT_RECONNAISSANCE_H_
 
 #include <string>
+#include <string_view>
 
 #include "util/statut.h"
 
 namespace arbrix {
+
+// True when the text after the last "." of the path, lower-cased, is "ged"
+// (so .GED and .Ged are accepted; a path without "." is refused).
+bool extension_ged(std::string_view chemin);
 
 // Tells a GEDCOM file from any other file before a dataset is made for it:
 // its first line that is not blank, after an optional byte-order mark and in

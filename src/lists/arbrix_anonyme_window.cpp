@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 
 #include "app/desktop.h"
 #include "util/heure_locale.h"
@@ -56,12 +55,6 @@ void ArbrixAnonyme::conclure(const FichierExport& fichier, const ExportAnonyme& 
     desktop_.message(Desktop::Genre::Info, cree.titre, cree.texte);
     fenetre()->close();
   }
-}
-
-void ArbrixAnonyme::progresser(int fait, int total) {
-  if (!creation_en_cours() || total <= 0) return;
-  barre_->setRange(0, total);
-  barre_->setValue(fait);
 }
 
 void ArbrixAnonyme::verrouiller_saisie(bool en_cours) {

@@ -33,7 +33,6 @@ class ArbrixAnonyme : public FenetreListe {
  private:
   void conclure(const FichierExport& fichier, const ExportAnonyme& fin);
   void verrouiller_saisie(bool en_cours) override;
-  void progresser(int fait, int total) override;
 
   std::string dossier_export_;
 };

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 
 #include "app/desktop.h"
 #include "display/arbrix_recherche_window.h"
@@ -84,13 +83,8 @@ void ArbrixAscendance::creer() {
 }
 
 void ArbrixAscendance::progresser(int fait, int total) {
-  if (total == 0) {
-    barre_->setRange(0, 0);
-    return;
-  }
-  barre_->setRange(0, total);
-  barre_->setValue(fait);
-  annoncer(QStringLiteral("Document %1 sur %2 écrit.").arg(fait).arg(total), false);
+  FenetreListe::progresser(fait, total);
+  if (total != 0) annoncer(QStringLiteral("Document %1 sur %2 écrit.").arg(fait).arg(total), false);
 }
 
 void ArbrixAscendance::conclure(const CreationAscendance& fin) {

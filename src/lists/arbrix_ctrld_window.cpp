@@ -1,7 +1,6 @@
 #include "lists/arbrix_ctrld_window.h"
 
 #include <QAbstractButton>
-#include <QProgressBar>
 
 #include "app/desktop.h"
 
@@ -52,13 +51,8 @@ void ArbrixCtrld::liste() {
 }
 
 void ArbrixCtrld::progresser(int fait, int total) {
-  if (total == 0) {
-    barre_->setRange(0, 0);
-    return;
-  }
-  barre_->setRange(0, total);
-  barre_->setValue(fait);
-  annoncer(QStringLiteral("Écriture du document (%1 page(s))...").arg(total), false);
+  FenetreListe::progresser(fait, total);
+  if (total != 0) annoncer(QStringLiteral("Écriture du document (%1 page(s))...").arg(total), false);
 }
 
 void ArbrixCtrld::conclure(const CreationControle& fin) {

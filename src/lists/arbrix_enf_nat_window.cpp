@@ -1,7 +1,6 @@
 #include "lists/arbrix_enf_nat_window.h"
 
 #include <QCheckBox>
-#include <QProgressBar>
 
 #include "app/desktop.h"
 
@@ -51,12 +50,11 @@ void ArbrixEnfantNat::conclure(const CreationEnfantsNaturels& fin) {
 void ArbrixEnfantNat::progresser(int fait, int total) {
   if (!creation_en_cours()) return;
   if (fait >= total) {
-    barre_->setRange(0, 0);
+    FenetreListe::progresser(0, 0);
     annoncer(QStringLiteral("Écriture du document..."), false);
     return;
   }
-  barre_->setRange(0, total);
-  barre_->setValue(fait);
+  FenetreListe::progresser(fait, total);
 }
 
 void ArbrixEnfantNat::verrouiller_saisie(bool en_cours) {

@@ -1,32 +1,16 @@
 #include "lists/codage_export.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "util/encodings.h"
+#include "util/texte.h"
 
 namespace arbrix {
-
-namespace {
-
-bool egal_sans_casse(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-    return std::toupper(x) == std::toupper(y);
-  });
-}
-
-bool ascii(std::string_view texte) {
-  return std::all_of(texte.begin(), texte.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-}  // namespace
 
 CodageExport codage_declare(std::string_view declare) {
   // The import switches to UTF-8 on this exact spelling only, and reads the
   // other spellings as Windows-1252: writing them so gives back its bytes.
   if (declare == "UTF-8") return CodageExport::Utf8;
-  if (egal_sans_casse(declare, "ANSEL")) return CodageExport::Ansel;
-  if (egal_sans_casse(declare, "UNICODE") || egal_sans_casse(declare, "UTF-16")) {
+  if (egal_sans_casse_ascii(declare, "ANSEL")) return CodageExport::Ansel;
+  if (egal_sans_casse_ascii(declare, "UNICODE") || egal_sans_casse_ascii(declare, "UTF-16")) {
     return CodageExport::Utf16;
   }
   return CodageExport::Windows1252;
@@ -53,11 +37,7 @@ void ajouter_ligne(CodageExport codage, std::string_view ligne, std::string& sor
       sortie += std::string_view("\r\0\n\0", 4);
       return;
     case CodageExport::Windows1252:
-      if (ascii(ligne)) {
-        sortie += ligne;
-      } else {
-        sortie += utf8_vers_cp1252(ligne);
-      }
+      sortie += utf8_vers_cp1252(ligne);
       break;
     case CodageExport::Ansel:
       sortie += utf8_vers_ansel(ligne);

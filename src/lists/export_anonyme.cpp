@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <vector>
 
+#include "import/reconnaissance.h"
 #include "lists/codage_export.h"
 #include "lists/dossier_pdf.h"
 #include "lists/filtre_anonyme.h"
@@ -18,13 +18,6 @@ namespace {
 
 constexpr long kPasProgression = 20000;
 
-bool extension_ged(std::string_view nom) {
-  const std::string_view extension = nom.substr(nom.rfind('.') + 1);
-  return extension.size() == 3 && std::tolower(static_cast<unsigned char>(extension[0])) == 'g' &&
-         std::tolower(static_cast<unsigned char>(extension[1])) == 'e' &&
-         std::tolower(static_cast<unsigned char>(extension[2])) == 'd';
-}
-
 FichierExport refus(const char* titre, const char* texte) { return {{}, {}, Avis{titre, texte}}; }
 
 // The lines of the export, encoded once the header has told its character
@@ -35,44 +28,37 @@ class Ecriture {
 
   Statut ajouter(std::string_view ligne, const FiltreAnonyme& filtre) {
     ++lignes_;
-    if (!codage_) {
-      if (!filtre.entete_lu()) {
-        en_attente_.emplace_back(ligne);
-        return {};
-      }
-      choisir(filtre);
-    }
-    ajouter_ligne(*codage_, ligne, octets_);
-    return octets_.size() >= kTailleEnvoi ? envoyer() : Statut{};
+    if (codage_) return ecrire(ligne);
+    en_attente_.emplace_back(ligne);
+    return filtre.entete_lu() ? choisir(filtre) : Statut{};
   }
 
-  Statut terminer(const FiltreAnonyme& filtre) {
-    if (!codage_) choisir(filtre);
-    return envoyer();
-  }
+  // Writes what waits still (a file that is all header).
+  Statut terminer(const FiltreAnonyme& filtre) { return codage_ ? Statut{} : choisir(filtre); }
 
   std::size_t lignes() const { return lignes_; }
 
  private:
-  static constexpr std::size_t kTailleEnvoi = 1 << 16;
-
-  void choisir(const FiltreAnonyme& filtre) {
+  Statut choisir(const FiltreAnonyme& filtre) {
     codage_ = codage_declare(filtre.jeu_de_caracteres());
-    if (lignes_ > 0) octets_ += debut_de_fichier(*codage_);
-    for (const std::string& ligne : en_attente_) ajouter_ligne(*codage_, ligne, octets_);
+    Statut s = lignes_ > 0 ? fichier_.ecrire(debut_de_fichier(*codage_)) : Statut{};
+    for (const std::string& ligne : en_attente_) {
+      if (s.ok()) s = ecrire(ligne);
+    }
     en_attente_.clear();
+    return s;
   }
 
-  Statut envoyer() {
-    Statut s = fichier_.ecrire(octets_);
+  Statut ecrire(std::string_view ligne) {
     octets_.clear();
-    return s;
+    ajouter_ligne(*codage_, ligne, octets_);
+    return fichier_.ecrire(octets_);
   }
 
   FichierEnRemplacement& fichier_;
   std::optional<CodageExport> codage_;
   std::vector<std::string> en_attente_;
-  std::string octets_;
+  std::string octets_;  // one line encoded
   std::size_t lignes_ = 0;
 };
 

@@ -44,7 +44,7 @@ std::optional<std::string_view> FiltreAnonyme::choisir(std::string_view info) {
       ligne.forme == LigneGedcom::Forme::Profonde ? kNiveauProfond : ligne.niveau - '0';
   if (niveau == 0) return niveau_0(info, ligne.tag, ligne.valeur);
   switch (etat_) {
-    case Etat::Entete: return entete(info, niveau, ligne.tag);
+    case Etat::Entete: return entete(info, niveau, ligne.tag, ligne.valeur);
     case Etat::Individu: return individu(info, niveau, ligne.tag, ligne.valeur);
     case Etat::Famille: return famille(info, niveau, ligne.tag, ligne.valeur);
     case Etat::Auteur: return auteur(niveau, ligne.tag);
@@ -87,7 +87,7 @@ std::optional<std::string_view> FiltreAnonyme::niveau_0(std::string_view info, s
 }
 
 std::optional<std::string_view> FiltreAnonyme::entete(std::string_view info, int niveau,
-                                                      std::string_view tag) {
+                                                      std::string_view tag, std::string_view valeur) {
   if (sauter_sous_ && niveau > *sauter_sous_) return std::nullopt;
   sauter_sous_.reset();
   // Notes and copyrights may carry anything, names included; the
@@ -98,9 +98,7 @@ std::optional<std::string_view> FiltreAnonyme::entete(std::string_view info, int
   }
   if (tag == "DATE") return remplacer(niveau_ecrit(info), tag, date_du_jour_);
   if (tag == "FILE") return remplacer(niveau_ecrit(info), tag, chemin_);
-  if (tag == "CHAR" && niveau == 1) {
-    jeu_de_caracteres_ = std::string(decouper_ligne(info).valeur);
-  }
+  if (tag == "CHAR" && niveau == 1) jeu_de_caracteres_ = valeur;
   return info;
 }
 

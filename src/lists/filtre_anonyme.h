@@ -57,7 +57,8 @@ class FiltreAnonyme {
   std::optional<std::string_view> choisir(std::string_view info);
   std::optional<std::string_view> niveau_0(std::string_view info, std::string_view tag,
                                            std::string_view valeur);
-  std::optional<std::string_view> entete(std::string_view info, int niveau, std::string_view tag);
+  std::optional<std::string_view> entete(std::string_view info, int niveau, std::string_view tag,
+                                         std::string_view valeur);
   std::optional<std::string_view> individu(std::string_view info, int niveau, std::string_view tag,
                                            std::string_view valeur);
   std::optional<std::string_view> famille(std::string_view info, int niveau, std::string_view tag,

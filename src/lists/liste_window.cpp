@@ -94,6 +94,11 @@ void FenetreListe::conclure_document(const std::optional<Avis>& refus, Desktop::
   }
 }
 
+void FenetreListe::progresser(int fait, int total) {
+  barre_->setRange(0, total);
+  if (total != 0) barre_->setValue(fait);
+}
+
 void FenetreListe::verrouiller(bool en_cours) {
   verrouiller_saisie(en_cours);
   barre_->setVisible(en_cours);

@@ -87,8 +87,10 @@ class FenetreListe : public QObject {
 
   // Locks (or unlocks) the window's controls while a creation runs.
   virtual void verrouiller_saisie(bool en_cours) = 0;
-  // Shows the progress a creation reports (GUI thread).
-  virtual void progresser(int fait, int total) = 0;
+  // Shows the progress a creation reports (GUI thread) on the bar, which
+  // turns without an end while `total` is 0. A window that says more in its
+  // status label calls this first.
+  virtual void progresser(int fait, int total);
 
   Desktop& desktop_;
   Form form_;

@@ -533,8 +533,7 @@ TEST_F(ArbrixCli, AnonymiserEcritLaCopieDansLeDossierDuDernierImport) {
   ASSERT_EQ(s.statut, 0) << s.err;
   const std::string copie = gedcom + "/copie.ged";
   const std::string octets = lire(copie);
-  std::size_t lignes = 0;
-  for (auto pos = octets.find("\r\n"); pos != std::string::npos; pos = octets.find("\r\n", pos + 2)) ++lignes;
+  const std::size_t lignes = fins_de_ligne(octets);
   EXPECT_EQ(s.out, copie + "\nLe fichier copie.ged a bien été créé.\nIl comporte " + std::to_string(lignes) +
                        " lignes.\n");
   EXPECT_NE(octets.find("1 NAME Prénom_000001/Nom_000001/\r\n"), std::string::npos) << octets;

@@ -37,6 +37,13 @@ inline std::string lire(const std::string& chemin) {
   return s.str();
 }
 
+// The CR LF line ends of a file's bytes.
+inline std::size_t fins_de_ligne(const std::string& octets) {
+  std::size_t n = 0;
+  for (auto pos = octets.find("\r\n"); pos != std::string::npos; pos = octets.find("\r\n", pos + 2)) ++n;
+  return n;
+}
+
 inline void ecrire(const std::string& chemin, const std::string& texte) {
   std::ofstream(chemin, std::ios::binary) << texte;
 }

@@ -97,8 +97,7 @@ TEST_F(AnonymeFenetre, TheExportSaysItsLinesThenTheWindowCloses) {
   a->attendre_creation();
   const std::string chemin = dossier_ + "/willis_anonyme.ged";
   const std::string octets = test::lire(chemin);
-  std::size_t lignes = 0;
-  for (std::size_t pos = octets.find("\r\n"); pos != std::string::npos; pos = octets.find("\r\n", pos + 2)) ++lignes;
+  const std::size_t lignes = test::fins_de_ligne(octets);
   EXPECT_GT(lignes, 1000u);
   ASSERT_EQ(desktop_.messages.size(), 1u);
   EXPECT_EQ(desktop_.messages[0].genre, Desktop::Genre::Info);

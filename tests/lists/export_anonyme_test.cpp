@@ -24,11 +24,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kAujourdhui = "15 Dec 2026";
 
-std::size_t fins_de_ligne(const std::string& octets) {
-  std::size_t n = 0;
-  for (auto pos = octets.find("\r\n"); pos != std::string::npos; pos = octets.find("\r\n", pos + 2)) ++n;
-  return n;
-}
+using test::fins_de_ligne;
 
 TEST(FichierExport, NameChecks) {
   test::DossierTest dossier;
