@@ -76,7 +76,7 @@ Resultat<Id> creer_jeu_import(Sql& connexion, const std::string& description, bo
   // active dataset nor receives an import.
   if (!connexion.sauver_new_db(*id, description, horodatage_local(), false).ok()) return {refus, 0};
   // Until the import records how it ended, the dataset reads as unfinished.
-  (void)connexion.noter_etat_bdd(*id, {EtatJeu::Issue::EnCours, 0, ""});
+  (void)connexion.noter_etat_bdd(*id, {EtatJeu::Issue::EnCours, 0, "", ""});
   if (premier || rendre_active) {
     // A dataset that could not be made active is still imported; the home
     // screen shows which one is active.

@@ -67,8 +67,9 @@ int commande_importer(std::vector<std::string> args) {
   const ResultatImport resultat = importer(session.demarrage.prm, *id_db, demande.fichier, suivi);
   if (!resultat.complet()) {
     std::cerr << "Importation interrompue à la ligne " << resultat.ligne_arret << " : "
-              << resultat.raison() << "\n"
-              << "Le jeu de données " << *id_db
+              << resultat.raison() << "\n";
+    if (!resultat.etat.refus.empty()) std::cerr << "De plus, " << resultat.etat.refus << ".\n";
+    std::cerr << "Le jeu de données " << *id_db
               << " est conservé, incomplet (arbrix-cli jeux le signale).\n";
     return kImportInterrompu;
   }
@@ -99,9 +100,10 @@ const Commande kCommandeImporter = {
     "familles et la durée.\n"
     "\n"
     "Codes de sortie : 0 importation complète, 1 base de données inaccessible ou\n"
-    "enregistrements refusés par elle (jeu incomplet), 2 saisie invalide (fichier\n"
-    "vide ou qui n'est pas un fichier GEDCOM compris), 3 importation interrompue\n"
-    "(la raison et le numéro du jeu conservé sont affichés).\n",
+    "enregistrements refusés par elle (jeu incomplet : le nombre de refus par table\n"
+    "est affiché), 2 saisie invalide (fichier vide ou qui n'est pas un fichier\n"
+    "GEDCOM compris), 3 importation interrompue (la raison, les refus éventuels et\n"
+    "le numéro du jeu conservé sont affichés).\n",
     commande_importer,
 };
 

@@ -44,11 +44,12 @@ void trt_bloc_F(char niveau, std::string_view tag, std::string_view valeur, Gedc
 
 void clore_bloc_F(EcritureImport& ecriture, Id id_union, BlocF& bloc) {
   const IdOpt lieu = lieu_evenement(ecriture, bloc.lieu_marr);
-  ecriture.noter(ecriture.sql.sauver_union(ecriture.id_db, id_union, bloc.id_mari, bloc.id_fem,
-                                            bloc.date_marr, lieu, bloc.date_sep));
+  // A refusal is on the console and counted by the store.
+  (void)ecriture.sql.sauver_union(ecriture.id_db, id_union, bloc.id_mari, bloc.id_fem,
+                                  bloc.date_marr, lieu, bloc.date_sep);
   int numero = 0;
   for (Id enfant : bloc.enfants) {
-    ecriture.noter(ecriture.sql.sauver_union_enfant(ecriture.id_db, id_union, enfant, ++numero, ""));
+    (void)ecriture.sql.sauver_union_enfant(ecriture.id_db, id_union, enfant, ++numero, "");
   }
   bloc = BlocF{};
 }

@@ -63,12 +63,12 @@ void clore_bloc_I(EcritureImport& ecriture, Id id_ind, BlocI& bloc) {
   const IdOpt lieu_d = lieu_evenement(ecriture, bloc.lieu_deces);
   const std::string pre_norm = ecriture.formes.forme(bloc.prenom);
   const std::string pat_norm = ecriture.formes.forme(bloc.patronyme);
-  const Statut personne = ecriture.noter(ecriture.sql.sauver_individu(
-      ecriture.id_db, id_ind, bloc.prenom, bloc.patronyme, bloc.sexe, bloc.date_naiss, lieu_n,
-      bloc.date_deces, lieu_d, bloc.union_parents, pre_norm, pat_norm));
-  if (!personne.ok()) ++ecriture.ind_refuses;
+  // A refusal is on the console and counted by the store.
+  (void)ecriture.sql.sauver_individu(ecriture.id_db, id_ind, bloc.prenom, bloc.patronyme,
+                                     bloc.sexe, bloc.date_naiss, lieu_n, bloc.date_deces, lieu_d,
+                                     bloc.union_parents, pre_norm, pat_norm);
   if (!bloc.unions.empty()) {
-    ecriture.noter(ecriture.sql.sauver_ind_unions(ecriture.id_db, id_ind, bloc.unions));
+    (void)ecriture.sql.sauver_ind_unions(ecriture.id_db, id_ind, bloc.unions);
   }
   bloc = BlocI{};
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "import/bilan_refus.h"
 #include "import/bloc_fam.h"
 #include "import/bloc_head.h"
 #include "import/bloc_indi.h"
@@ -72,11 +73,11 @@ class Importation {
   void signaler_controles() const;
 
   const Gedcom& etat() const { return gedcom_; }
-  // Commits the pending rows (a failure is counted among the refusals).
-  void valider() { ecriture_.noter(ecriture_.sql.valider_import()); }
-  // Writes the store refused, and persons among them.
-  long ecritures_refusees() const { return ecriture_.ecritures_refusees; }
-  long ind_refuses() const { return ecriture_.ind_refuses; }
+  // Commits the pending rows (a failure is on the console, and counted by
+  // the store).
+  void valider() { (void)ecriture_.sql.valider_import(); }
+  // What was read: persons, unions and the lines handed to the store.
+  LusImport lus() const { return {gedcom_.nbr_bloc_I, gedcom_.nbr_bloc_F, lignes_stockees_}; }
 
  private:
   Codage codage() const {
@@ -99,6 +100,7 @@ class Importation {
   EcritureImport ecriture_;
   const SuiviImport& suivi_;
   long nbr_enreg_;
+  long lignes_stockees_ = 0;
   std::chrono::steady_clock::time_point derniere_validation_ = std::chrono::steady_clock::now();
   std::string texte_;  // the current line, decoded and trimmed
   Id id_courant_ = 0;
@@ -146,7 +148,9 @@ void Importation::stocker(long num_l, std::string_view octets) {
   }
   const std::string_view rogne = rogner(texte_);
   if (rogne.size() != texte_.size()) texte_ = std::string(rogne);
-  ecriture_.noter(ecriture_.sql.sauver_gedcom(ecriture_.id_db, num_l, texte_));
+  // A refusal is on the console and counted by the store.
+  (void)ecriture_.sql.sauver_gedcom(ecriture_.id_db, num_l, texte_);
+  ++lignes_stockees_;
 }
 
 std::optional<Arret> Importation::signaler_progression(long num_l) {
@@ -285,48 +289,25 @@ void Importation::signaler_controles() const {
   console << ".\n";
 }
 
-// Rows refused by the store are reported one by one on the console, but
-// rows of an import are committed in groups, and a failed commit (a full
-// disk) can lose a whole group at once, persons whose own write had
-// succeeded. When anything was refused, counting the persons the store kept
-// is what tells a complete dataset from a damaged one.
-long personnes_refusees(Sql& sql, Id id_db, long nbr_lues, const Importation& importation) {
-  if (importation.ecritures_refusees() == 0) return 0;
-  const Resultat<long> gardees = sql.nbr_ind(id_db);
-  if (!gardees.ok()) return importation.ind_refuses();
-  return *gardees < nbr_lues ? nbr_lues - *gardees : 0;
-}
-
-std::string texte_refus(long refusees, long nbr_lues) {
-  return "Attention : " + std::to_string(refusees) + " individu(s) sur " + std::to_string(nbr_lues) +
-         " n'ont pas été enregistrés par la base de données (voir les messages de la console).";
-}
-
 // How the dataset ends up: what is recorded beside it and returned.
-EtatJeu etat_final(const std::optional<Arret>& stop, long ligne, long ind_refuses, long nbr_lues,
-                   long ecritures_refusees) {
-  if (stop && stop->demande) return {EtatJeu::Issue::Interrompu, ligne, ""};
-  if (stop) return {EtatJeu::Issue::Arrete, ligne, stop->raison};
-  if (ind_refuses > 0) {
-    return {EtatJeu::Issue::Incomplet, 0,
-            std::to_string(ind_refuses) + " individu(s) sur " + std::to_string(nbr_lues) +
-                " refusé(s) par la base de données"};
-  }
-  if (ecritures_refusees > 0) {
-    return {EtatJeu::Issue::Incomplet, 0,
-            std::to_string(ecritures_refusees) + " enregistrement(s) refusé(s) par la base de données"};
-  }
-  return {EtatJeu::Issue::Complet, 0, ""};
+EtatJeu etat_final(const std::optional<Arret>& stop, long ligne, const std::string& refus) {
+  if (stop && stop->demande) return {EtatJeu::Issue::Interrompu, ligne, "", refus};
+  if (stop) return {EtatJeu::Issue::Arrete, ligne, stop->raison, refus};
+  if (!refus.empty()) return {EtatJeu::Issue::Incomplet, 0, refus, ""};
+  return {EtatJeu::Issue::Complet, 0, "", ""};
 }
 
-ResultatImport arret(ProgressSink* sink, long ligne, const Arret& cause) {
+ResultatImport arret(ProgressSink* sink, long ligne, const Arret& cause,
+                     const RefusImport& refus = {}, const std::string& texte_refus = "") {
   ResultatImport resultat;
   resultat.statut = Statut::echec(cause.raison);
   resultat.annule = cause.demande;
   resultat.ligne_arret = ligne;
-  resultat.etat = etat_final(cause, ligne, 0, 0, 0);
-  envoyer(sink, TicketPurpose::IMPORT_FINISHED,
-          "Importation interrompue à la ligne " + std::to_string(ligne) + " : " + cause.raison);
+  resultat.refus = refus;
+  resultat.etat = etat_final(cause, ligne, texte_refus);
+  std::string fin = "Importation interrompue à la ligne " + std::to_string(ligne) + " : " + cause.raison;
+  if (!texte_refus.empty()) fin += " ; de plus, " + texte_refus + ".";
+  envoyer(sink, TicketPurpose::IMPORT_FINISHED, fin);
   return resultat;
 }
 
@@ -351,7 +332,7 @@ ResultatImport importer(const ParamsConnexion& prm, Id id_db, const std::string&
   if (!contenu.ok()) {
     console << "\n\nATTENTION : " << contenu.message() << "\n\n" << std::flush;
     const Arret cause{contenu.message()};
-    noter_etat(sql, id_db, etat_final(cause, 0, 0, 0, 0));
+    noter_etat(sql, id_db, etat_final(cause, 0, ""));
     return arret(suivi.sink, 0, cause);
   }
   const long nbr_enreg = compter_lignes(contenu->octets);
@@ -368,29 +349,25 @@ ResultatImport importer(const ParamsConnexion& prm, Id id_db, const std::string&
 
   importation.valider();
   sql.mode_import(false);
-  const long nbr_lues = importation.etat().nbr_bloc_I;
-  const long refusees = stop ? 0 : personnes_refusees(sql, id_db, nbr_lues, importation);
-  const EtatJeu etat =
-      etat_final(stop, num_l, refusees, nbr_lues, importation.ecritures_refusees());
+  const LusImport lus = importation.lus();
+  const RefusImport refus = bilan_refus(sql, id_db, lus);
+  const std::string texte_refus = decrire_refus(refus, lus);
+  const EtatJeu etat = etat_final(stop, num_l, texte_refus);
   noter_etat(sql, id_db, etat);
   sql.db_close();
-  if (refusees > 0) console << "\n" << texte_refus(refusees, nbr_lues) << "\n";
+  if (!texte_refus.empty()) {
+    console << "\nAttention : " << texte_refus << " (voir les messages ci-dessus).\n";
+  }
   console << std::flush;
-  if (stop) return arret(suivi.sink, num_l, *stop);
+  if (stop) return arret(suivi.sink, num_l, *stop, refus, texte_refus);
 
   ResultatImport resultat;
-  resultat.nbr_bloc_I = nbr_lues;
-  resultat.nbr_bloc_F = importation.etat().nbr_bloc_F;
+  resultat.nbr_bloc_I = lus.individus;
+  resultat.nbr_bloc_F = lus.unions;
   resultat.duree = duree_hms(std::chrono::steady_clock::now() - debut);
-  resultat.nbr_ind_refuses = refusees;
+  resultat.refus = refus;
   resultat.etat = etat;
-  std::string fin;
-  if (refusees > 0) {
-    fin = texte_refus(refusees, nbr_lues);
-  } else if (!etat.complet()) {
-    fin = decrire_etat(etat);
-  }
-  envoyer(suivi.sink, TicketPurpose::IMPORT_FINISHED, fin);
+  envoyer(suivi.sink, TicketPurpose::IMPORT_FINISHED, decrire_etat(etat));
   return resultat;
 }
 

@@ -51,11 +51,11 @@ struct SuiviImport {
 // end of the file: an unsupported record, a file that cannot be read (line
 // 0), or a stop request (annule); its message is the reason and ligne_arret
 // the line reached. The counts and the duration (H:MM:SS) are set after a
-// complete run only. nbr_ind_refuses counts the person records of a complete
-// run that the store did not keep (a key met twice, a full disk): the run
-// went to its end, but the dataset is not whole. etat is what the import
-// recorded beside the dataset (table bdd_etat): complete, stopped early,
-// interrupted, or incomplete because the store refused records.
+// complete run only. refus counts, by table, the rows the store did not keep
+// (a key met twice, a value that does not fit, a full disk), after a
+// complete run or before a stop. etat is what the import recorded beside the
+// dataset (table bdd_etat): complete, stopped early, interrupted, or
+// incomplete because the store refused records (with the refusals in words).
 struct ResultatImport {
   Statut statut;
   bool annule = false;
@@ -63,7 +63,7 @@ struct ResultatImport {
   long nbr_bloc_I = 0;
   long nbr_bloc_F = 0;
   std::string duree;
-  long nbr_ind_refuses = 0;
+  RefusImport refus;
   EtatJeu etat;
   bool complet() const { return statut.ok(); }
   const std::string& raison() const { return statut.message(); }
@@ -76,11 +76,11 @@ inline constexpr const char* kRaisonArretDemande = "arrêt demandé par l'utilis
 // exists), through a connection of its own opened with `prm`. How the import
 // ended is recorded as the dataset's state (creer_jeu_import recorded "en
 // cours" with the dataset row, so a run cut short reads as unfinished). The
-// last
-// ticket is IMPORT_FINISHED, whose value is empty after a complete run whose
-// records are all in the store and otherwise the text to show ("Importation
-// interrompue à la ligne N : ..." after an early stop, the dataset's state
-// after a complete run that lost records). A file that ends without TRLR is
+// last ticket is IMPORT_FINISHED, whose value is empty after a complete run
+// whose records are all in the store and otherwise the text to show
+// ("Importation interrompue à la ligne N : ..." after an early stop, with
+// the refusals when there were any; the dataset's state after a complete run
+// that lost records). A file that ends without TRLR is
 // warned about on the console. Control characters are removed from every
 // decoded line (retirer_controles; said once on the console); a line over
 // 1 MiB stops the import; values of the file in messages are shown escaped

@@ -7,11 +7,10 @@ Resultat<Id> verif_lieu(EcritureImport& ecriture, std::string_view lieu) {
   if (auto connu = ecriture.lieux.find(norme); connu != ecriture.lieux.end()) {
     return connu->second;
   }
-  Resultat<IdOpt> existant = ecriture.sql.id_lieu(ecriture.id_db, norme);
-  if (!ecriture.noter(existant.statut()).ok()) return existant.statut();
-  Resultat<Id> id = *existant ? Resultat<Id>(**existant)
-                              : ecriture.sql.creer_lieu(ecriture.id_db, std::string(lieu), norme);
-  if (!ecriture.noter(id.statut()).ok()) return id;
+  // The dataset is new: its places are those this import created, all in
+  // `lieux`. Asking the store would cost a round trip per new place.
+  Resultat<Id> id = ecriture.sql.creer_lieu(ecriture.id_db, std::string(lieu), norme);
+  if (!id.ok()) return id;
   ecriture.lieux.emplace(norme, *id);
   return id;
 }

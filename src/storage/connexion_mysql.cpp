@@ -2,6 +2,7 @@
 
 #include <errmsg.h>
 
+#include <chrono>
 #include <mutex>
 
 namespace arbrix {
@@ -44,7 +45,7 @@ struct Tampon {
   my_bool erreur = 0;
 };
 
-bool lier_params(MYSQL_STMT* stmt, const std::vector<Valeur>& params,
+bool lier_params(MYSQL_STMT* stmt, std::span<const Valeur> params,
                  std::vector<MYSQL_BIND>& liens, std::vector<Tampon>& tampons) {
   liens.assign(params.size(), MYSQL_BIND{});
   tampons.assign(params.size(), Tampon{});
@@ -136,16 +137,40 @@ Reponse lire_lignes(MYSQL_STMT* stmt, MYSQL_RES* meta, const ParLigne* par_ligne
   return r;
 }
 
-Reponse lancer(MYSQL_STMT* stmt, const std::vector<Valeur>& params, const ParLigne* par_ligne) {
+// A statement that lost its connection after waiting as long as the read
+// timeout: the server did not answer, rather than closed.
+bool sans_reponse(MYSQL_STMT* stmt, std::chrono::steady_clock::time_point debut,
+                  unsigned* delai) {
+  const unsigned code = mysql_stmt_errno(stmt);
+  if (code != CR_SERVER_LOST && code != CR_SERVER_GONE_ERROR && code != CR_ERR_NET_READ) {
+    return false;
+  }
+  *delai = 0;
+  if (mysql_get_option(stmt->mysql, MYSQL_OPT_READ_TIMEOUT, delai) != 0 || *delai == 0) return false;
+  return std::chrono::steady_clock::now() - debut >= std::chrono::seconds(*delai);
+}
+
+Reponse echec_statement(MYSQL_STMT* stmt, std::chrono::steady_clock::time_point debut) {
+  unsigned delai = 0;
+  if (sans_reponse(stmt, debut, &delai)) return echec(delai_depasse(delai, erreur_mysql(stmt)));
+  return echec(erreur_mysql(stmt));
+}
+
+Reponse lancer(MYSQL_STMT* stmt, std::span<const Valeur> params, const ParLigne* par_ligne) {
+  const auto debut = std::chrono::steady_clock::now();
   std::vector<MYSQL_BIND> liens;
   std::vector<Tampon> tampons;
   if (!lier_params(stmt, params, liens, tampons) || mysql_stmt_execute(stmt) != 0) {
-    return echec(erreur_mysql(stmt));
+    return echec_statement(stmt, debut);
   }
   MYSQL_RES* meta = mysql_stmt_result_metadata(stmt);
   if (!meta) return {};
   Reponse r = lire_lignes(stmt, meta, par_ligne);
   mysql_free_result(meta);
+  if (!r.ok) {
+    unsigned delai = 0;
+    if (sans_reponse(stmt, debut, &delai)) r.erreur = delai_depasse(delai, r.erreur);
+  }
   return r;
 }
 
@@ -187,7 +212,7 @@ AdresseMysql adresse_mysql(const std::string& host) {
 }
 
 MYSQL* connecter_mysql(const ParamsConnexion& prm, bool avec_base, std::string* erreur,
-                       unsigned delai_s, unsigned* code) {
+                       unsigned delai_s, unsigned* code, unsigned delai_lecture_s) {
   static std::once_flag bibliotheque_prete;
   std::call_once(bibliotheque_prete, [] { mysql_library_init(0, nullptr, nullptr); });
 
@@ -199,6 +224,8 @@ MYSQL* connecter_mysql(const ParamsConnexion& prm, bool avec_base, std::string* 
   const unsigned delai = delai_s;
   mysql_options(db, MYSQL_SET_CHARSET_NAME, "utf8mb4");
   mysql_options(db, MYSQL_OPT_CONNECT_TIMEOUT, &delai);
+  mysql_options(db, MYSQL_OPT_READ_TIMEOUT, &delai_lecture_s);
+  mysql_options(db, MYSQL_OPT_WRITE_TIMEOUT, &delai_lecture_s);
   mysql_options(db, MYSQL_INIT_COMMAND, kModeSql);
   const AdresseMysql adresse = adresse_mysql(prm.host);
   const char* base = avec_base ? prm.database.c_str() : nullptr;
@@ -226,6 +253,11 @@ bool serveur_injoignable(unsigned code) {
   }
 }
 
+std::string delai_depasse(unsigned secondes, const std::string& erreur) {
+  return "Le serveur MySQL n'a pas répondu en " + std::to_string(secondes) +
+         " secondes : la connexion est abandonnée.\n" + erreur;
+}
+
 std::string erreur_mysql(MYSQL* db) {
   return format_erreur(mysql_errno(db), mysql_sqlstate(db), mysql_error(db));
 }
@@ -245,18 +277,22 @@ Reponse executer_mysql(MYSQL* db, std::string_view sql, const std::vector<Valeur
   return r;
 }
 
-Reponse RequetesMysql::executer(MYSQL* db, std::string_view sql,
-                                const std::vector<Valeur>& params, const ParLigne* par_ligne) {
-  if (!db) return echec("Pas de connexion à la base de données.");
+MYSQL_STMT* RequetesMysql::preparee(MYSQL* db, std::string_view sql, std::string* erreur) {
   std::string cle(sql);
   auto it = cache_.find(cle);
-  if (it == cache_.end()) {
-    std::string erreur;
-    MYSQL_STMT* stmt = preparer(db, sql, &erreur);
-    if (!stmt) return echec(erreur);
-    it = cache_.emplace(std::move(cle), stmt).first;
-  }
-  return lancer(it->second, params, par_ligne);
+  if (it != cache_.end()) return it->second;
+  MYSQL_STMT* stmt = preparer(db, sql, erreur);
+  if (stmt) cache_.emplace(std::move(cle), stmt);
+  return stmt;
+}
+
+Reponse RequetesMysql::executer(MYSQL* db, std::string_view sql, std::span<const Valeur> params,
+                                const ParLigne* par_ligne) {
+  if (!db) return echec("Pas de connexion à la base de données.");
+  std::string erreur;
+  MYSQL_STMT* stmt = preparee(db, sql, &erreur);
+  if (!stmt) return echec(erreur);
+  return lancer(stmt, params, par_ligne);
 }
 
 void RequetesMysql::vider() {

@@ -3,6 +3,7 @@
 
 #include <mysql.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,14 +24,25 @@ AdresseMysql adresse_mysql(const std::string& host);
 
 // Connects to the server of `prm` (and to its database when avec_base), with
 // the character set utf8mb4 and a strict SQL mode: a value that does not fit
-// its column (too long, identifier beyond 32 bits) is refused, never cut or
-// wrapped. Gives up after delai_s seconds when the server does not answer.
-// Returns nullptr, the error text in *erreur and the library's error code in
-// *code (when given) on failure. The password goes to the library only: no
-// text made here contains it.
+// its column (too long, identifier beyond its integer type) is refused, never
+// cut or wrapped by the server. Gives up after delai_s seconds when the
+// server does not answer the connection, and a statement after
+// delai_lecture_s seconds without a word from the server (a server that hangs
+// without closing), with the error of delai_depasse(). Returns nullptr, the
+// error text in *erreur and the library's error code in *code (when given) on
+// failure. The password goes to the library only: no text made here contains
+// it.
 inline constexpr unsigned kDelaiConnexionMysqlS = 10;
+// Longer than any statement of the program takes on a large dataset
+// (deleting 2.6 million lines takes a few seconds).
+inline constexpr unsigned kDelaiLectureMysqlS = 120;
 MYSQL* connecter_mysql(const ParamsConnexion& prm, bool avec_base, std::string* erreur,
-                       unsigned delai_s = kDelaiConnexionMysqlS, unsigned* code = nullptr);
+                       unsigned delai_s = kDelaiConnexionMysqlS, unsigned* code = nullptr,
+                       unsigned delai_lecture_s = kDelaiLectureMysqlS);
+
+// The error of a statement that got no answer in time: the server is named,
+// the wait said, then the library's own text.
+std::string delai_depasse(unsigned secondes, const std::string& erreur);
 
 // True for the client library's codes of a server that could not be reached
 // at all (unknown host, nothing listening, no answer), as opposed to a server
@@ -56,12 +68,14 @@ class RequetesMysql {
 
   // Runs `sql` on `db`, preparing it the first time it is seen; rows as
   // executer_mysql gives them.
-  Reponse executer(MYSQL* db, std::string_view sql, const std::vector<Valeur>& params,
+  Reponse executer(MYSQL* db, std::string_view sql, std::span<const Valeur> params,
                    const ParLigne* par_ligne = nullptr);
   // Closes every statement; required before the connection is closed.
   void vider();
 
  private:
+  MYSQL_STMT* preparee(MYSQL* db, std::string_view sql, std::string* erreur);
+
   std::unordered_map<std::string, MYSQL_STMT*> cache_;
 };
 

@@ -31,21 +31,28 @@ std::string identifiant(const std::string& nom) {
   return cite + "`";
 }
 
+// Every text the program writes fits its column: a GEDCOM line may hold up
+// to a megabyte in the file (three once in UTF-8), and the names, places and
+// date texts are parts of lines. MEDIUMTEXT holds 16 MB. Identifiers are
+// 64-bit, as in the files (and in SQLite).
+std::string texte(const std::string& u8) { return " mediumtext" + u8 + " NOT NULL, "; }
+
 std::string date(const std::string& prefixe) {
   return "`" + prefixe + "_q` char(1) NOT NULL, `" + prefixe + "_t` char(1) NOT NULL, `" +
-         prefixe + "_d` char(8) NOT NULL, `" + prefixe + "_c` char(20) NOT NULL, `" + prefixe +
-         "_d2` char(8) NOT NULL, `" + prefixe + "_c2` char(20) NOT NULL, ";
+         prefixe + "_d`" + texte("") + "`" + prefixe + "_c`" + texte("") + "`" + prefixe + "_d2`" +
+         texte("") + "`" + prefixe + "_c2`" + texte("");
 }
 
 // The tables in their creation order.
 std::vector<std::string> tables(const std::string& coll) {
   const std::string u8 = " CHARACTER SET utf8mb4 COLLATE " + coll;
   const std::string fin = " DEFAULT CHARSET=utf8mb4 COLLATE=" + coll;
-  const std::string id = " int UNSIGNED NOT NULL, ";
-  const std::string id_nul = " int UNSIGNED DEFAULT NULL, ";
+  const std::string id = " bigint UNSIGNED NOT NULL, ";
+  const std::string id_nul = " bigint UNSIGNED DEFAULT NULL, ";
+  const std::string rang = " int UNSIGNED NOT NULL, ";
   return {
-      "CREATE TABLE IF NOT EXISTS `bdd` (`id_db` int UNSIGNED NOT NULL AUTO_INCREMENT,"
-      " `description` char(60) NOT NULL, `dthr_creation` datetime NOT NULL,"
+      "CREATE TABLE IF NOT EXISTS `bdd` (`id_db` bigint UNSIGNED NOT NULL AUTO_INCREMENT,"
+      " `description`" + texte("") + "`dthr_creation` datetime NOT NULL,"
       " PRIMARY KEY (`id_db`), UNIQUE KEY `id_db` (`id_db`))"
       " ENGINE=MyISAM AUTO_INCREMENT=4" + fin,
 
@@ -54,31 +61,29 @@ std::vector<std::string> tables(const std::string& coll) {
           "PRIMARY KEY (`id_db`, `id_union`)) ENGINE=MyISAM" + fin,
 
       "CREATE TABLE IF NOT EXISTS `uni_enf` (`id_db`" + id + "`id_union`" + id + "`id_enfant`" +
-          id + "`num_enfant`" + id + "`type_filia` char(2) NOT NULL,"
-          " PRIMARY KEY (`id_db`, `id_union`, `id_enfant`)) ENGINE=MyISAM" + fin,
+          id + "`num_enfant`" + rang + "`type_filia`" + texte("") +
+          "PRIMARY KEY (`id_db`, `id_union`, `id_enfant`)) ENGINE=MyISAM" + fin,
 
-      "CREATE TABLE IF NOT EXISTS `gedcom` (`id_db`" + id + "`ligne`" + id + "`info` char(255)" +
-          u8 + " NOT NULL, PRIMARY KEY (`id_db`, `ligne`)) ENGINE=MyISAM" + fin,
+      "CREATE TABLE IF NOT EXISTS `gedcom` (`id_db`" + id + "`ligne`" + rang + "`info`" + texte(u8) +
+          "PRIMARY KEY (`id_db`, `ligne`)) ENGINE=MyISAM" + fin,
 
       "CREATE TABLE IF NOT EXISTS `individu` (`id_db`" + id +
-          "`id_ind` int UNSIGNED NOT NULL AUTO_INCREMENT, `prenom` char(50)" + u8 +
-          " NOT NULL, `patronyme` char(40)" + u8 + " NOT NULL, `sexe` char(1) NOT NULL, " +
-          date("dtn") + "`nais_lieu`" + id_nul + date("dtd") + "`dec_lieu`" + id_nul +
-          "`id_union_parents`" + id + "`pre_norm` char(50) NOT NULL,"
-          " `pat_norm` char(40) NOT NULL, PRIMARY KEY (`id_ind`, `id_db`) USING BTREE,"
+          "`id_ind` bigint UNSIGNED NOT NULL AUTO_INCREMENT, `prenom`" + texte(u8) + "`patronyme`" +
+          texte(u8) + "`sexe`" + texte("") + date("dtn") + "`nais_lieu`" + id_nul + date("dtd") +
+          "`dec_lieu`" + id_nul + "`id_union_parents`" + id_nul + "`pre_norm`" + texte("") +
+          "`pat_norm`" + texte("") + "PRIMARY KEY (`id_ind`, `id_db`) USING BTREE,"
           " UNIQUE KEY `id_db` (`id_db`, `id_ind`)) ENGINE=MyISAM AUTO_INCREMENT=7862" + fin,
 
       "CREATE TABLE IF NOT EXISTS `indi_union` (`id_db`" + id + "`id_ind`" + id + "`id_un`" + id +
           "`ordre` int UNSIGNED NOT NULL, UNIQUE KEY `id_db` (`id_db`, `id_ind`, `id_un`))"
           " ENGINE=MyISAM" + fin,
 
-      "CREATE TABLE IF NOT EXISTS `lieu` (`id_db`" + id + "`id_lieu`" + id + "`lieu` char(70)" +
-          u8 + " NOT NULL, `lieu_norm` char(70)" + u8 +
-          " NOT NULL, PRIMARY KEY (`id_db`, `id_lieu`) USING BTREE)"
+      "CREATE TABLE IF NOT EXISTS `lieu` (`id_db`" + id + "`id_lieu`" + id + "`lieu`" + texte(u8) +
+          "`lieu_norm`" + texte(u8) + "PRIMARY KEY (`id_db`, `id_lieu`) USING BTREE)"
           " ENGINE=MyISAM AUTO_INCREMENT=180" + fin,
 
-      "CREATE TABLE IF NOT EXISTS `trace` (`etiq` char(12)" + u8 + " NOT NULL, `valeur` char(30)" +
-          u8 + " NOT NULL, `description` char(60) NOT NULL, PRIMARY KEY (`etiq`),"
+      "CREATE TABLE IF NOT EXISTS `trace` (`etiq` char(12)" + u8 + " NOT NULL, `valeur`" +
+          texte(u8) + "`description` char(60) NOT NULL, PRIMARY KEY (`etiq`),"
           " UNIQUE KEY `mnemo` (`etiq`)) ENGINE=MyISAM" + fin,
   };
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/refus_import.h"
 #include "storage/types.h"
 #include "util/statut.h"
 
@@ -14,7 +15,8 @@ namespace arbrix {
 // their links and the raw lines. Each one commits before it returns, except
 // in import mode (below). A write the store refuses (a key met twice, a
 // value that does not fit) fails alone: the console has its message and the
-// caller its Statut; the rows written before it stay.
+// caller its Statut (or, for a row held back, refus_import() once it is
+// sent); the rows written before it stay.
 class EcritureArbre {
  public:
   virtual ~EcritureArbre() = default;
@@ -48,9 +50,14 @@ class EcritureArbre {
   // by default: every write commits at once. No effect on MySQL's
   // non-transactional tables.
   virtual void mode_import(bool actif) = 0;
-  // Commits the pending rows; a failure (reported on the console) means the
-  // rows written since the last commit may be lost.
+  // Commits the pending rows (and sends the rows held back for a multi-row
+  // insert); a failure (reported on the console) means the rows written
+  // since the last commit may be lost.
   virtual Statut valider_import() = 0;
+  // The rows of the writes above that the store refused since the connection
+  // was opened, by table, and the commits that failed. Rows held back for a
+  // multi-row insert count once sent (valider_import, mode_import(false)).
+  virtual RefusImport refus_import() const = 0;
 };
 
 }  // namespace arbrix

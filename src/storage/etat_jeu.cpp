@@ -31,9 +31,26 @@ std::optional<EtatJeu::Issue> issue_de_code(std::string_view code) {
   return std::nullopt;
 }
 
+std::string raison_stockee(const EtatJeu& etat) {
+  if (etat.refus.empty()) return etat.raison;
+  return etat.raison + "\n" + etat.refus;
+}
+
+EtatJeu etat_stocke(EtatJeu::Issue issue, long ligne, const std::string& raison) {
+  EtatJeu etat{issue, ligne, raison, ""};
+  if (issue != EtatJeu::Issue::Arrete && issue != EtatJeu::Issue::Interrompu) return etat;
+  const std::string marque = "\n" + std::string(kDebutRefus);
+  if (const auto saut = raison.rfind(marque); saut != std::string::npos) {
+    etat.raison = raison.substr(0, saut);
+    etat.refus = raison.substr(saut + 1);
+  }
+  return etat;
+}
+
 std::string decrire_etat(const std::optional<EtatJeu>& etat) {
   if (!etat) return "";
   const std::string ligne = std::to_string(etat->ligne);
+  const std::string refus = etat->refus.empty() ? "" : " ; de plus, " + etat->refus;
   switch (etat->issue) {
     case EtatJeu::Issue::Complet:
       return "";
@@ -42,10 +59,10 @@ std::string decrire_etat(const std::optional<EtatJeu>& etat) {
              "celle-ci.";
     case EtatJeu::Issue::Arrete:
       return "Jeu de données incomplet : importation arrêtée à la ligne " + ligne + " (" +
-             etat->raison + ").";
+             etat->raison + ")" + refus + ".";
     case EtatJeu::Issue::Interrompu:
       return "Jeu de données incomplet : importation interrompue à la ligne " + ligne +
-             " à la demande de l'utilisateur.";
+             " à la demande de l'utilisateur" + refus + ".";
     case EtatJeu::Issue::Incomplet:
       return "Jeu de données incomplet : " + etat->raison + ".";
   }

@@ -21,7 +21,11 @@ struct EtatJeu {
   };
   Issue issue = Issue::EnCours;
   long ligne = 0;
+  // Arrete: why; Incomplet: what the store refused ("la base de données a
+  // refusé ...").
   std::string raison;
+  // Arrete, Interrompu: what the store refused before the stop, if anything.
+  std::string refus;
 
   bool operator==(const EtatJeu&) const = default;
   bool complet() const { return issue == Issue::Complet; }
@@ -31,6 +35,14 @@ struct EtatJeu {
 // "interrompu", "incomplet"), and back; nullopt for an unknown code.
 const char* code_issue(EtatJeu::Issue issue);
 std::optional<EtatJeu::Issue> issue_de_code(std::string_view code);
+
+// How the text of what the store refused begins.
+inline constexpr std::string_view kDebutRefus = "la base de données a refusé ";
+
+// The text of column raison of bdd_etat, which holds both texts (refus on
+// a line of its own), and back.
+std::string raison_stockee(const EtatJeu& etat);
+EtatJeu etat_stocke(EtatJeu::Issue issue, long ligne, const std::string& raison);
 
 // The French sentence that tells a user what the dataset holds: empty for a
 // complete dataset and for an unknown state, otherwise "Jeu de données

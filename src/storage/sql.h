@@ -92,6 +92,9 @@ class Sql : public LectureArbre, public EcritureArbre {
   virtual Statut sauver_new_db(Id id_db, const std::string& descr, const std::string& dthr_cree,
                                bool est_active = false) = 0;
   virtual Statut bdd_renom(Id bdd_id, const std::string& descr) = 0;
+  // The number of rows of unio of the dataset (its unions); 0 after a
+  // failure.
+  virtual Resultat<long> nbr_unions(Id id_db) = 0;
   // Records how the import of the dataset ended (replacing what was recorded).
   virtual Statut noter_etat_bdd(Id id_db, const EtatJeu& etat) = 0;
   // Deletes the dataset from every table, all or nothing. Its failure carries

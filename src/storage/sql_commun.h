@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/insertion_import.h"
 #include "storage/sql.h"
 #include "storage/valeur.h"
 
@@ -26,6 +27,7 @@ class SqlCommun : public Sql {
   Statut sauver_new_db(Id id_db, const std::string& descr, const std::string& dthr_cree,
                        bool est_active = false) override;
   Statut bdd_renom(Id bdd_id, const std::string& descr) override;
+  Resultat<long> nbr_unions(Id id_db) override;
   Statut noter_etat_bdd(Id id_db, const EtatJeu& etat) override;
   Statut bdd_suppr(Id bdd_id) override;
   Statut trace_bdd_act(Id id_db) override;
@@ -50,6 +52,7 @@ class SqlCommun : public Sql {
   Statut sauver_union_enfant(Id id_db, Id id_union, Id id_enfant, int num_enfant,
                              const std::string& type_filia) override;
   Statut sauver_gedcom(Id id_db, Id num_lgn, const std::string& enreg) override;
+  RefusImport refus_import() const override;
 
   Resultat<long> nbr_ind(Id id_db) override;
   Resultat<long> nbr_uni(Id id_db) override;
@@ -85,6 +88,25 @@ class SqlCommun : public Sql {
   virtual Reponse executer(std::string_view sql, const std::vector<Valeur>& params,
                            const ParLigne* par_ligne = nullptr) = 0;
 
+  // Stores one row of an import (place, person, union, link, raw line). A
+  // refusal is told on the console and counted. A dialect may hold the row
+  // back to send it with others: it then answers ok, and counts and tells a
+  // refusal when it sends the rows.
+  virtual Statut inserer(const InsertionImport& insertion, std::vector<Valeur> valeurs);
+
+  // Where a text is written, for a dialect that has to fit it to its column
+  // and name the record when it does.
+  struct Destination {
+    std::string_view table;
+    std::string_view colonne;
+    IdOpt id_db;                 // the dataset; none for trace
+    std::string enregistrement;  // "id_db = 3", "etiq = rep_import"
+  };
+  // Fits a text to the column that will hold it: a dialect whose columns
+  // have widths cuts what is too long, with a console line naming the
+  // destination. Nothing to do by default.
+  virtual void ajuster(const Destination&, std::string&) {}
+
   // Called before each write. An import write (import = true) may join the
   // import's open transaction; any other write must commit on its own, so
   // the dialect first commits what the import left pending.
@@ -118,6 +140,9 @@ class SqlCommun : public Sql {
   // Gives the failure to return, whose message is those same lines.
   Statut signaler(std::string_view message, std::string_view erreur);
   std::ostream& console() const { return console_; }
+
+  // Rows of import writes refused since the connection was opened.
+  RefusImport refus_;
 
  private:
   // Runs a write; on error reports `message`.

@@ -71,7 +71,7 @@ void SqlCommun::lire_etats(std::vector<JeuDonnees>& jeux) {
     const std::optional<EtatJeu::Issue> issue = issue_de_code(texte_de(ligne[1]));
     if (!issue) continue;
     etats[entier_de(ligne[0]).value_or(0)] =
-        EtatJeu{*issue, static_cast<long>(entier_de(ligne[2]).value_or(0)), texte_de(ligne[3])};
+        etat_stocke(*issue, static_cast<long>(entier_de(ligne[2]).value_or(0)), texte_de(ligne[3]));
   }
   for (JeuDonnees& jeu : jeux) {
     if (auto trouve = etats.find(jeu.id_db); trouve != etats.end()) jeu.etat = trouve->second;
@@ -81,7 +81,7 @@ void SqlCommun::lire_etats(std::vector<JeuDonnees>& jeux) {
 Statut SqlCommun::noter_etat_bdd(Id id_db, const EtatJeu& etat) {
   return ecrire("REPLACE INTO bdd_etat (id_db, etat, ligne, raison) VALUES (?, ?, ?, ?)",
                 {id_db, std::string(code_issue(etat.issue)), static_cast<Id>(etat.ligne),
-                 etat.raison},
+                 raison_stockee(etat)},
                 false, "Problème à l'écriture dans la table 'bdd_etat'");
 }
 
@@ -118,14 +118,19 @@ Resultat<Id> SqlCommun::nouvel_id_bdd() {
 
 Statut SqlCommun::sauver_new_db(Id id_db, const std::string& descr, const std::string& dthr_cree,
                                 bool est_active) {
+  std::string description = descr;
+  ajuster({"bdd", "description", id_db, "id_db = " + std::to_string(id_db)}, description);
   Statut ecrit = ecrire("INSERT INTO bdd (id_db, description, dthr_creation) VALUES (?, ?, ?)",
-                        {id_db, descr, dthr_cree}, false, "Problème à l'insertion dans la table 'bdd'");
+                        {id_db, description, dthr_cree}, false,
+                        "Problème à l'insertion dans la table 'bdd'");
   Statut active = est_active ? trace_bdd_act(id_db) : Statut();
   return ecrit.ok() ? active : ecrit;
 }
 
 Statut SqlCommun::bdd_renom(Id bdd_id, const std::string& descr) {
-  return ecrire("UPDATE bdd SET description = ? WHERE id_db = ?", {descr, bdd_id}, false,
+  std::string description = descr;
+  ajuster({"bdd", "description", bdd_id, "id_db = " + std::to_string(bdd_id)}, description);
+  return ecrire("UPDATE bdd SET description = ? WHERE id_db = ?", {description, bdd_id}, false,
                 "Erreur lors de l'accès à la table 'bdd' : ");
 }
 
@@ -165,12 +170,16 @@ Resultat<std::string> SqlCommun::trace_d_repertoire() {
 }
 
 Statut SqlCommun::trace_s_repertoire(const std::string& valeur) {
-  return ecrire("UPDATE trace SET valeur = ? WHERE etiq = ?", {valeur, "rep_import"}, false,
+  std::string dossier = valeur;
+  ajuster({"trace", "valeur", std::nullopt, "etiq = rep_import"}, dossier);
+  return ecrire("UPDATE trace SET valeur = ? WHERE etiq = ?", {dossier, "rep_import"}, false,
                 "Erreur lors de l'accès à la table 'trace' : ");
 }
 
 Statut SqlCommun::trace_sauver(const std::string& etiq, const std::string& valeur) {
-  return ecrire("UPDATE trace SET valeur = ? WHERE etiq = ?", {valeur, etiq}, false,
+  std::string texte = valeur;
+  ajuster({"trace", "valeur", std::nullopt, "etiq = " + etiq}, texte);
+  return ecrire("UPDATE trace SET valeur = ? WHERE etiq = ?", {texte, etiq}, false,
                 "Erreur lors de l'accès à la table 'trace' (màj 1 info): ");
 }
 

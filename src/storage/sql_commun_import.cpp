@@ -19,10 +19,23 @@ std::optional<Valeur> derniere_valeur(const Reponse& r) {
 
 }  // namespace
 
+Statut SqlCommun::inserer(const InsertionImport& insertion, std::vector<Valeur> valeurs) {
+  avant_ecriture(true);
+  Reponse r = executer(insertion.sql, valeurs);
+  if (r.ok) return {};
+  refus_.compter(insertion.table);
+  return signaler(insertion.message, r.erreur);
+}
+
+RefusImport SqlCommun::refus_import() const { return refus_; }
+
 Resultat<IdOpt> SqlCommun::id_lieu(Id id_db, const std::string& lieu_norm) {
   Reponse r = executer("SELECT id_lieu FROM lieu WHERE id_db = ? AND lieu_norm = ?",
                        {id_db, lieu_norm});
-  if (!r.ok) return signaler("", r.erreur);
+  if (!r.ok) {
+    refus_.compter("lieu");
+    return signaler("", r.erreur);
+  }
   auto id = derniere_valeur(r);
   if (!id) return IdOpt();
   return entier_de(*id);
@@ -31,12 +44,15 @@ Resultat<IdOpt> SqlCommun::id_lieu(Id id_db, const std::string& lieu_norm) {
 Resultat<Id> SqlCommun::creer_lieu(Id id_db, const std::string& lieu, const std::string& lieu_norm) {
   avant_ecriture(true);
   Reponse r = executer("SELECT MAX(id_lieu) FROM lieu WHERE id_db = ?", {id_db});
-  if (!r.ok) return signaler("", r.erreur);
+  if (!r.ok) {
+    refus_.compter("lieu");
+    return signaler("", r.erreur);
+  }
   auto max = derniere_valeur(r);
   const Id nouveau = (max ? entier_de(*max).value_or(0) : 0) + 1;
-  r = executer("INSERT INTO lieu (id_db, id_lieu, lieu, lieu_norm) VALUES (?, ?, ?, ?)",
-               {id_db, nouveau, lieu, lieu_norm});
-  if (!r.ok) return signaler("", r.erreur);
+  if (Statut ecrit = inserer(kInsertionLieu, {id_db, nouveau, lieu, lieu_norm}); !ecrit.ok()) {
+    return ecrit;
+  }
   return nouveau;
 }
 
@@ -53,22 +69,13 @@ Statut SqlCommun::sauver_individu(Id id_db, Id id_ind, const std::string& prenom
   params.push_back(union_p ? Valeur(*union_p) : union_parents_absente());
   params.emplace_back(pre_norm);
   params.emplace_back(pat_norm);
-  return ecrire(
-      "INSERT INTO individu (id_db, id_ind, prenom, patronyme, sexe,"
-      " dtn_q, dtn_t, dtn_d, dtn_c, dtn_d2, dtn_c2, nais_lieu,"
-      " dtd_q, dtd_t, dtd_d, dtd_c, dtd_d2, dtd_c2, dec_lieu,"
-      " id_union_parents, pre_norm, pat_norm)"
-      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-      params, true, "Problème lors de l'insertion dans la table 'individu'");
+  return inserer(kInsertionIndividu, std::move(params));
 }
 
 Statut SqlCommun::sauver_ind_unions(Id id_db, Id id_ind, const std::vector<Id>& unions) {
   Id ordre = 0;
   for (Id id_un : unions) {
-    if (Statut ecrit = ecrire("INSERT INTO indi_union (id_db, id_ind, id_un, ordre) VALUES (?, ?, ?, ?)",
-                {id_db, id_ind, id_un, ++ordre}, true,
-                "Problème lors de l'insertion dans la table 'indi_union'");
-        !ecrit.ok()) {
+    if (Statut ecrit = inserer(kInsertionIndiUnion, {id_db, id_ind, id_un, ++ordre}); !ecrit.ok()) {
       return ecrit;
     }
   }
@@ -81,26 +88,16 @@ Statut SqlCommun::sauver_union(Id id_db, Id id_union, IdOpt id_mari, IdOpt id_fe
   ajouter_date(params, dm);
   params.push_back(valeur_id(id_lieu_marr));
   ajouter_date(params, ds);
-  return ecrire(
-      "INSERT INTO unio (id_db, id_union, id_mari, id_fem,"
-      " dtu_q, dtu_t, dtu_d, dtu_c, dtu_d2, dtu_c2, union_lieu,"
-      " dts_q, dts_t, dts_d, dts_c, dts_d2, dts_c2)"
-      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-      params, true, "Problème lors de l'insertion dans la table 'unio'");
+  return inserer(kInsertionUnion, std::move(params));
 }
 
 Statut SqlCommun::sauver_union_enfant(Id id_db, Id id_union, Id id_enfant, int num_enfant,
                                     const std::string& type_filia) {
-  return ecrire(
-      "INSERT INTO uni_enf (id_db, id_union, id_enfant, num_enfant, type_filia)"
-      " VALUES (?, ?, ?, ?, ?)",
-      {id_db, id_union, id_enfant, Id{num_enfant}, type_filia}, true,
-      "Problème lors de l'insertion dans la table 'uni_enf'");
+  return inserer(kInsertionUniEnf, {id_db, id_union, id_enfant, Id{num_enfant}, type_filia});
 }
 
 Statut SqlCommun::sauver_gedcom(Id id_db, Id num_lgn, const std::string& enreg) {
-  return ecrire("INSERT INTO gedcom (id_db, ligne, info) VALUES (?, ?, ?)", {id_db, num_lgn, enreg}, true,
-         "Problème lors de l'insertion dans la table 'gedcom'");
+  return inserer(kInsertionGedcom, {id_db, num_lgn, enreg});
 }
 
 }  // namespace arbrix

@@ -25,6 +25,7 @@ SqlSqlite::~SqlSqlite() { db_close(); }
 
 Statut SqlSqlite::db_init(const ParamsConnexion& prm) {
   db_close();
+  refus_ = {};
   if (prm.dbfile.empty()) {
     return Statut::echec("La référence au fichier de la base de données Sqlite n'a pas été transmise !");
   }
@@ -105,6 +106,7 @@ Statut SqlSqlite::valider_import() {
   }
   // A COMMIT that fails may leave the transaction open (it is retried at the
   // next call, or rolled back by db_close) or roll it back at once.
+  ++refus_.validations;
   noter_annulation(r);
   return signaler("", r.erreur);
 }
@@ -126,7 +128,10 @@ Reponse SqlSqlite::executer(std::string_view sql, const std::vector<Valeur>& par
 // not only the failing statement.
 void SqlSqlite::noter_annulation(Reponse& r) {
   if (!sqlite3_get_autocommit(db_)) return;
-  if (lignes_en_attente_ > 0) r.erreur += "\n" + perte_import(lignes_en_attente_);
+  if (lignes_en_attente_ > 0) {
+    r.erreur += "\n" + perte_import(lignes_en_attente_);
+    ++refus_.validations;
+  }
   transaction_import_ = false;
   lignes_en_attente_ = 0;
 }

@@ -170,7 +170,7 @@ TEST_F(ArbrixCli, IndividusRefusesStatut1) {
   const Sortie s = lancer("importer '" + std::string(ARBRIX_FIXTURES) + "/individu_en_double.ged' --description D");
   EXPECT_EQ(s.statut, 1);
   EXPECT_NE(s.out.find("Jeu de données 1 : 3 individus, 0 familles"), std::string::npos) << s.out;
-  EXPECT_NE(s.err.find("Jeu de données incomplet : 1 individu(s) sur 3 refusé(s) par la base de données."),
+  EXPECT_NE(s.err.find("Jeu de données incomplet : la base de données a refusé 1 individu(s) sur 3."),
             std::string::npos)
       << s.err;
 }

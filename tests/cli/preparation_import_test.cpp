@@ -106,7 +106,7 @@ TEST(PreparationImport, PreparerNeCreeLeJeuQuApresLesVerifications) {
   EXPECT_EQ(*jeu, 1);
   EXPECT_EQ(sql->infos_bdd()->descr, "Famille Martin");
   // Until its import says how it ended, the new dataset reads as unfinished.
-  EXPECT_EQ(sql->infos_bdd()->etat, (EtatJeu{EtatJeu::Issue::EnCours, 0, ""}));
+  EXPECT_EQ(sql->infos_bdd()->etat, (EtatJeu{EtatJeu::Issue::EnCours, 0, "", ""}));
   EXPECT_EQ(console.str(), "");
 }
 
@@ -154,8 +154,9 @@ TEST_F(JeuImport, DossierRetenu) {
   EXPECT_EQ(*sql_->trace_d_repertoire(), "/data/autre");
 }
 
-// MySQL keeps 60 characters of description: the refused row must neither
-// become the active dataset nor be given to an import.
+// A dataset row the server refuses (a description that is not UTF-8, which
+// utf8mb4 refuses) must neither become the active dataset nor be given to an
+// import.
 TEST(MysqlJeuImport, LigneRefuseeNiActiveNiImportee) {
   const char* host = std::getenv("ARBRIX_TEST_MYSQL_HOST");
   if (host == nullptr) {
@@ -171,7 +172,7 @@ TEST(MysqlJeuImport, LigneRefuseeNiActiveNiImportee) {
   std::ostringstream sortie;
   auto sql = creer_sql(Dialecte::MySql, sortie);
   ASSERT_TRUE(sql->db_init(prm).ok());
-  const auto jeu = creer_jeu_import(*sql, std::string(100, 'x'), true);
+  const auto jeu = creer_jeu_import(*sql, "Arbre \xff\xfe", true);
   const std::string console = sortie.str();
   const InfosBdd infos = *sql->infos_bdd();
   EXPECT_FALSE(jeu.ok());

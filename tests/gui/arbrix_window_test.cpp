@@ -218,9 +218,9 @@ TEST_F(FenetrePrincipale, AnUnfinishedDatasetSaysSoOnTheHomeScreen) {
   creer_jeux(3);
   {
     auto c = connexion();
-    ASSERT_TRUE(c->noter_etat_bdd(1, {EtatJeu::Issue::Interrompu, 16478, ""}).ok());
-    ASSERT_TRUE(c->noter_etat_bdd(2, {EtatJeu::Issue::Complet, 0, ""}).ok());
-    ASSERT_TRUE(c->noter_etat_bdd(3, {EtatJeu::Issue::EnCours, 0, ""}).ok());
+    ASSERT_TRUE(c->noter_etat_bdd(1, {EtatJeu::Issue::Interrompu, 16478, "", ""}).ok());
+    ASSERT_TRUE(c->noter_etat_bdd(2, {EtatJeu::Issue::Complet, 0, "", ""}).ok());
+    ASSERT_TRUE(c->noter_etat_bdd(3, {EtatJeu::Issue::EnCours, 0, "", ""}).ok());
   }
   auto f = ouvrir();
   auto* etat = f->form().objet<QLabel>("lbl_etat");
@@ -447,7 +447,7 @@ TEST_F(EcranImport, QuittingDuringAnImportStopsItAndKeepsWhatItWrote) {
   EXPECT_EQ(connexion()->infos_bdd()->descr, "Grand arbre");
   // The dataset says it was interrupted, and where.
   const std::optional<EtatJeu> etat = connexion()->infos_bdd()->etat;
-  EXPECT_EQ(etat, (EtatJeu{EtatJeu::Issue::Interrompu, stockees.back(), ""}));
+  EXPECT_EQ(etat, (EtatJeu{EtatJeu::Issue::Interrompu, stockees.back(), "", ""}));
   f_.reset();
   auto suivante = ouvrir();
   EXPECT_EQ(suivante->form().objet<QLabel>("lbl_etat")->text().toStdString(),

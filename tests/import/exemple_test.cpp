@@ -65,26 +65,18 @@ TEST_P(Exemple, LieuxEtLignesBrutes) {
   EXPECT_EQ(gedcom[23], (std::vector<std::string>{"24", "0 TRLR"}));
 }
 
-// An identifier beyond 32 bits is a whole number: SQLite keeps it, the MySQL
-// store (unsigned 32-bit columns) refuses the row with its message and the
-// import goes on.
+// An identifier beyond 32 bits is a whole number, which both stores keep.
 class GrandIdentifiant : public testing::TestWithParam<Dialecte> {};
 
-TEST_P(GrandIdentifiant, GardeOuRefuseParLeMagasin) {
+TEST_P(GrandIdentifiant, GardeParLeMagasin) {
   if (GetParam() == Dialecte::MySql) exiger_serveur_mysql();
   MagasinImport magasin(GetParam());
   const Execution e = importer_test(magasin, magasin.nouveau_jeu(), fixture("identifiant_64_bits.ged"));
   EXPECT_TRUE(e.resultat.complet());
   EXPECT_EQ(e.resultat.nbr_bloc_I, 2);
   const Lignes lignes = magasin.lignes("SELECT id_ind, prenom FROM individu ORDER BY id_ind");
-  if (GetParam() == Dialecte::Sqlite) {
-    EXPECT_EQ(lignes, (Lignes{{"1", "Petit"}, {"5000000000", "Grand"}}));
-    EXPECT_EQ(e.console, "");
-  } else {
-    EXPECT_EQ(lignes, (Lignes{{"1", "Petit"}}));
-    EXPECT_NE(e.console.find("Problème lors de l'insertion dans la table 'individu'"), std::string::npos)
-        << e.console;
-  }
+  EXPECT_EQ(lignes, (Lignes{{"1", "Petit"}, {"5000000000", "Grand"}}));
+  EXPECT_EQ(e.console, "");
 }
 
 std::string nom_dialecte(const testing::TestParamInfo<Dialecte>& info) {

@@ -114,17 +114,18 @@ TEST_F(Importer, IndividusRefusesParLaBaseRendentLeJeuIncomplet) {
   const Execution e = lancer(fixture("individu_en_double.ged"));
   EXPECT_TRUE(e.resultat.complet());
   EXPECT_EQ(e.resultat.nbr_bloc_I, 3);
-  EXPECT_EQ(e.resultat.nbr_ind_refuses, 1);
+  EXPECT_EQ(e.resultat.refus, (RefusImport{.individus = 1}));
   EXPECT_EQ(noms(), "1:Jean/Martin;2:Marie/Durand;");
-  const std::string texte =
-      "Attention : 1 individu(s) sur 3 n'ont pas été enregistrés par la base de données "
-      "(voir les messages de la console).";
-  EXPECT_NE(e.console.find("\n" + texte + "\n"), std::string::npos) << e.console;
+  EXPECT_NE(e.console.find("\nAttention : la base de données a refusé 1 individu(s) sur 3 "
+                           "(voir les messages ci-dessus).\n"),
+            std::string::npos)
+      << e.console;
   ASSERT_FALSE(e.tickets.empty());
   EXPECT_EQ(e.tickets.back().ticket_type, TicketPurpose::IMPORT_FINISHED);
-  EXPECT_EQ(e.tickets.back().ticket_value, texte);
+  EXPECT_EQ(e.tickets.back().ticket_value,
+            "Jeu de données incomplet : la base de données a refusé 1 individu(s) sur 3.");
   EXPECT_EQ(etat_jeu(magasin_),
-            (Lignes{{"incomplet", "0", "1 individu(s) sur 3 refusé(s) par la base de données"}}));
+            (Lignes{{"incomplet", "0", "la base de données a refusé 1 individu(s) sur 3"}}));
 }
 
 TEST_F(Importer, LignesRogneesEtValeurQuiContientSonTag) {

@@ -1,5 +1,5 @@
 // Import mode: SQLite groups the import's rows in one transaction committed
-// by valider_import; MySQL's tables take every row at once.
+// by valider_import; MySQL holds them back and sends them together then.
 #include <gmock/gmock.h>
 
 #include "magasin_test.h"
@@ -16,7 +16,7 @@ TEST_P(ModeImport, LesLignesParaissentALaValidation) {
   sql_->mode_import(true);
   EXPECT_TRUE(sql_->sauver_gedcom(1, 1, "0 HEAD").ok());
   EXPECT_TRUE(sql_->sauver_gedcom(1, 2, "1 CHAR UTF-8").ok());
-  EXPECT_EQ(lignes_vues_ailleurs(), mysql() ? 2u : 0u);
+  EXPECT_EQ(lignes_vues_ailleurs(), 0u);
   // The import's own connection reads what it wrote.
   EXPECT_EQ(*sql_->creer_lieu(1, "Paris", "PARIS"), 1);
   EXPECT_EQ(*sql_->id_lieu(1, "PARIS"), 1);

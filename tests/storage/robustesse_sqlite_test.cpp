@@ -133,7 +133,7 @@ TEST_F(RobustesseSqlite, MagasinEnLectureSeule) {
   EXPECT_FALSE(sql.creer_lieu(1, "Paris", "PARIS").ok());
   EXPECT_EQ(lire_console(),
             "Erreur lors de l'accès à la table 'bdd' : \nattempt to write a readonly database\n"
-            "attempt to write a readonly database\n");
+            "Problème lors de l'insertion dans la table 'lieu'\nattempt to write a readonly database\n");
   EXPECT_THAT(sql.bdd_suppr(1).message(), HasSubstr("readonly"));
   EXPECT_THAT(sql.maj_0914().message(), HasSubstr("readonly"));
   EXPECT_EQ(lire_console(), "");

@@ -74,16 +74,16 @@ TEST_P(StockageBdd, EtatDesJeuxNoteLuEtSupprime) {
     ASSERT_TRUE(sql_->sauver_new_db(id, "jeu " + std::to_string(id), "2024-01-01 00:00:00").ok());
   }
   ASSERT_TRUE(sql_->trace_bdd_act(2).ok());
-  const EtatJeu arrete{EtatJeu::Issue::Arrete, 52959, "tag GEDCOM non pris en charge ! --> X"};
-  ASSERT_TRUE(sql_->noter_etat_bdd(1, {EtatJeu::Issue::EnCours, 0, ""}).ok());
-  ASSERT_TRUE(sql_->noter_etat_bdd(1, {EtatJeu::Issue::Complet, 0, ""}).ok());
+  const EtatJeu arrete{EtatJeu::Issue::Arrete, 52959, "tag GEDCOM non pris en charge ! --> X", ""};
+  ASSERT_TRUE(sql_->noter_etat_bdd(1, {EtatJeu::Issue::EnCours, 0, "", ""}).ok());
+  ASSERT_TRUE(sql_->noter_etat_bdd(1, {EtatJeu::Issue::Complet, 0, "", ""}).ok());
   ASSERT_TRUE(sql_->noter_etat_bdd(2, arrete).ok());
-  ASSERT_TRUE(sql_->noter_etat_bdd(3, {EtatJeu::Issue::Interrompu, 16478, ""}).ok());
+  ASSERT_TRUE(sql_->noter_etat_bdd(3, {EtatJeu::Issue::Interrompu, 16478, "", ""}).ok());
   std::vector<JeuDonnees> jeux = *sql_->liste_bdd();
   ASSERT_EQ(jeux.size(), 3u);
-  EXPECT_EQ(jeux[0].etat, (EtatJeu{EtatJeu::Issue::Complet, 0, ""}));
+  EXPECT_EQ(jeux[0].etat, (EtatJeu{EtatJeu::Issue::Complet, 0, "", ""}));
   EXPECT_EQ(jeux[1].etat, arrete);
-  EXPECT_EQ(jeux[2].etat, (EtatJeu{EtatJeu::Issue::Interrompu, 16478, ""}));
+  EXPECT_EQ(jeux[2].etat, (EtatJeu{EtatJeu::Issue::Interrompu, 16478, "", ""}));
   EXPECT_EQ(sql_->infos_bdd()->etat, arrete);
 
   ASSERT_TRUE(sql_->bdd_suppr(3).ok());
@@ -101,8 +101,8 @@ TEST_P(StockageBdd, MagasinAncienRecoitLaTableDesEtats) {
   ASSERT_EQ(magasin_->executer("DROP TABLE bdd_etat"), "");
   ASSERT_TRUE(sql_->db_init(magasin_->prm()).ok());
   EXPECT_EQ(sql_->liste_bdd()->front().etat, std::nullopt);
-  EXPECT_TRUE(sql_->noter_etat_bdd(1, {EtatJeu::Issue::Complet, 0, ""}).ok());
-  EXPECT_EQ(sql_->liste_bdd()->front().etat, (EtatJeu{EtatJeu::Issue::Complet, 0, ""}));
+  EXPECT_TRUE(sql_->noter_etat_bdd(1, {EtatJeu::Issue::Complet, 0, "", ""}).ok());
+  EXPECT_EQ(sql_->liste_bdd()->front().etat, (EtatJeu{EtatJeu::Issue::Complet, 0, "", ""}));
 }
 
 TEST_P(StockageBdd, JeuActifSupprimeNeDonneNiDescriptionNiPosition) {

@@ -71,12 +71,12 @@ TEST_P(StockageEcriture, PersonneEcriteColonneParColonne) {
   EXPECT_EQ(magasin_->lignes("SELECT id_lieu FROM lieu").size(), 1u);
 }
 
-TEST_P(StockageEcriture, SansUnionParentaleVideEnSqliteZeroEnMysql) {
+TEST_P(StockageEcriture, SansUnionParentaleVideEnSqliteNulEnMysql) {
   EXPECT_TRUE(personne(1, 5).ok());
   auto lignes = magasin_->lignes("SELECT id_union_parents, nais_lieu FROM individu");
   ASSERT_EQ(lignes.size(), 1u);
   if (mysql()) {
-    EXPECT_EQ(lignes[0][0], Valeur(std::int64_t{0}));
+    EXPECT_TRUE(est_nul(lignes[0][0]));
   } else {
     EXPECT_EQ(lignes[0][0], Valeur(std::string()));
   }
@@ -176,21 +176,16 @@ TEST_P(StockageEcriture, UnionEnDoubleArreteLaListeDeLaPersonne) {
   EXPECT_THAT(*sql_->liste_union(1, 3), testing::UnorderedElementsAre(10, 20));
 }
 
-// Identifiers beyond 32 bits: SQLite keeps them; the MySQL column cannot
-// hold them and the server refuses the row instead of cutting the number.
-TEST_P(StockageEcriture, IdentifiantAuDelaDe32Bits) {
-  const Id grand = Id{1} << 33;
-  const Statut ecrit = personne(1, grand);
-  const std::string sortie = lire_console();
-  if (mysql()) {
-    EXPECT_FALSE(ecrit.ok());
-    EXPECT_THAT(sortie, StartsWith("Problème lors de l'insertion dans la table 'individu'\n"));
-    EXPECT_EQ(*sql_->nbr_ind(1), 0);
-  } else {
-    EXPECT_TRUE(ecrit.ok());
-    EXPECT_EQ(sortie, "");
+// Identifiers beyond 32 bits, up to the largest a file can carry (19
+// digits): both stores keep them, in the person and in a parent union.
+TEST_P(StockageEcriture, IdentifiantsSur64Bits) {
+  for (const Id grand : {Id{1} << 33, Id{9223372036854775807}}) {
+    EXPECT_TRUE(couple(1, grand, 1, 2).ok());
+    EXPECT_TRUE(personne(1, grand, grand).ok());
+    EXPECT_EQ(lire_console(), "");
     ASSERT_TRUE(sql_->info_pers(1, grand)->has_value());
     EXPECT_EQ(sql_->info_pers(1, grand).valeur()->patronyme, "MARTIN");
+    EXPECT_EQ(*sql_->id_parents(1, grand), (Parents{1, 2}));
   }
 }
 

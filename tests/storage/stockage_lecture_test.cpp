@@ -36,17 +36,13 @@ TEST_P(StockageLecture, ParentsParLUnionParentale) {
   EXPECT_FALSE(sql_->id_parents(2, 3)->has_value());
 }
 
-// MySQL stores "no parent union" as 0, so a family numbered 0 cannot be a
-// parent union there; SQLite tells the two apart.
+// Files that number from 0 (@F0000@): the children of family 0 have parents,
+// and a person without parent union has none, in both stores.
 TEST_P(StockageLecture, UnionNumeroZero) {
   EXPECT_TRUE(couple(1, 0, 1, 2).ok());
   EXPECT_TRUE(personne(1, 3, 0).ok());
   EXPECT_TRUE(personne(1, 4).ok());
-  if (mysql()) {
-    EXPECT_FALSE(sql_->id_parents(1, 3)->has_value());
-  } else {
-    EXPECT_EQ(*sql_->id_parents(1, 3), (Parents{1, 2}));
-  }
+  EXPECT_EQ(*sql_->id_parents(1, 3), (Parents{1, 2}));
   EXPECT_FALSE(sql_->id_parents(1, 4)->has_value());
 }
 
@@ -124,13 +120,13 @@ TEST_P(StockageLecture, PersonneNumeroZero) {
   EXPECT_EQ(sql_->info_pers(1, 1).valeur()->patronyme, "UN");
 }
 
-// MySQL char columns come back without trailing blanks; SQLite as stored.
-TEST_P(StockageLecture, BlancsFinauxSelonLeDialecte) {
+// Texts come back as stored, blanks included, from both stores.
+TEST_P(StockageLecture, BlancsFinauxGardes) {
   EXPECT_TRUE(personne(1, 1, std::nullopt, "DUPONT  ", " Jean ").ok());
   auto info = *sql_->info_pers(1, 1);
   ASSERT_TRUE(info.has_value());
-  EXPECT_EQ(info->patronyme, mysql() ? "DUPONT" : "DUPONT  ");
-  EXPECT_EQ(info->prenom, mysql() ? " Jean" : " Jean ");
+  EXPECT_EQ(info->patronyme, "DUPONT  ");
+  EXPECT_EQ(info->prenom, " Jean ");
 }
 
 TEST_P(StockageLecture, TextesUnicodeIntacts) {

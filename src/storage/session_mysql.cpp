@@ -1,0 +1,54 @@
+#include "storage/session_mysql.h"
+
+#include <chrono>
+
+namespace arbrix {
+
+bool SessionMysql::ouvrir(const ParamsConnexion& prm, std::string* erreur) {
+  fermer();
+  prm_ = prm;
+  db_ = connecter_mysql(prm, true, erreur);
+  return db_ != nullptr;
+}
+
+void SessionMysql::fermer() {
+  if (!db_) return;
+  requetes_.vider();
+  mysql_close(db_);
+  db_ = nullptr;
+}
+
+Reponse SessionMysql::executer(std::string_view sql, std::span<const Valeur> params,
+                               const ParLigne* par_ligne) {
+  // Only a streaming read needs to know whether rows went out.
+  bool lignes_remises = false;
+  ParLigne compte;
+  if (par_ligne) {
+    compte = [&](const Ligne& ligne) {
+      lignes_remises = true;
+      (*par_ligne)(ligne);
+    };
+  }
+  const ParLigne* remise = par_ligne ? &compte : nullptr;
+  const auto debut = std::chrono::steady_clock::now();
+  Reponse r = requetes_.executer(db_, sql, params, remise);
+  if (r.ok || lignes_remises || !db_) return r;
+  // A server that did not answer in time is not waited for a second time.
+  if (std::chrono::steady_clock::now() - debut >= std::chrono::seconds(kDelaiLectureMysqlS)) return r;
+  if (mysql_ping(db_) == 0 || !reconnecter()) return r;
+  // The server ended the session before it could run the statement: run it
+  // once more on the new one.
+  return requetes_.executer(db_, sql, params, remise);
+}
+
+bool SessionMysql::reconnecter() {
+  std::string erreur;
+  MYSQL* nouvelle = connecter_mysql(prm_, true, &erreur);
+  if (!nouvelle) return false;
+  requetes_.vider();
+  mysql_close(db_);
+  db_ = nouvelle;
+  return true;
+}
+
+}  // namespace arbrix
