@@ -253,10 +253,16 @@ bool serveur_injoignable(unsigned code) {
   }
 }
 
+namespace {
+constexpr std::string_view kSansReponse = "Le serveur MySQL n'a pas répondu en ";
+}  // namespace
+
 std::string delai_depasse(unsigned secondes, const std::string& erreur) {
-  return "Le serveur MySQL n'a pas répondu en " + std::to_string(secondes) +
+  return std::string(kSansReponse) + std::to_string(secondes) +
          " secondes : la connexion est abandonnée.\n" + erreur;
 }
+
+bool est_delai_depasse(std::string_view erreur) { return erreur.rfind(kSansReponse, 0) == 0; }
 
 std::string erreur_mysql(MYSQL* db) {
   return format_erreur(mysql_errno(db), mysql_sqlstate(db), mysql_error(db));

@@ -41,8 +41,10 @@ MYSQL* connecter_mysql(const ParamsConnexion& prm, bool avec_base, std::string* 
                        unsigned delai_lecture_s = kDelaiLectureMysqlS);
 
 // The error of a statement that got no answer in time: the server is named,
-// the wait said, then the library's own text.
+// the wait said, then the library's own text. est_delai_depasse tells such
+// an error.
 std::string delai_depasse(unsigned secondes, const std::string& erreur);
+bool est_delai_depasse(std::string_view erreur);
 
 // True for the client library's codes of a server that could not be reached
 // at all (unknown host, nothing listening, no answer), as opposed to a server

@@ -1,7 +1,5 @@
 #include "storage/session_mysql.h"
 
-#include <chrono>
-
 namespace arbrix {
 
 bool SessionMysql::ouvrir(const ParamsConnexion& prm, std::string* erreur) {
@@ -30,11 +28,9 @@ Reponse SessionMysql::executer(std::string_view sql, std::span<const Valeur> par
     };
   }
   const ParLigne* remise = par_ligne ? &compte : nullptr;
-  const auto debut = std::chrono::steady_clock::now();
   Reponse r = requetes_.executer(db_, sql, params, remise);
-  if (r.ok || lignes_remises || !db_) return r;
   // A server that did not answer in time is not waited for a second time.
-  if (std::chrono::steady_clock::now() - debut >= std::chrono::seconds(kDelaiLectureMysqlS)) return r;
+  if (r.ok || lignes_remises || !db_ || est_delai_depasse(r.erreur)) return r;
   if (mysql_ping(db_) == 0 || !reconnecter()) return r;
   // The server ended the session before it could run the statement: run it
   // once more on the new one.

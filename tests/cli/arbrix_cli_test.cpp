@@ -175,6 +175,21 @@ TEST_F(ArbrixCli, IndividusRefusesStatut1) {
       << s.err;
 }
 
+// Refusals before an early stop: the reason and the refusals, status 3.
+TEST_F(ArbrixCli, RefusPuisArretStatut3AvecLesDeux) {
+  ASSERT_EQ(init().statut, 0);
+  ecrire(dossier_ / "doublons.ged",
+         "0 HEAD\n0 @I1@ INDI\n1 NAME Jean /Martin/\n0 @I1@ INDI\n1 NAME Paul /Martin/\n"
+         "0 @X1@ REPO\n0 TRLR\n");
+  const Sortie s = lancer("importer '" + (dossier_ / "doublons.ged") + "' --description D");
+  EXPECT_EQ(s.statut, 3);
+  EXPECT_NE(s.err.find("Importation interrompue à la ligne 6 : tag @X1@ non pris en charge !\n"
+                       "De plus, la base de données a refusé 1 individu(s) sur 2.\n"
+                       "Le jeu de données 1 est conservé, incomplet"),
+            std::string::npos)
+      << s.err;
+}
+
 // An early stop names the dataset it kept, and jeux says what it holds.
 TEST_F(ArbrixCli, ImportInterrompuStatut3AvecLaRaison) {
   ASSERT_EQ(init().statut, 0);

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "magasin_test.h"
+#include "pragma_sqlite.h"
 #include "storage/connexion_sqlite.h"
 #include "storage/sql_sqlite.h"
 
@@ -23,24 +24,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::StartsWith;
-
-// Runs one PRAGMA on every SQLite connection opened while it lives: the way
-// to put a limit on the connection that an Sql object opens for itself.
-class PragmaPourToutesLesConnexions {
- public:
-  explicit PragmaPourToutesLesConnexions(const char* pragma) {
-    pragma_ = pragma;
-    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&appliquer));
-  }
-  ~PragmaPourToutesLesConnexions() { sqlite3_reset_auto_extension(); }
-
- private:
-  static int appliquer(sqlite3* db, char**, const sqlite3_api_routines*) {
-    sqlite3_exec(db, pragma_, nullptr, nullptr, nullptr);
-    return SQLITE_OK;
-  }
-  static inline const char* pragma_ = nullptr;
-};
 
 class RobustesseSqlite : public testing::Test {
  protected:
@@ -111,6 +94,8 @@ TEST_F(RobustesseSqlite, DisquePleinPendantUnImportRienNeSePerdEnSilence) {
   const size_t gardees = lignes_gedcom();
   EXPECT_GT(gardees, 0u);
   EXPECT_EQ(gardees + refusees + lignes_perdues(sortie), static_cast<size_t>(kLignes)) << sortie;
+  EXPECT_EQ(sql.refus_import().lignes, static_cast<long>(refusees));
+  EXPECT_EQ(sql.refus_import().validations > 0, lignes_perdues(sortie) > 0) << sortie;
 }
 
 // A store the connection may only read (a read-only file): reads work,
