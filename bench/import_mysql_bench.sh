@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Import into MySQL against import into SQLite: imports the same GEDCOM file
 # into a fresh SQLite store and into a fresh MySQL/MariaDB database (a
-# throwaway server started by scripts/mariadb-test-server.sh), three times
-# each, the two stores in turn (SQLite, MySQL, SQLite, MySQL...) so that a
-# change of load on the machine hits both. The time is the wall time of the
-# whole `arbrix-cli importer` command (start-up included; the store is made
-# empty before it, outside the time; one import of the small tree into each
-# store, not timed, comes first, as a fresh server's first import is slower
-# than the next ones). Two files, both built by grand_arbre.sh:
-# the small tree (50,194 lines) and the large tree of the benchmarks
-# (2,608,288 lines; ARBRIX_BENCH_PETIT=1 leaves it out, its MySQL import takes
-# minutes).
+# throwaway server started by scripts/mariadb-test-server.sh), the two stores
+# in turn (SQLite, MySQL, SQLite, MySQL...) so that a change of load on the
+# machine hits both. The time is the wall time of the whole `arbrix-cli
+# importer` command (start-up included; the store is made empty before it,
+# outside the time; one import of the small tree into each store, not timed,
+# comes first, as a fresh server's first import is slower than the next
+# ones). Two files, both built by grand_arbre.sh: the small tree (50,194
+# lines), imported seven times into each store since it takes a fifth of a
+# second, where the machine's noise weighs; and the large tree of the
+# benchmarks (2,608,288 lines), three times (ARBRIX_BENCH_PETIT=1 leaves it
+# out). The ratio is that of the medians.
 #
-# After the three runs of a file, the last dataset of each store is counted
+# After the runs of a file, the last dataset of each store is counted
 # (individu, unio, lieu, indi_union, uni_enf, gedcom). The script fails
 # (exit 1, after the table) when the two stores do not hold the same numbers
 # of rows, when gedcom does not hold one row per line of the file, or when an
@@ -24,9 +25,7 @@
 # Everything it writes goes to a temporary folder (ARBRIX_BENCH_DIR to choose
 # it), removed at the end unless ARBRIX_BENCH_KEEP=1.
 set -euo pipefail
-# A short name: the files' folder, /tmp/arbrix-imp-mysql.XXXXXX, is recorded by
-# the import in MySQL's trace table, whose valeur column holds 30 characters.
-. "$(dirname "$0")/commun.sh" imp-mysql "$@"
+. "$(dirname "$0")/commun.sh" import-mysql "$@"
 . "$(dirname "$0")/grand_arbre.sh"
 
 for prog in sqlite3 mariadb mariadbd; do
@@ -92,7 +91,7 @@ importer_une_fois() {
 }
 
 # The store's refusals of a run: the last line of the command ("Jeu de données
-# incomplet : N enregistrement(s) refusé(s)...") and the distinct errors.
+# incomplet : la base de données a refusé ...") and the distinct errors.
 refus() {
   echo "    $(tail -n 1 "$1")"
   grep -E '^[0-9]+ \([0-9A-Z]+\): ' "$1" | sort | uniq -c | sort -rn | head -n 5 | sed 's/^ */      /' || true
@@ -113,13 +112,28 @@ compter_mysql() {
   done
 }
 
+# mesurer MAGASIN FICHIER ESSAI: one timed import into an empty store.
+mesurer() {
+  local magasin="$1" config="$CONFIG_SQLITE"
+  if [ "$magasin" = SQLite ]; then sqlite_vide; else mysql_vide; config="$CONFIG_MYSQL"; fi
+  importer_une_fois "$magasin" "$config" "$2" "$3"
+  printf '  essai %s  %-6s : %s s (statut %s)\n' "$3" "$magasin" "$DUREE" "$STATUT"
+  [ "$STATUT" = 0 ] || refus "$SORTIE"
+}
+
 # Warm-up, not timed.
 sqlite_vide
 importer_une_fois SQLite "$CONFIG_SQLITE" "${FICHIERS[0]}" chauffe
 mysql_vide
 importer_une_fois MySQL "$CONFIG_MYSQL" "${FICHIERS[0]}" chauffe
 
-mediane() { printf '%s\n' "$@" | sort -g | sed -n 2p; }
+mediane() { printf '%s\n' "$@" | sort -g | sed -n "$((($# + 1) / 2))p"; }
+# "median (min-max)" of the times given.
+resume() {
+  local tri
+  tri=$(printf '%s\n' "$@" | sort -g)
+  printf '%s (%s-%s)' "$(mediane "$@")" "$(head -n 1 <<<"$tri")" "$(tail -n 1 <<<"$tri")"
+}
 
 for fichier in "${FICHIERS[@]}"; do
   nom=$(basename "$fichier")
@@ -129,23 +143,19 @@ for fichier in "${FICHIERS[@]}"; do
   temps_mysql=()
   statuts_sqlite=()
   statuts_mysql=()
-  for essai in 1 2 3; do
-    sqlite_vide
-    importer_une_fois SQLite "$CONFIG_SQLITE" "$fichier" "$essai"
+  essais=3
+  [ "$fichier" = "${FICHIERS[0]}" ] && essais=7
+  for essai in $(seq 1 "$essais"); do
+    mesurer SQLite "$fichier" "$essai"
     temps_sqlite+=("$DUREE")
     statuts_sqlite+=("$STATUT")
-    echo "  essai $essai  SQLite : $DUREE s (statut $STATUT)"
-    [ "$STATUT" = 0 ] || refus "$SORTIE"
-    mysql_vide
-    importer_une_fois MySQL "$CONFIG_MYSQL" "$fichier" "$essai"
+    mesurer MySQL "$fichier" "$essai"
     temps_mysql+=("$DUREE")
     statuts_mysql+=("$STATUT")
-    echo "  essai $essai  MySQL  : $DUREE s (statut $STATUT)"
-    [ "$STATUT" = 0 ] || refus "$SORTIE"
   done
   for magasin in SQLite MySQL; do
     if [ "$magasin" = SQLite ]; then statuts="${statuts_sqlite[*]}"; else statuts="${statuts_mysql[*]}"; fi
-    if [ "$statuts" != "0 0 0" ]; then
+    if [[ "$statuts" =~ [^0\ ] ]]; then
       ECHECS+=("$nom : importation dans $magasin incomplète, statuts $statuts (0 attendu)")
     fi
   done
@@ -183,15 +193,14 @@ for fichier in "${FICHIERS[@]}"; do
   m_sqlite=$(mediane "${temps_sqlite[@]}")
   m_mysql=$(mediane "${temps_mysql[@]}")
   rapport=$(awk -v s="$m_sqlite" -v m="$m_mysql" 'BEGIN { if (s > 0) printf "%.2f", m / s; else print "-" }')
-  LIGNES_TABLEAU+=("$(printf '%-16s %8s | %7s %7s %7s | %8s %8s %8s | %7s | %s / %s' "$nom" "$lignes" \
-    "${temps_sqlite[@]}" "${temps_mysql[@]}" "$rapport" \
-    "${statuts_sqlite[*]}" "${statuts_mysql[*]}")")
+  LIGNES_TABLEAU+=("$(printf '%-16s %8s | %2s | %-22s | %-22s | %7s' "$nom" "$lignes" "$essais" \
+    "$(resume "${temps_sqlite[@]}")" "$(resume "${temps_mysql[@]}")" "$rapport")")
 done
 
 echo
-echo "Durées de « arbrix-cli importer » (mur, secondes), trois essais alternés par base ;"
-echo "rapport des médianes MySQL/SQLite ; statuts de sortie SQLite / MySQL :"
-printf '%-16s %8s | %-23s | %-26s | %7s | %s\n' "fichier" "lignes" "SQLite" "MySQL" "rapport" "statuts"
+echo "Durées de « arbrix-cli importer » (mur, secondes), essais alternés d'une base à l'autre :"
+echo "médiane (min-max) ; rapport des médianes MySQL/SQLite."
+printf '%-16s %8s | %2s | %-22s | %-22s | %7s\n' "fichier" "lignes" "n" "SQLite" "MySQL" "rapport"
 for ligne in "${LIGNES_TABLEAU[@]}"; do echo "$ligne"; done
 
 if [ "${#ECHECS[@]}" -gt 0 ]; then
