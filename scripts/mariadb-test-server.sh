@@ -74,10 +74,12 @@ demarrer() {
   done
   [ "$pret" = 1 ] || echouer "mariadbd ne répond pas"
 
+  # With the grant option: a test gives a narrower account of its own the
+  # rights on its database.
   client -e "CREATE USER '$UTILISATEUR'@'127.0.0.1' IDENTIFIED BY '$mdp';
              CREATE USER '$UTILISATEUR'@'localhost' IDENTIFIED BY '$mdp';
-             GRANT ALL PRIVILEGES ON *.* TO '$UTILISATEUR'@'127.0.0.1';
-             GRANT ALL PRIVILEGES ON *.* TO '$UTILISATEUR'@'localhost';" \
+             GRANT ALL PRIVILEGES ON *.* TO '$UTILISATEUR'@'127.0.0.1' WITH GRANT OPTION;
+             GRANT ALL PRIVILEGES ON *.* TO '$UTILISATEUR'@'localhost' WITH GRANT OPTION;" \
     >>"$DOSSIER/install.log" 2>&1 || echouer "création de l'utilisateur impossible"
 
   printf 'export ARBRIX_TEST_MYSQL_HOST=%q\n' "127.0.0.1:$port"

@@ -305,7 +305,8 @@ ResultatImport arret(ProgressSink* sink, long ligne, const Arret& cause,
   resultat.ligne_arret = ligne;
   resultat.refus = refus;
   resultat.etat = etat_final(cause, ligne, texte_refus);
-  std::string fin = "Importation interrompue à la ligne " + std::to_string(ligne) + " : " + cause.raison;
+  std::string fin =
+      "Importation interrompue à la ligne " + std::to_string(ligne) + " : " + cause.raison;
   if (!texte_refus.empty()) fin += " ; de plus, " + texte_refus + ".";
   envoyer(sink, TicketPurpose::IMPORT_FINISHED, fin);
   return resultat;

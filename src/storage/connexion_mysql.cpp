@@ -146,11 +146,13 @@ bool sans_reponse(MYSQL_STMT* stmt, std::chrono::steady_clock::time_point debut,
     return false;
   }
   *delai = 0;
-  if (mysql_get_option(stmt->mysql, MYSQL_OPT_READ_TIMEOUT, delai) != 0 || *delai == 0) return false;
+  if (mysql_get_option(stmt->mysql, MYSQL_OPT_READ_TIMEOUT, delai) != 0 || *delai == 0) {
+    return false;
+  }
   return std::chrono::steady_clock::now() - debut >= std::chrono::seconds(*delai);
 }
 
-Reponse echec_statement(MYSQL_STMT* stmt, std::chrono::steady_clock::time_point debut) {
+Reponse echec_requete(MYSQL_STMT* stmt, std::chrono::steady_clock::time_point debut) {
   unsigned delai = 0;
   if (sans_reponse(stmt, debut, &delai)) return echec(delai_depasse(delai, erreur_mysql(stmt)));
   return echec(erreur_mysql(stmt));
@@ -161,7 +163,7 @@ Reponse lancer(MYSQL_STMT* stmt, std::span<const Valeur> params, const ParLigne*
   std::vector<MYSQL_BIND> liens;
   std::vector<Tampon> tampons;
   if (!lier_params(stmt, params, liens, tampons) || mysql_stmt_execute(stmt) != 0) {
-    return echec_statement(stmt, debut);
+    return echec_requete(stmt, debut);
   }
   MYSQL_RES* meta = mysql_stmt_result_metadata(stmt);
   if (!meta) return {};

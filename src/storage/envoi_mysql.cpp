@@ -1,5 +1,7 @@
 #include "storage/envoi_mysql.h"
 
+#include <exception>
+
 namespace arbrix {
 
 namespace {
@@ -65,8 +67,15 @@ void EnvoiMysql::boucle() {
     change_.notify_all();
     verrou.unlock();
     std::vector<RefusEnvoi> refus;
-    if (!session_.executer(*lot.sql, lot.valeurs).ok) {
-      envoyer_une_par_une(session_, *lot.insertion, lot.valeurs, refus);
+    try {
+      if (!session_.executer(*lot.sql, lot.valeurs).ok) {
+        envoyer_une_par_une(session_, *lot.insertion, lot.valeurs, refus);
+      }
+    } catch (const std::exception& e) {
+      // Nothing may leave the thread; the batch's rows count as refused
+      // (some may be stored: counting the rows kept would tell).
+      const size_t rangees = lot.valeurs.size() / lot.insertion->colonnes.size();
+      refus.assign(rangees, {lot.insertion, e.what()});
     }
     verrou.lock();
     for (RefusEnvoi& r : refus) refus_.push_back(std::move(r));

@@ -106,6 +106,11 @@ class SqlCommun : public Sql {
   // have widths cuts what is too long, with a console line naming the
   // destination. Nothing to do by default.
   virtual void ajuster(const Destination&, std::string&) {}
+  // The width in characters of the column, when the text does not fit it;
+  // nullopt when it fits (always, by default).
+  virtual std::optional<size_t> trop_long(const Destination&, const std::string&) const {
+    return std::nullopt;
+  }
 
   // Called before each write. An import write (import = true) may join the
   // import's open transaction; any other write must commit on its own, so

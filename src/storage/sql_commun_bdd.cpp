@@ -7,6 +7,7 @@
 
 #include "storage/console_erreur.h"
 #include "storage/sql_commun.h"
+#include "util/caracteres_controle.h"
 #include "util/texte.h"
 
 namespace arbrix {
@@ -170,9 +171,17 @@ Resultat<std::string> SqlCommun::trace_d_repertoire() {
 }
 
 Statut SqlCommun::trace_s_repertoire(const std::string& valeur) {
-  std::string dossier = valeur;
-  ajuster({"trace", "valeur", std::nullopt, "etiq = rep_import"}, dossier);
-  return ecrire("UPDATE trace SET valeur = ? WHERE etiq = ?", {dossier, "rep_import"}, false,
+  // A path cut to the column would name another folder: the former one
+  // stays.
+  if (const auto largeur = trop_long({"trace", "valeur", std::nullopt, ""}, valeur)) {
+    const std::string message = "Attention : le dossier " + texte_affichable(valeur) + " dépasse les " +
+                                std::to_string(*largeur) +
+                                " caractères de la colonne 'valeur' de la table 'trace' ; il "
+                                "n'est pas retenu.";
+    console() << message << std::endl;
+    return Statut::echec(message);
+  }
+  return ecrire("UPDATE trace SET valeur = ? WHERE etiq = ?", {valeur, "rep_import"}, false,
                 "Erreur lors de l'accès à la table 'trace' : ");
 }
 

@@ -264,6 +264,14 @@ void SqlMysql::ajuster(const Destination& destination, std::string& texte) {
   }
 }
 
+std::optional<size_t> SqlMysql::trop_long(const Destination& destination,
+                                          const std::string& texte) const {
+  const auto largeur = colonnes_.largeur(destination.table, destination.colonne);
+  std::string copie = texte;
+  if (!largeur || !couper_a_largeur(copie, *largeur)) return std::nullopt;
+  return largeur->caracteres;
+}
+
 void SqlMysql::dire_coupure(const Destination& d, size_t avant, size_t apres) {
   console() << "Attention : ";
   if (d.id_db) console() << "jeu de données " << *d.id_db << ", ";

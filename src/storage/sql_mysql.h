@@ -67,6 +67,8 @@ class SqlMysql final : public SqlCommun {
                    const ParLigne* par_ligne = nullptr) override;
   Statut inserer(const InsertionImport& insertion, std::vector<Valeur> valeurs) override;
   void ajuster(const Destination& destination, std::string& texte) override;
+  std::optional<size_t> trop_long(const Destination& destination,
+                                  const std::string& texte) const override;
   void avant_ecriture(bool) override {}
   Reponse debut_transaction() override { return {}; }
   Reponse valider_transaction() override { return {}; }

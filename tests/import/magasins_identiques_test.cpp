@@ -541,13 +541,14 @@ TEST(MysqlMagasinsIdentiquesAncienMagasin, ChaqueEnregistrementGardeEtCoupe) {
         << "jeu " << jeu << ", personne " << personne;
   }
 
-  // The import folder, cut to the 30 characters of trace.valeur.
-  EXPECT_TRUE(sql->trace_s_repertoire(kRepertoire).ok());
-  EXPECT_EQ(*sql->trace_d_repertoire(), premiers_caracteres(kRepertoire, 30));
-  EXPECT_EQ(console.str(),
-            avertissement("table 'trace', enregistrement etiq = rep_import", "valeur",
-                          nb_caracteres(kRepertoire), 30) +
-                "\n");
+  // An import folder longer than the 30 characters of trace.valeur is not
+  // remembered (cut, it would name another folder): the former one stays.
+  EXPECT_TRUE(sql->trace_s_repertoire("/home/eleonore").ok());
+  EXPECT_FALSE(sql->trace_s_repertoire(kRepertoire).ok());
+  EXPECT_EQ(*sql->trace_d_repertoire(), "/home/eleonore");
+  EXPECT_EQ(console.str(), "Attention : le dossier " + kRepertoire +
+                               " dépasse les 30 caractères de la colonne 'valeur' de la table "
+                               "'trace' ; il n'est pas retenu.\n");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // session or a silent server is not a silent loss.
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <sstream>
 
@@ -123,6 +125,36 @@ TEST_F(MysqlLots, SessionsPerduesPendantLesEnvois) {
   EXPECT_EQ(compter("gedcom"), 3000);
   EXPECT_EQ(sql_.refus_import(), RefusImport{});
   EXPECT_EQ(console_.str(), "");
+}
+
+// A server that allows one connection only to the import's account: the
+// batches go on the import's own connection, with the same result.
+TEST_F(MysqlLots, SansConnexionsEnPlus) {
+  ouvrir();
+  sql_.db_close();
+  ParamsConnexion prm = magasin_.prm();
+  prm.user = "arbrix_u" + std::to_string(getpid());
+  prm.password = "mot-de-passe-1";
+  for (const char* hote : {"127.0.0.1", "localhost"}) {
+    const std::string compte = "'" + prm.user + "'@'" + hote + "'";
+    ASSERT_EQ(magasin_.executer("CREATE USER " + compte + " IDENTIFIED BY '" + prm.password +
+                                "' WITH MAX_USER_CONNECTIONS 1"),
+              "");
+    ASSERT_EQ(magasin_.executer("GRANT ALL ON `" + prm.database + "`.* TO " + compte), "");
+  }
+  ASSERT_TRUE(sql_.db_init(prm).ok());
+  sql_.mode_import(true);
+  for (Id n = 1; n <= 2500; ++n) ASSERT_TRUE(sql_.sauver_gedcom(1, n, "1 NOTE").ok());
+  for (Id n = 1; n <= 1200; ++n) ASSERT_TRUE(personne(n).ok());
+  EXPECT_FALSE(personne(600).ok());
+  sql_.mode_import(false);
+  sql_.db_close();
+  for (const char* hote : {"127.0.0.1", "localhost"}) {
+    magasin_.executer("DROP USER '" + prm.user + "'@'" + hote + "'");
+  }
+  EXPECT_EQ(compter("gedcom"), 2500);
+  EXPECT_EQ(compter("individu"), 1200);
+  EXPECT_EQ(sql_.refus_import(), (RefusImport{.individus = 1}));
 }
 
 // A server that keeps the connection open and does not answer: the
