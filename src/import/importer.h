@@ -14,7 +14,9 @@
 // links. Dates become sortable records (gedcom_date).
 //
 // The import writes through its own connection, in import mode (rows grouped
-// in transactions committed at progress ticks). Everything it has to say goes
+// in transactions committed at progress ticks in SQLite, sent in multi-row
+// batches in MySQL); what the store refused is counted by table and said at
+// the end (bilan_refus). Everything it has to say goes
 // out through SuiviImport: progress tickets every 53 lines, console warnings
 // and early stops, the question of an unknown GEDCOM version; a stop request
 // ends it at its next tick. The rows written stay in every case.

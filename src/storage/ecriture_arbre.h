@@ -42,13 +42,16 @@ class EcritureArbre {
                                      const std::string& type_filia) = 0;
   virtual Statut sauver_gedcom(Id id_db, Id num_lgn, const std::string& enreg) = 0;
 
-  // Import mode: while on, the writes above are grouped in one transaction
-  // that valider_import() commits (the import calls it at progress ticks and
-  // at the end); any other write, mode_import(false) and db_close commit it
-  // first. Should the library roll that transaction back (disk full), the
-  // failure of the operation that met it tells how many rows were lost. Off
-  // by default: every write commits at once. No effect on MySQL's
-  // non-transactional tables.
+  // Import mode: while on, the writes above are grouped, until
+  // valider_import() (the import calls it at progress ticks and at the end);
+  // any other statement, mode_import(false) and db_close end the group
+  // first. SQLite groups them in one transaction: should the library roll it
+  // back (disk full), the failure of the operation that met it tells how
+  // many rows were lost. MySQL holds the rows back and sends them in
+  // multi-row inserts: a refusal is then known when they are sent (the
+  // console has it, refus_import() counts it), except that of a key written
+  // twice, which the second write gives at once. Off by default: every
+  // write is stored at once.
   virtual void mode_import(bool actif) = 0;
   // Commits the pending rows (and sends the rows held back for a multi-row
   // insert); a failure (reported on the console) means the rows written

@@ -32,10 +32,7 @@ RefusImport SqlCommun::refus_import() const { return refus_; }
 Resultat<IdOpt> SqlCommun::id_lieu(Id id_db, const std::string& lieu_norm) {
   Reponse r = executer("SELECT id_lieu FROM lieu WHERE id_db = ? AND lieu_norm = ?",
                        {id_db, lieu_norm});
-  if (!r.ok) {
-    refus_.compter("lieu");
-    return signaler("", r.erreur);
-  }
+  if (!r.ok) return signaler("", r.erreur);
   auto id = derniere_valeur(r);
   if (!id) return IdOpt();
   return entier_de(*id);
