@@ -290,7 +290,7 @@ void Arbrix::btn_r_ok() {
 }
 
 void Arbrix::signaler_ecriture_refusee(const std::string& quoi, const Statut& refus) {
-  desktop_.message(Desktop::Genre::Erreur, kTitreEcritureRefusee, quoi + "\n\n" + refus.message());
+  desktop_.message(Desktop::Genre::Erreur, kTitreProblemeAcces, quoi + "\n\n" + refus.message());
 }
 
 void Arbrix::btn_r_abandon() {

@@ -117,4 +117,6 @@ ParamsConnexion params_connexion(const IniFile& ini, Dialecte dialecte) {
 
 std::string dossier_pdf(const IniFile& ini) { return valeur_ou_vide(ini, "pdf", "path"); }
 
+std::string dossier_pdf_configure() { return dossier_pdf(IniFile::lire(chemin_config())); }
+
 }  // namespace arbrix

@@ -51,6 +51,8 @@ ParamsConnexion params_connexion(const IniFile& ini, Dialecte dialecte);
 
 // The PDF folder (section pdf, key path), empty when absent.
 std::string dossier_pdf(const IniFile& ini);
+// The same, read from the configuration file (chemin_config).
+std::string dossier_pdf_configure();
 
 }  // namespace arbrix
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "lists/avis.h"
 #include "storage/sql.h"
 
 class QWidget;
@@ -13,8 +14,6 @@ namespace arbrix {
 
 class Desktop;
 
-// The title of the message box that tells a write the store refused.
-inline constexpr const char* kTitreEcritureRefusee = "Problème d'accès !";
 // What a tool window says when it cannot open its connection.
 inline constexpr const char* kMsgOutilSansConnexion =
     "La connexion à la base de données est impossible !";

@@ -26,6 +26,12 @@ std::optional<std::vector<std::string>> Arguments::prendre(std::string_view opti
   return valeurs;
 }
 
+std::optional<std::string> Arguments::valeur(std::string_view option) {
+  std::optional<std::vector<std::string>> valeurs = prendre(option, 1);
+  if (!valeurs || valeurs->empty()) return std::nullopt;
+  return std::move(valeurs->front());
+}
+
 bool Arguments::drapeau(std::string_view option) {
   auto pos = std::find(args_.begin(), args_.end(), option);
   if (pos == args_.end()) return false;

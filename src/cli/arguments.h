@@ -27,6 +27,9 @@ class Arguments {
   // flag), or nothing when the option is absent. Sets erreur() when the values
   // are missing.
   std::optional<std::vector<std::string>> prendre(std::string_view option, int n);
+  // The same for an option with one value: the value, or nothing when the
+  // option is absent or its value missing (erreur() then says so).
+  std::optional<std::string> valeur(std::string_view option);
   // True (and removes it) when the flag is present.
   bool drapeau(std::string_view option);
   // What remains once the options are taken: the positional arguments. An

@@ -14,16 +14,15 @@ namespace {
 // anonymiser NOM[.ged] [--dossier DOSSIER]
 int commande_anonymiser(std::vector<std::string> brut) {
   Arguments args(std::move(brut));
-  const auto dossier_donne = args.prendre("--dossier", 1);
+  const std::optional<std::string> dossier_donne = args.valeur("--dossier");
   if (!args.erreur().empty()) return refuser(args.erreur());
   if (args.positionnels().size() != 1) return refuser("Indiquez le nom du fichier à créer (un seul).");
 
   Session session;
   Id id_db = 0;
   if (int statut = ouvrir_jeu_actif(session, id_db)) return statut;
-  const std::string dossier = dossier_donne && !dossier_donne->empty()
-                                  ? dossier_donne->front()
-                                  : session.connexion->trace_d_repertoire().valeur();
+  const std::string dossier =
+      dossier_donne ? *dossier_donne : session.connexion->trace_d_repertoire().valeur();
   const FichierExport fichier = preparer_fichier_export(dossier, args.positionnels()[0]);
   if (fichier.refus) return signaler(*fichier.refus, kSaisieInvalide);
   const ExportAnonyme fin =

@@ -23,9 +23,9 @@ std::optional<Id> personne_connue(Sql& connexion, Id id_db, const std::string& t
 //            [--numeros] [--conjoints] [--nombre]
 int commande_ascendance(std::vector<std::string> brut) {
   Arguments args(std::move(brut));
-  const auto type_texte = args.prendre("--type", 1);
-  const auto ancetre = args.prendre("--ancetre", 1);
-  const auto generations = args.prendre("--generations", 1);
+  const std::optional<std::string> type_texte = args.valeur("--type");
+  const std::optional<std::string> ancetre = args.valeur("--ancetre");
+  const std::optional<std::string> generations = args.valeur("--generations");
   ChoixAscendance choix;
   choix.contenu.numeros = args.drapeau("--numeros");
   choix.contenu.conjoints = args.drapeau("--conjoints");
@@ -34,13 +34,13 @@ int commande_ascendance(std::vector<std::string> brut) {
   if (!args.erreur().empty()) return refuser(args.erreur());
   if (restants.size() != 1) return refuser("Indiquez le numéro de la personne de référence (arbrix-cli ascendance --help).");
   const std::optional<TypeAscendance> type =
-      type_texte ? lire_type_ascendance((*type_texte)[0]) : TypeAscendance::plus_eloigne;
-  if (!type) return refuser("Type d'ascendance inconnu : " + (*type_texte)[0] + " (agnat, plus_eloi ou ancetre).");
+      type_texte ? lire_type_ascendance(*type_texte) : TypeAscendance::plus_eloigne;
+  if (!type) return refuser("Type d'ascendance inconnu : " + *type_texte + " (agnat, plus_eloi ou ancetre).");
   choix.type = *type;
   if (choix.type == TypeAscendance::ancetre && !ancetre) return refuser(kMsgSansAncetre);
   if (generations) {
-    const std::optional<int> profondeur = lire_profondeur((*generations)[0]);
-    if (!profondeur) return refuser("Le nombre de générations doit être un nombre de 0 à 9 : " + (*generations)[0]);
+    const std::optional<int> profondeur = lire_profondeur(*generations);
+    if (!profondeur) return refuser("Le nombre de générations doit être un nombre de 0 à 9 : " + *generations);
     choix.profondeur = *profondeur;
   }
 
@@ -52,8 +52,8 @@ int commande_ascendance(std::vector<std::string> brut) {
   if (!reference) return refuser(msg_numero_inconnu(restants[0]));
   choix.id_pref = *reference;
   if (ancetre) {
-    const std::optional<Id> id_anc = personne_connue(connexion, id_db, (*ancetre)[0]);
-    if (!id_anc) return refuser(msg_numero_inconnu((*ancetre)[0]));
+    const std::optional<Id> id_anc = personne_connue(connexion, id_db, *ancetre);
+    if (!id_anc) return refuser(msg_numero_inconnu(*ancetre));
     choix.id_anc = *id_anc;
   }
   DossierPdf sortie;

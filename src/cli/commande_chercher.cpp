@@ -38,13 +38,11 @@ int afficher_details(const std::string& saisi) {
   return kSucces;
 }
 
-using Option = std::optional<std::vector<std::string>>;
-
 // Reads a date criterion given as `texte` into `critere`; 0 when it is
 // absent or well written.
-int lire_critere(const Option& texte, std::optional<CritereDate>& critere) {
+int lire_critere(const std::optional<std::string>& texte, std::optional<CritereDate>& critere) {
   if (!texte) return 0;
-  Resultat<CritereDate> lu = CritereDate::lire((*texte)[0]);
+  Resultat<CritereDate> lu = CritereDate::lire(*texte);
   if (!lu.ok()) return refuser(lu.message());
   critere = *lu;
   return 0;
@@ -67,17 +65,18 @@ int afficher_trouvees(const CriteresRecherche& criteres) {
 // that match.
 int commande_chercher(std::vector<std::string> brut) {
   Arguments args(std::move(brut));
-  const Option numero = args.prendre("--numero", 1), nom = args.prendre("--nom", 1),
-               prenom = args.prendre("--prenom", 1), naissance = args.prendre("--naissance", 1),
-               deces = args.prendre("--deces", 1);
+  const std::optional<std::string> numero = args.valeur("--numero"), nom = args.valeur("--nom"),
+                                   prenom = args.valeur("--prenom"),
+                                   naissance = args.valeur("--naissance"),
+                                   deces = args.valeur("--deces");
   const bool reste = !args.positionnels().empty();
   if (!args.erreur().empty()) return refuser(args.erreur());
   if (reste) return refuser("Argument inattendu (arbrix-cli chercher --help).");
   // A number leaves the names and dates aside, as in the window.
-  if (numero) return afficher_details((*numero)[0]);
+  if (numero) return afficher_details(*numero);
   CriteresRecherche criteres;
-  if (nom) criteres.patronyme = (*nom)[0];
-  if (prenom) criteres.prenom = (*prenom)[0];
+  criteres.patronyme = nom.value_or("");
+  criteres.prenom = prenom.value_or("");
   if (int statut = lire_critere(naissance, criteres.naissance)) return statut;
   if (int statut = lire_critere(deces, criteres.deces)) return statut;
   return afficher_trouvees(criteres);

@@ -24,10 +24,7 @@ int commande_controle_dates(std::vector<std::string> brut) {
   if (args.drapeau("--deux-conjoints")) choix.rattachement = Rattachement::deux_conjoints;
   if (args.drapeau("--pas-a-pas")) choix.lecture = LectureDuJeu::pas_a_pas;
   std::vector<std::string> exclus;
-  while (auto exclu = args.prendre("--exclure", 1)) {
-    if (exclu->empty()) break;  // its value is missing: erreur() says so
-    exclus.push_back((*exclu)[0]);
-  }
+  while (auto exclu = args.valeur("--exclure")) exclus.push_back(*exclu);
   const std::vector<std::string> restants = args.positionnels();
   if (!args.erreur().empty()) return refuser(args.erreur());
   if (!restants.empty()) return refuser("Argument inattendu : " + restants[0] + " (arbrix-cli controle-dates --help).");

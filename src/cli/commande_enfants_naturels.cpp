@@ -10,17 +10,11 @@ namespace arbrix::cli {
 
 namespace {
 
-// The text given after `option`; empty when absent (or missing: erreur() says so).
-std::string texte_option(Arguments& args, const char* option) {
-  const auto valeur = args.prendre(option, 1);
-  return valeur && !valeur->empty() ? valeur->front() : std::string();
-}
-
 // enfants-naturels [--pat1 T] [--pre1 T] [--pat2 T] [--pre2 T] [--pas-a-pas]
 int commande_enfants_naturels(std::vector<std::string> brut) {
   Arguments args(std::move(brut));
-  const std::string pat1 = texte_option(args, "--pat1"), pre1 = texte_option(args, "--pre1");
-  const std::string pat2 = texte_option(args, "--pat2"), pre2 = texte_option(args, "--pre2");
+  const std::string pat1 = args.valeur("--pat1").value_or(""), pre1 = args.valeur("--pre1").value_or("");
+  const std::string pat2 = args.valeur("--pat2").value_or(""), pre2 = args.valeur("--pre2").value_or("");
   const LectureDuJeu lecture = args.drapeau("--pas-a-pas") ? LectureDuJeu::pas_a_pas : LectureDuJeu::ensembliste;
   if (!args.erreur().empty()) return refuser(args.erreur());
   if (!args.positionnels().empty()) return refuser("Argument inattendu : " + args.positionnels()[0]);

@@ -19,13 +19,13 @@ namespace {
 // opened; 0 when they pass.
 int lire_demande(std::vector<std::string> brut, DemandeImport& demande) {
   Arguments args(std::move(brut));
-  auto description = args.prendre("--description", 1);
+  const std::optional<std::string> description = args.valeur("--description");
   demande.rendre_active = args.drapeau("--active");
   const std::vector<std::string> restants = args.positionnels();
   if (!args.erreur().empty()) return refuser(args.erreur());
   if (restants.size() > 1) return refuser("Un seul fichier GEDCOM à la fois (arbrix-cli importer --help).");
   if (!restants.empty()) demande.fichier = restants[0];
-  if (description) demande.description = (*description)[0];
+  if (description) demande.description = *description;
 
   if (!demande.fichier.empty() && !extension_ged(demande.fichier)) return refuser(kMsgExtension);
   if (Statut statut = verifier_import(demande); !statut.ok()) return refuser(statut.message());

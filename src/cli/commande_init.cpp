@@ -25,9 +25,9 @@ std::string dossier_saisi(const std::string& saisie) {
 // Reads the store and PDF options into `choix`, without touching anything;
 // 0 when every option has its values and nothing else is left.
 int lire_choix(Arguments& args, ChoixInstallation& choix) {
-  auto sqlite = args.prendre("--sqlite", 1);
-  auto mysql = args.prendre("--mysql", 3);
-  auto pdf = args.prendre("--pdf", 1);
+  const std::optional<std::string> sqlite = args.valeur("--sqlite");
+  const auto mysql = args.prendre("--mysql", 3);
+  const std::optional<std::string> pdf = args.valeur("--pdf");
   const bool reste = !args.positionnels().empty();
   if (!args.erreur().empty()) return refuser(args.erreur());
   if (reste) return refuser("Argument inattendu (arbrix-cli init --help).");
@@ -36,7 +36,7 @@ int lire_choix(Arguments& args, ChoixInstallation& choix) {
   }
   if (sqlite) {
     choix.type_db = "Sqlite";
-    choix.sqlite_path = dossier_saisi((*sqlite)[0]);
+    choix.sqlite_path = dossier_saisi(*sqlite);
   } else {
     choix.type_db = "mySql";
     choix.host = (*mysql)[0];
@@ -45,7 +45,7 @@ int lire_choix(Arguments& args, ChoixInstallation& choix) {
     const char* mot_de_passe = std::getenv("ARBRIX_MYSQL_PASSWORD");
     choix.password = mot_de_passe != nullptr ? mot_de_passe : "";
   }
-  choix.pdf_path = pdf ? dossier_saisi((*pdf)[0]) : dossier_pdf_propose();
+  choix.pdf_path = pdf ? dossier_saisi(*pdf) : dossier_pdf_propose();
   return 0;
 }
 

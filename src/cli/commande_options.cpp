@@ -1,10 +1,10 @@
-#include <algorithm>
 #include <iostream>
 
 #include "cli/arguments.h"
 #include "cli/commandes.h"
 #include "cli/session.h"
 #include "display/mise_en_forme_personne.h"
+#include "util/utf8.h"
 
 namespace arbrix::cli {
 
@@ -12,12 +12,6 @@ namespace {
 
 // The width of the column that keeps the string in a MySQL store.
 constexpr std::size_t kLongueurMax = 30;
-
-// Characters of a UTF-8 text: its bytes that do not continue a sequence.
-std::size_t nombre_caracteres(std::string_view texte) {
-  return static_cast<std::size_t>(std::count_if(
-      texte.begin(), texte.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 int afficher_options(Sql& connexion) {
   const Resultat<std::string> options = connexion.mef_info();
@@ -28,8 +22,10 @@ int afficher_options(Sql& connexion) {
 
 int enregistrer_options(Sql& connexion, const std::string& options) {
   if (!connexion.trace_sauver("mef_info", options).ok()) return kBaseInaccessible;
+  const PersonneExemple p;
   std::cout << "Options d'affichage enregistrées. Exemple : "
-            << MiseEnFormePersonne(options).resume(12, "Jean", "Dupont", "18900217", "19500503") << "\n";
+            << MiseEnFormePersonne(options).resume(p.id, p.prenom, p.patronyme, p.naissance, p.deces)
+            << "\n";
   return kSucces;
 }
 

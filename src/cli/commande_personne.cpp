@@ -14,7 +14,7 @@ namespace {
 // personne NUMÉRO [--options OPTIONS]: the one-line summary of the lists.
 int commande_personne(std::vector<std::string> brut) {
   Arguments args(std::move(brut));
-  const auto options = args.prendre("--options", 1);
+  const std::optional<std::string> options = args.valeur("--options");
   const std::vector<std::string> restants = args.positionnels();
   if (!args.erreur().empty()) return refuser(args.erreur());
   if (restants.size() != 1) return refuser("Indiquez un numéro de personne (arbrix-cli personne --help).");
@@ -29,7 +29,7 @@ int commande_personne(std::vector<std::string> brut) {
   if (!personne.ok()) return kBaseInaccessible;
   if (!*personne) return refuser(msg_numero_inconnu(restants[0]));
   // An empty string stands for the stored one, as in the windows.
-  std::cout << Mef_Infos(connexion).resume(*id_pers, **personne, options ? (*options)[0] : "") << "\n";
+  std::cout << Mef_Infos(connexion).resume(*id_pers, **personne, options.value_or("")) << "\n";
   return kSucces;
 }
 

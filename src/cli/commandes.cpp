@@ -7,7 +7,7 @@ namespace arbrix::cli {
 
 namespace {
 
-constexpr std::array<const Commande*, 10> kTable = {
+constexpr std::array kTable = {
     &kCommandeInit,
     &kCommandeImporter,
     &kCommandeJeux,

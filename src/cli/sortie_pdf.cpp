@@ -4,13 +4,12 @@
 
 #include "app/config.h"
 #include "cli/arguments.h"
-#include "util/ini_file.h"
 #include "util/programme.h"
 
 namespace arbrix::cli {
 
 int lire_sortie_pdf(DossierPdf& sortie) {
-  sortie.dossier = dossier_pdf(IniFile::lire(chemin_config()));
+  sortie.dossier = dossier_pdf_configure();
   if (sortie.dossier.empty()) return refuser("Aucun répertoire des pdf n'est configuré (section pdf, clé path).");
   sortie.logo = dossier_du_programme() + "a-logo.png";
   return 0;

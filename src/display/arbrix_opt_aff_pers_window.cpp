@@ -44,10 +44,6 @@ ArbrixOptAffPers::ArbrixOptAffPers(QWidget* parent, const ParamsConnexion& prm, 
   choix_change();
 }
 
-ArbrixOptAffPers::~ArbrixOptAffPers() {
-  if (connexion_ && connexion_->connecte()) connexion_->db_close();
-}
-
 QDialog* ArbrixOptAffPers::fenetre() const { return qobject_cast<QDialog*>(form_.racine()); }
 
 void ArbrixOptAffPers::lire_exemple() {
@@ -104,7 +100,7 @@ void ArbrixOptAffPers::sauver() {
   const Statut ecrit = connexion_->trace_sauver("mef_info", options_choisies());
   if (!ecrit.ok()) {
     // The choices stay on screen: the user may try again or cancel.
-    desktop_.message(Desktop::Genre::Erreur, kTitreEcritureRefusee,
+    desktop_.message(Desktop::Genre::Erreur, kTitreProblemeAcces,
                      "Les options d'affichage n'ont pas pu être enregistrées :\n" + ecrit.message());
     return;
   }

@@ -7,6 +7,7 @@
 
 #include "app/form_window.h"
 #include "app/outils_window.h"
+#include "display/mise_en_forme_personne.h"
 #include "storage/sql.h"
 
 class QDialog;
@@ -32,7 +33,6 @@ class ArbrixOptAffPers : public QObject {
 
   // Builds the window, a child window of `parent`, not shown yet.
   ArbrixOptAffPers(QWidget* parent, const ParamsConnexion& prm, Desktop& desktop);
-  ~ArbrixOptAffPers() override;
 
   QDialog* fenetre() const;
   Form& form() { return form_; }
@@ -49,12 +49,6 @@ class ArbrixOptAffPers : public QObject {
   void choix_change();
 
  private:
-  // The person of the preview line.
-  struct Exemple {
-    Id id = 12;
-    std::string prenom = "Jean", patronyme = "Dupont", naissance = "18900217", deces = "19500503";
-  };
-
   void montrer_options(const std::string& options);
   void lire_exemple();
 
@@ -63,7 +57,8 @@ class ArbrixOptAffPers : public QObject {
   QLabel* lbl_titre_;
   QLabel* lbl_apercu_;
   std::unique_ptr<Sql> connexion_;
-  Exemple exemple_;
+  // The person of the preview line: the dataset's first, or the example.
+  PersonneExemple exemple_;
 };
 
 }  // namespace arbrix

@@ -85,10 +85,6 @@ ArbrixRecherche::ArbrixRecherche(QWidget* parent, const ParamsConnexion& prm, De
   if (usage == Usage::Choisir) (void)connexion_->sauver_ret_rech(std::nullopt);
 }
 
-ArbrixRecherche::~ArbrixRecherche() {
-  if (connexion_ && connexion_->connecte()) connexion_->db_close();
-}
-
 QDialog* ArbrixRecherche::fenetre() const { return qobject_cast<QDialog*>(form_.racine()); }
 
 void ArbrixRecherche::run() {
@@ -229,7 +225,7 @@ void ArbrixRecherche::selectionner() {
   if (connexion_) {
     const Statut ecrit = connexion_->sauver_ret_rech(id_sel_);
     if (!ecrit.ok()) {
-      desktop_.message(Desktop::Genre::Erreur, kTitreEcritureRefusee,
+      desktop_.message(Desktop::Genre::Erreur, kTitreProblemeAcces,
                        "Le choix n'a pas pu être transmis :\n" + ecrit.message());
       return;
     }

@@ -43,7 +43,6 @@ class ArbrixRecherche : public QObject {
   // Builds the dialog, a child of `parent`, not shown yet.
   ArbrixRecherche(QWidget* parent, const ParamsConnexion& prm, Desktop& desktop,
                   Usage usage = Usage::Choisir);
-  ~ArbrixRecherche() override;
 
   // Shows the dialog, modal for its parent's window, and returns once it is
   // closed; the object must not be used any more (its deletion is posted).

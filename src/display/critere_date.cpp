@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "util/calendrier.h"
 #include "util/caracteres_controle.h"
 #include "util/texte.h"
 
@@ -33,12 +34,6 @@ std::optional<int> nombre(std::string_view chiffres, size_t max) {
     v = v * 10 + (c - '0');
   }
   return v;
-}
-
-int jours_du_mois(int annee, int mois) {
-  static constexpr std::array<int, 12> kJours = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
-  return mois == 2 && bissextile ? 29 : kJours[static_cast<size_t>(mois - 1)];
 }
 
 long aaaammjj(int annee, int mois, int jour) { return annee * 10000L + mois * 100L + jour; }
@@ -85,7 +80,7 @@ Resultat<DateSaisie> lire_date_saisie(std::string_view texte) {
   if (parties.size() == 3) {
     const auto jour = nombre(parties[0], 2);
     if (!jour) return invalide;
-    if (*jour < 1 || *jour > jours_du_mois(d.annee, d.mois)) {
+    if (!date_existe(d.annee, d.mois, *jour)) {
       return Statut::echec("Le jour de la date " + cite(texte) + " n'existe pas.");
     }
     d.jour = *jour;

@@ -48,8 +48,6 @@ class CritereDate {
   // never matches.
   bool retient(std::string_view date_stockee) const;
 
-  Genre genre() const { return genre_; }
-
  private:
   CritereDate(Genre genre, long debut, long fin) : genre_(genre), debut_(debut), fin_(fin) {}
 

@@ -10,6 +10,13 @@
 
 namespace arbrix {
 
+// The person that shows what display options give when no dataset offers
+// one (the display options window, arbrix-cli options).
+struct PersonneExemple {
+  Id id = 12;
+  std::string prenom = "Jean", patronyme = "Dupont", naissance = "18900217", deces = "19500503";
+};
+
 // The person summary of the lists under one display option string, read
 // once: a list of any length builds its lines with one of these, without
 // reading the store's options again for each person.
@@ -25,8 +32,6 @@ class MiseEnFormePersonne {
   //   "Jean Dupont (#12) - dn: 17/02/1890 dd: 03/05/1950"
   std::string resume(Id id_pers, std::string_view prenom, std::string_view patronyme,
                      std::string_view naissance, std::string_view deces) const;
-
-  const OptionsAffichage& options() const { return options_; }
 
  private:
   std::string noms(std::string_view prenom, std::string_view patronyme) const;

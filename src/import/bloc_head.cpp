@@ -9,16 +9,19 @@ namespace {
 
 void suivre_char(std::string_view valeur, Gedcom& gedcom) {
   if (gedcom.codage_fixe) return;
-  if (valeur == "UTF-8") {
-    gedcom.utf8 = true;
-    gedcom.ansel = false;
-  } else if (egal_sans_casse_ascii(valeur, "ANSEL")) {
-    gedcom.ansel = true;
-    gedcom.utf8 = false;
-  }
+  const CharDeclare lu = lire_char(valeur);
+  if (lu == CharDeclare::Autre) return;
+  gedcom.utf8 = lu == CharDeclare::Utf8;
+  gedcom.ansel = lu == CharDeclare::Ansel;
 }
 
 }  // namespace
+
+CharDeclare lire_char(std::string_view valeur) {
+  if (valeur == "UTF-8") return CharDeclare::Utf8;
+  if (egal_sans_casse_ascii(valeur, "ANSEL")) return CharDeclare::Ansel;
+  return CharDeclare::Autre;
+}
 
 std::optional<std::string> trt_bloc_HEAD(char niveau, std::string_view tag,
                                          std::string_view valeur, Gedcom& gedcom, BlocH& bloc) {

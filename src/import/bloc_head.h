@@ -14,12 +14,17 @@ struct BlocH {
   bool dans_gedc = false;  // a GEDC structure is open
 };
 
+// What a header's CHAR value makes the import read the next lines in: UTF-8
+// for "UTF-8" (exactly), ANSEL for "ANSEL" (any case); any other value
+// changes nothing.
+enum class CharDeclare { Utf8, Ansel, Autre };
+CharDeclare lire_char(std::string_view valeur);
+
 // Handles one line of the header after its level-0 line.
 // - A level-1 line opens the GEDC structure when its tag is GEDC, closes it
 //   otherwise.
-// - A level-1 CHAR line: the value "UTF-8" (exactly) switches the next lines
-//   to UTF-8; "ANSEL" (any case) switches them to ANSEL; other values change
-//   nothing. When a byte-order mark fixed the encoding, CHAR changes nothing.
+// - A level-1 CHAR line switches the next lines as lire_char says. When a
+//   byte-order mark fixed the encoding, CHAR changes nothing.
 // - A level-2 VERS line inside GEDC whose value is neither "5.5" nor "5.5.1"
 //   gives that value back: the caller warns (texte_mise_en_garde). Otherwise
 //   nothing is given back.

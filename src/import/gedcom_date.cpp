@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "util/calendrier.h"
 #include "util/heure_locale.h"
 #include "util/texte.h"
 #include "util/utf8.h"
@@ -77,15 +78,6 @@ char32_t majuscule(char32_t c) {
   if (c >= 'a' && c <= 'z') return c - 0x20;
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
   return c;
-}
-
-bool annee_bissextile(long long a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
-
-bool date_existe(long long annee, long long mois, long long jour) {
-  static constexpr std::array<int, 12> jours{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (mois < 1 || mois > 12 || jour < 1) return false;
-  long long max = jours[mois - 1] + (mois == 2 && annee_bissextile(annee) ? 1 : 0);
-  return jour <= max;
 }
 
 std::string padde(std::string_view texte, size_t largeur) {

@@ -16,7 +16,7 @@ ArbrixAnonyme* ArbrixAnonyme::ouvrir(const ContexteOutil& contexte) {
 
 ArbrixAnonyme::ArbrixAnonyme(QWidget* parent, const ParamsConnexion& prm, Desktop& desktop)
     : FenetreListe("arbrix_anonyme", parent, prm, "", desktop,
-                   {"Problème", "La connexion à la base de données est impossible !", false}) {
+                   {"Problème", kMsgOutilSansConnexion, false}) {
   form_.connecter(this);
   if (!connecte()) {
     form_.objet<QWidget>("btn_creer")->setEnabled(false);

@@ -25,8 +25,6 @@ class ArbrixAnonyme : public FenetreListe {
   // connection it says so and its create button is disabled.
   ArbrixAnonyme(QWidget* parent, const ParamsConnexion& prm, Desktop& desktop);
 
-  const std::string& dossier_export() const { return dossier_export_; }
-
  public slots:
   void creer();
 

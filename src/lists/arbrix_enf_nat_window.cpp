@@ -43,8 +43,7 @@ void ArbrixEnfantNat::creer_liste() {
 }
 
 void ArbrixEnfantNat::conclure(const CreationEnfantsNaturels& fin) {
-  conclure_document(fin.refus, Desktop::Genre::Erreur, fin.document,
-                    QStringLiteral("%1 personne(s) listée(s).").arg(fin.personnes));
+  conclure_document(fin, Desktop::Genre::Erreur, QStringLiteral("%1 personne(s) listée(s).").arg(fin.personnes));
 }
 
 void ArbrixEnfantNat::progresser(int fait, int total) {

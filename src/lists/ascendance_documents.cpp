@@ -1,6 +1,5 @@
 #include "lists/ascendance_documents.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <regex>
 
@@ -60,8 +59,7 @@ std::optional<Avis> verifier_choix(const ChoixAscendance& choix) {
 
 std::optional<Avis> preparer_dossier(const std::string& dossier) {
   const std::string premier = fichier_ascendance(dossier, 1);
-  std::FILE* f = std::fopen(premier.c_str(), "wb");
-  if (f == nullptr || std::fclose(f) != 0) return avis_fichier_ferme(premier);
+  if (!fichier_dispo(premier)) return avis_fichier_ferme(premier);
   return supprimer_anciens(chemin_dans(dossier, ""));
 }
 
@@ -79,17 +77,13 @@ CreationAscendance creer_ascendance(Sql& connexion, Id id_db, const DossierPdf& 
   ResultatAscendance recherche = Rechercher(connexion).cherche(id_db, choix.id_pref, choix.type,
                                                                choix.id_anc, choix.profondeur, arret);
   creation.boucle = recherche.boucle;
-  creation.interrompue = recherche.interrompue;
   if (recherche.interrompue) return creation;
   if ((creation.refus = recherche.refus)) return creation;
 
   EnteteDocument entete{recherche.titre, recherche.sous_titres, sortie.logo};
   const std::size_t total = recherche.lignes.size();
   for (std::size_t k = 1; k <= total; ++k) {
-    if (arret.stop_requested()) {
-      creation.interrompue = true;
-      return creation;
-    }
+    if (arret.stop_requested()) return creation;
     const Lignee& ligne = recherche.lignes[k - 1];
     if (ligne.empty()) {
       entete.sous_titres.push_back("");

@@ -37,7 +37,7 @@ std::string fichier_notice(const std::string& dossier);
 // The message that refuses a creation whose choices are incomplete.
 std::optional<Avis> verifier_choix(const ChoixAscendance& choix);
 
-// Makes sure Ascendance.pdf can be written (created or emptied), then
+// Makes sure Ascendance.pdf can be written (fichier_dispo), then
 // deletes the documents of the previous creation: Ascendance.pdf,
 // Ascendance_k.pdf for any whole number k, Info.pdf; no other file. The
 // message when the folder cannot be written or a document not deleted.
@@ -53,7 +53,6 @@ struct CreationAscendance {
   std::optional<Avis> refus;
   // Persons met in their own ancestry: shown after the documents.
   std::optional<Avis> boucle;
-  bool interrompue = false;
 };
 
 // The whole creation: checks, folder, search, one document per line of

@@ -1,15 +1,19 @@
 #include "lists/codage_export.h"
 
+#include "import/bloc_head.h"
 #include "util/encodings.h"
 #include "util/texte.h"
 
 namespace arbrix {
 
 CodageExport codage_declare(std::string_view declare) {
-  // The import switches to UTF-8 on this exact spelling only, and reads the
-  // other spellings as Windows-1252: writing them so gives back its bytes.
-  if (declare == "UTF-8") return CodageExport::Utf8;
-  if (egal_sans_casse_ascii(declare, "ANSEL")) return CodageExport::Ansel;
+  // As the import reads the file again: another spelling of UTF-8 is read as
+  // Windows-1252, and writing it so gives back its bytes.
+  switch (lire_char(declare)) {
+    case CharDeclare::Utf8: return CodageExport::Utf8;
+    case CharDeclare::Ansel: return CodageExport::Ansel;
+    case CharDeclare::Autre: break;
+  }
   if (egal_sans_casse_ascii(declare, "UNICODE") || egal_sans_casse_ascii(declare, "UTF-16")) {
     return CodageExport::Utf16;
   }

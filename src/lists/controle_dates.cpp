@@ -40,12 +40,13 @@ CreationControle creer_controle_dates(LectureArbre& arbre, Id id_db, const Dossi
     return creation;
   }
   const std::vector<std::vector<std::string>> pages = pages_ctrld(*liste);
+  // The window says "Écriture du document (N page(s))..." while it is written.
+  if (progression) progression(pages.size(), pages.size());
   const Statut ecrit = ecrire_document_ctrld(pages, chemin, {sortie.logo, horodatage_entete()});
   if (!ecrit.ok()) {
     creation.refus = Avis{kTitreProblemeAcces, ecrit.message()};
     return creation;
   }
-  if (progression) progression(pages.size(), pages.size());
   creation.document = chemin;
   creation.personnes = liste->entrees().size();
   return creation;

@@ -22,17 +22,7 @@ inline constexpr const char* kMsgAucuneDateCochee =
 Avis avis_fichier_occupe(const std::string& chemin);
 
 
-struct CreationControle {
-  // The document written; empty when none was.
-  std::string document;
-  // Why none was (no kind of date asked for, the file not writable, the
-  // store or the save failed): shown to the user.
-  std::optional<Avis> refus;
-  // The persons listed.
-  std::size_t personnes = 0;
-  // Stopped on request: nothing was written.
-  bool interrompue = false;
-};
+using CreationControle = CreationDocument;
 
 // The date-check list of dataset id_db into Dates_à_vérifier.pdf of the PDF
 // folder: first makes sure the file can be written (leaving it as it is),

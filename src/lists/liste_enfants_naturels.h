@@ -29,13 +29,7 @@ Avis avis_fichier_indisponible(const std::string& chemin);
 Statut ecrire_enfants_naturels(const std::string& chemin, const std::string& logo,
                                const CriteresPere& criteres, const std::vector<EnfantNaturel>& liste);
 
-struct CreationEnfantsNaturels {
-  std::string document;  // the file written; empty when none was
-  std::size_t personnes = 0;
-  // Why nothing was written (file not available, store or disk failure).
-  std::optional<Avis> refus;
-  bool interrompue = false;
-};
+using CreationEnfantsNaturels = CreationDocument;
 
 // The whole creation: the check that Enfants_naturels.pdf of the PDF folder
 // can be written (nothing is read otherwise), the selection over the active

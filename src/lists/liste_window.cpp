@@ -6,7 +6,6 @@
 
 #include "app/config.h"
 #include "app/desktop.h"
-#include "util/ini_file.h"
 
 namespace arbrix {
 
@@ -81,14 +80,14 @@ void FenetreListe::annoncer(const QString& texte, bool avertissement) {
   Form::marquer_avertissement(lbl_etat_, avertissement);
 }
 
-void FenetreListe::conclure_document(const std::optional<Avis>& refus, Desktop::Genre genre,
-                                     const std::string& document, const QString& reussite) {
-  if (refus) {
+void FenetreListe::conclure_document(const CreationDocument& fin, Desktop::Genre genre,
+                                     const QString& reussite) {
+  if (fin.refus) {
     annoncer(QStringLiteral("Aucun document créé."), true);
-    desktop_.message(genre, refus->titre, refus->texte);
-  } else if (!document.empty()) {
+    desktop_.message(genre, fin.refus->titre, fin.refus->texte);
+  } else if (!fin.document.empty()) {
     annoncer(reussite, false);
-    desktop_.ouvrir_fichier(document);
+    desktop_.ouvrir_fichier(fin.document);
   } else {
     annoncer(QString(), false);
   }
@@ -110,8 +109,6 @@ void FenetreListe::stop() {
   tache_.attendre();
   fenetre()->close();
 }
-
-std::string dossier_pdf_configure() { return dossier_pdf(IniFile::lire(chemin_config())); }
 
 bool montrer_si_connectee(FenetreListe* fenetre) {
   if (!fenetre->connecte()) {

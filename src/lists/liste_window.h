@@ -10,6 +10,7 @@
 #include <stop_token>
 #include <string>
 
+#include "app/config.h"
 #include "app/desktop.h"
 #include "app/form_window.h"
 #include "app/outils_window.h"
@@ -82,8 +83,7 @@ class FenetreListe : public QObject {
   // box of `genre`, the label saying that no document was made; or
   // `reussite` in the label and the document opened in the viewer. A
   // creation stopped before its end clears the label.
-  void conclure_document(const std::optional<Avis>& refus, Desktop::Genre genre, const std::string& document,
-                         const QString& reussite);
+  void conclure_document(const CreationDocument& fin, Desktop::Genre genre, const QString& reussite);
 
   // Locks (or unlocks) the window's controls while a creation runs.
   virtual void verrouiller_saisie(bool en_cours) = 0;
@@ -113,8 +113,6 @@ class FenetreListe : public QObject {
   Tache tache_;
 };
 
-// The PDF folder of the configuration file.
-std::string dossier_pdf_configure();
 // Shows `fenetre` over its parent when it has a connection and gives true;
 // otherwise (the window has said why) deletes it and gives false.
 bool montrer_si_connectee(FenetreListe* fenetre);

@@ -21,9 +21,6 @@ class Parente {
   // The reference stays valid while this object lives.
   const std::optional<Parents>& de(Id id_pers);
 
-  // Reads made so far (each person at most once).
-  std::size_t lectures() const { return connus_.size(); }
-
  private:
   LectureArbre& arbre_;
   Id id_db_;

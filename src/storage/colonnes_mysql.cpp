@@ -1,14 +1,9 @@
 #include "storage/colonnes_mysql.h"
 
 #include "storage/connexion_mysql.h"
+#include "util/utf8.h"
 
 namespace arbrix {
-
-namespace {
-
-bool suite_utf8(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-}  // namespace
 
 ColonnesMysql ColonnesMysql::lire(MYSQL* db) {
   ColonnesMysql colonnes;
@@ -46,12 +41,6 @@ std::optional<ColonnesMysql::Largeur> ColonnesMysql::largeur(std::string_view ta
 bool ColonnesMysql::accepte_nul(std::string_view table, std::string_view colonne) const {
   const Colonne* c = trouver(table, colonne);
   return c && c->nul;
-}
-
-size_t ColonnesMysql::caracteres(std::string_view texte) {
-  size_t n = 0;
-  for (char c : texte) n += suite_utf8(c) ? 0 : 1;
-  return n;
 }
 
 std::optional<size_t> couper_a_largeur(std::string& texte, ColonnesMysql::Largeur largeur) {

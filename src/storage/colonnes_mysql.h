@@ -34,9 +34,6 @@ class ColonnesMysql {
   // Whether the column takes NULL (false for an unknown column).
   bool accepte_nul(std::string_view table, std::string_view colonne) const;
 
-  // The number of characters of a UTF-8 text, as the server counts them.
-  static size_t caracteres(std::string_view texte);
-
  private:
   struct Colonne {
     std::optional<Largeur> largeur;

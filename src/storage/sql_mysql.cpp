@@ -1,6 +1,7 @@
 #include "storage/sql_mysql.h"
 
 #include "storage/creation_db_mysql.h"
+#include "util/utf8.h"
 
 namespace arbrix {
 
@@ -49,7 +50,7 @@ Statut SqlMysql::db_init(const ParamsConnexion& prm) {
   return {};
 }
 
-// Without it, each place lookup of an import scans every place of the
+// Without it, each place lookup by normal form (id_lieu) scans every place of the
 // dataset. MySQL has no CREATE INDEX IF NOT EXISTS: the catalogue is asked
 // first. A wide lieu_norm is indexed on its first 240 characters (MyISAM keys
 // hold 1,000 bytes), which tells the places apart as well. (A person's unions
@@ -252,7 +253,7 @@ void SqlMysql::ajuster_rangee(const InsertionImport& insertion, std::vector<Vale
     }
     const Destination destination{insertion.table, insertion.colonnes[i], entier_de(valeurs[0]),
                                   enregistrement};
-    dire_coupure(destination, *avant, ColonnesMysql::caracteres(*texte));
+    dire_coupure(destination, *avant, nombre_caracteres(*texte));
   }
 }
 
@@ -260,7 +261,7 @@ void SqlMysql::ajuster(const Destination& destination, std::string& texte) {
   const auto largeur = colonnes_.largeur(destination.table, destination.colonne);
   if (!largeur) return;
   if (const auto avant = couper_a_largeur(texte, *largeur)) {
-    dire_coupure(destination, *avant, ColonnesMysql::caracteres(texte));
+    dire_coupure(destination, *avant, nombre_caracteres(texte));
   }
 }
 

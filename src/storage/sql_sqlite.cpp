@@ -61,7 +61,7 @@ Statut SqlSqlite::db_init(const ParamsConnexion& prm) {
   return {};
 }
 
-// Without these, each place lookup of an import scans every place of the
+// Without these, each place lookup by normal form (id_lieu) scans every place of the
 // dataset, and listing a person's unions scans the dataset's links. The
 // second one holds the union too: it answers that listing alone (the key
 // (id_db, id_un, id_ind) would otherwise be preferred for holding every

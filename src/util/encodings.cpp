@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "util/texte.h"
 #include "util/texte_sur.h"
 #include "util/translit_ascii.h"
 #include "util/utf8.h"
@@ -176,9 +177,7 @@ std::string cp1252_vers_utf8(std::string_view octets) {
 }
 
 std::string utf8_vers_cp1252(std::string_view texte) {
-  bool ascii = true;
-  for (char c : texte) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (ascii) return std::string(texte);
+  if (est_ascii(texte)) return std::string(texte);
 
   // Decoded by hand so that each invalid sequence becomes one "?"; composed
   // first so that a letter followed by its combining accent finds its
@@ -207,9 +206,7 @@ std::string utf8_vers_cp1252(std::string_view texte) {
 }
 
 std::string utf8_vers_ansel(std::string_view texte) {
-  bool ascii = true;
-  for (char c : texte) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (ascii) return std::string(texte);
+  if (est_ascii(texte)) return std::string(texte);
 
   icu::UnicodeString u;
   for (size_t pos = 0; pos < texte.size();) u.append(static_cast<UChar32>(lire_utf8(texte, pos)));

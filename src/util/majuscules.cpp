@@ -3,12 +3,12 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include "util/texte.h"
+
 namespace arbrix {
 
 std::string majuscules(std::string_view texte) {
-  bool ascii = true;
-  for (char c : texte) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (ascii) {
+  if (est_ascii(texte)) {
     std::string sortie(texte);
     for (char& c : sortie) {
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "util/texte.h"
 #include "util/texte_sur.h"
 #include "util/translit_ascii.h"
 #include "util/utf8.h"
@@ -12,13 +13,6 @@
 namespace arbrix {
 
 namespace {
-
-bool est_ascii(std::string_view texte) {
-  for (char c : texte) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
 
 // The last step, on an ASCII character: a letter in upper case, a digit as
 // it is, nothing for the others.

@@ -15,6 +15,14 @@ constexpr bool est_blanc(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
+// Whether every byte of the text is ASCII.
+constexpr bool est_ascii(std::string_view texte) {
+  for (char c : texte) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 // The text without white space at both ends.
 constexpr std::string_view rogner(std::string_view texte) {
   while (!texte.empty() && est_blanc(texte.front())) texte.remove_prefix(1);

@@ -37,12 +37,15 @@ inline std::string lire(const std::string& chemin) {
   return s.str();
 }
 
-// The CR LF line ends of a file's bytes.
-inline std::size_t fins_de_ligne(const std::string& octets) {
+// How many times `motif` stands in `texte`.
+inline std::size_t occurrences(const std::string& texte, const std::string& motif) {
   std::size_t n = 0;
-  for (auto pos = octets.find("\r\n"); pos != std::string::npos; pos = octets.find("\r\n", pos + 2)) ++n;
+  for (auto p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
   return n;
 }
+
+// The CR LF line ends of a file's bytes.
+inline std::size_t fins_de_ligne(const std::string& octets) { return occurrences(octets, "\r\n"); }
 
 inline void ecrire(const std::string& chemin, const std::string& texte) {
   std::ofstream(chemin, std::ios::binary) << texte;

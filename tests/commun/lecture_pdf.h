@@ -7,6 +7,10 @@
 
 namespace arbrix::test {
 
+// How far, in millimetres, poppler's word boxes may stand from the cells the
+// writer drew them in.
+inline constexpr double kTolerancePdf = 0.3;
+
 // A PDF file read back by poppler, for the tests of what the program writes.
 // Positions and sizes are in millimetres from the top-left corner of the
 // page; texts are UTF-8.

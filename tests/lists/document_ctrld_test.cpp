@@ -18,7 +18,7 @@ using test::MotPdf;
 using test::PagePdf;
 
 constexpr const char* kHorodatage = "14-12-2026 09:05";
-constexpr double kTolerance = 0.3;  // poppler's boxes against the writer's cells
+using test::kTolerancePdf;
 const std::string kRetrait(8, ' ');
 
 // A list whose entries hold the given numbers of lines, persons numbered
@@ -109,7 +109,7 @@ TEST_F(PageCtrld, TitreDateEtLignesEnPlace) {
   EXPECT_NEAR(titre->x, 26, 0.01);
   EXPECT_NEAR(titre->hauteur, 0.925 * 12 * 25.4 / 72, 0.05) << "12 pt";
   EXPECT_NEAR(date->x, 159, 0.01);
-  EXPECT_NEAR(date->y_centre(), 10.5, kTolerance);
+  EXPECT_NEAR(date->y_centre(), 10.5, kTolerancePdf);
   EXPECT_NEAR(date->hauteur, 0.925 * 7 * 25.4 / 72, 0.05) << "7 pt";
 
   // The heading's leading space and the lines' eight spaces are drawn.
@@ -119,15 +119,15 @@ TEST_F(PageCtrld, TitreDateEtLignesEnPlace) {
   const MotPdf* ligne = test::mot(page, "nai.:");
   ASSERT_TRUE(entete && ligne);
   EXPECT_NEAR(entete->x, 11 + mesure.largeur_texte(" "), 0.01);
-  EXPECT_NEAR(entete->y_centre(), 20, kTolerance);
+  EXPECT_NEAR(entete->y_centre(), 20, kTolerancePdf);
   EXPECT_NEAR(entete->hauteur, 0.925 * 11 * 25.4 / 72, 0.05) << "11 pt";
   EXPECT_NEAR(ligne->x, 11 + mesure.largeur_texte(kRetrait), 0.01);
-  EXPECT_NEAR(ligne->y_centre(), 25, kTolerance);
+  EXPECT_NEAR(ligne->y_centre(), 25, kTolerancePdf);
   for (int i = 3; i <= 52; ++i) {
     const MotPdf* m = test::mot(page, "ligne" + std::to_string(i));
     ASSERT_NE(m, nullptr) << i;
     EXPECT_NEAR(m->x, 11, 0.01) << i;
-    EXPECT_NEAR(m->y_centre(), 20 + 5 * (i - 1), kTolerance) << i;
+    EXPECT_NEAR(m->y_centre(), 20 + 5 * (i - 1), kTolerancePdf) << i;
   }
   EXPECT_EQ(test::mot(page, "trop"), nullptr) << "52 lines at most";
 
@@ -159,7 +159,7 @@ TEST_F(PageCtrld, NumeroDePageCentreJusquAuBordDeLaPage) {
     const MotPdf* rien = test::mot(lu.pages[p], "Rien");
     ASSERT_NE(rien, nullptr) << n;
     EXPECT_NEAR(rien->x, 11, 0.01);
-    EXPECT_NEAR(rien->y_centre(), 20, kTolerance);
+    EXPECT_NEAR(rien->y_centre(), 20, kTolerancePdf);
     EXPECT_EQ(test::ligne_a_hauteur(lu.pages[p], 20), "Rien à signaler");
   }
 }

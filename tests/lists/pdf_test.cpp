@@ -19,7 +19,7 @@ using test::MotPdf;
 using test::PagePdf;
 
 constexpr const char* kHorodatage = "14-12-2026 09:05";
-constexpr double kTolerance = 0.3;  // poppler's boxes against the writer's cells
+using test::kTolerancePdf;
 
 class CadrePdf : public ::testing::Test {
  protected:
@@ -70,10 +70,10 @@ TEST_F(CadrePdf, HeaderTextsInPlace) {
     const MotPdf* mot_page = test::mot(page, "Page");
     ASSERT_TRUE(titre && date && mot_page);
     EXPECT_NEAR(titre->x, 26, 0.01);
-    EXPECT_NEAR(titre->y_centre(), 10, kTolerance);
+    EXPECT_NEAR(titre->y_centre(), 10, kTolerancePdf);
     EXPECT_NEAR(titre->hauteur, 0.925 * 12 * 25.4 / 72, 0.05) << "12 pt";
     EXPECT_NEAR(date->x, 159, 0.01);
-    EXPECT_NEAR(date->y_centre(), 10.5, kTolerance);
+    EXPECT_NEAR(date->y_centre(), 10.5, kTolerancePdf);
     EXPECT_NEAR(date->hauteur, 0.925 * 7 * 25.4 / 72, 0.05) << "7 pt";
     EXPECT_NEAR(mot_page->hauteur, 0.925 * 11 * 25.4 / 72, 0.05) << "11 pt";
   }
@@ -96,7 +96,7 @@ TEST_F(CadrePdf, EveryPageOfALongListHasItsHeaderRulesAndContentBetween) {
     EXPECT_EQ(test::ligne_a_hauteur(page, 10, 1),
               std::string("Ascendance de Jérôme Dupont ") + kHorodatage + " Page " + std::to_string(p + 1));
     // The content starts under the header, at 18, and stays above the break line.
-    EXPECT_EQ(test::mots_a_hauteur(page, 20.5, kTolerance).front().texte, "Génération") << "page " << p + 1;
+    EXPECT_EQ(test::mots_a_hauteur(page, 20.5, kTolerancePdf).front().texte, "Génération") << "page " << p + 1;
     for (const MotPdf& m : page.mots) {
       if (m.y_centre() < 15) continue;  // the header
       EXPECT_GE(m.y, 18) << m.texte << " page " << p + 1;
@@ -161,11 +161,11 @@ TEST_F(CadrePdf, SubtitlesFiveApartThenTheContent) {
     LecturePdf lu = enregistrer_et_lire(pdf);
     const PagePdf& page = lu.pages[0];
     for (size_t i = 0; i < c.lignes.size(); ++i) {
-      EXPECT_EQ(test::ligne_a_hauteur(page, 20 + 5.0 * i, kTolerance), c.lignes[i]) << i;
-      for (const MotPdf& m : test::mots_a_hauteur(page, 20 + 5.0 * i, kTolerance)) {
+      EXPECT_EQ(test::ligne_a_hauteur(page, 20 + 5.0 * i, kTolerancePdf), c.lignes[i]) << i;
+      for (const MotPdf& m : test::mots_a_hauteur(page, 20 + 5.0 * i, kTolerancePdf)) {
         EXPECT_LT(m.x + m.largeur, 200) << m.texte;
       }
-      std::vector<MotPdf> mots = test::mots_a_hauteur(page, 20 + 5.0 * i, kTolerance);
+      std::vector<MotPdf> mots = test::mots_a_hauteur(page, 20 + 5.0 * i, kTolerancePdf);
       // The first line from 9 (its text at 10), the next ones from the left margin.
       if (!mots.empty()) {
         EXPECT_NEAR(mots.front().x, i == 0 ? 10 : 11, 0.01) << i;
@@ -173,7 +173,7 @@ TEST_F(CadrePdf, SubtitlesFiveApartThenTheContent) {
     }
     const MotPdf* contenu = test::mot(page, "Contenu");
     ASSERT_NE(contenu, nullptr);
-    EXPECT_NEAR(contenu->y_centre(), y_contenu + 2.5, kTolerance);
+    EXPECT_NEAR(contenu->y_centre(), y_contenu + 2.5, kTolerancePdf);
     EXPECT_NEAR(contenu->x, 11, 0.01);
   }
 }

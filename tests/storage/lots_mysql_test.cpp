@@ -9,6 +9,7 @@
 #include <chrono>
 #include <sstream>
 
+#include "dossier_temporaire.h"
 #include "magasin_test.h"
 #include "schema_mysql_etroit.h"
 #include "storage/connexion_mysql.h"
@@ -36,11 +37,6 @@ class MysqlLots : public testing::Test {
   long compter(const std::string& table) {
     return static_cast<long>(
         *entier_de(magasin_.lignes("SELECT COUNT(*) FROM " + table).at(0)[0]));
-  }
-  size_t occurrences(const std::string& texte, const std::string& motif) {
-    size_t n = 0;
-    for (auto p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
-    return n;
   }
 
   MagasinTest magasin_{Dialecte::MySql};

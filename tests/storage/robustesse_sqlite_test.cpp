@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "dossier_temporaire.h"
 #include "magasin_test.h"
 #include "pragma_sqlite.h"
 #include "storage/connexion_sqlite.h"
@@ -46,15 +47,6 @@ class RobustesseSqlite : public testing::Test {
   MagasinTest magasin_{Dialecte::Sqlite};
   std::ostringstream console_;
 };
-
-// Counts the occurrences of `motif` in `texte`.
-size_t occurrences(const std::string& texte, const std::string& motif) {
-  size_t n = 0;
-  for (size_t pos = texte.find(motif); pos != std::string::npos; pos = texte.find(motif, pos + 1)) {
-    ++n;
-  }
-  return n;
-}
 
 // The rows that the console reports lost with a rolled-back import transaction.
 long lignes_perdues(const std::string& sortie) {
