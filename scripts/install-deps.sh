@@ -12,6 +12,8 @@ PACKAGES=(
   qt6-translations-l10n
   # core libraries
   libicu-dev libsqlite3-dev sqlite3 libmariadb-dev libhpdf-dev libpng-dev
+  # GEDZIP archives (.gdz)
+  libzip-dev
   # MySQL dialect tests: a throwaway MariaDB server
   mariadb-server mariadb-client
   # reading PDFs back in tests, a display for the desktop program

@@ -332,7 +332,8 @@ void Arbrix::verrouiller_saisie_import(bool verrou) {
 }
 
 void Arbrix::choix_fichier() {
-  const Desktop::ChoixFichier demande{dossier_initial(*connect_), "fichier GEDCOM", "*.ged",
+  const Desktop::ChoixFichier demande{dossier_initial(*connect_), "fichier GEDCOM",
+                                      "*.ged *.GED *.gdz *.GDZ",
                                       "** Sélectionner un fichier GEDCOM (.ged) **"};
   const std::optional<std::string> choisi = desktop_.choisir_fichier(demande);
   if (!choisi) {
@@ -342,7 +343,7 @@ void Arbrix::choix_fichier() {
   }
   fichier_gedcom_ = *choisi;
   montrer_chemin(w_.nom_fichier, q(fichier_gedcom_));
-  if (!extension_ged(fichier_gedcom_)) {
+  if (!extension_import(fichier_gedcom_)) {
     w_.message2->setText(q(kMsgExtension));
     w_.btn_import->setEnabled(false);
     fichier_gedcom_.clear();

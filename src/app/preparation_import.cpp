@@ -22,7 +22,7 @@ Statut verifier_demande_import(std::string_view fichier, std::string_view descri
 }
 
 Statut verifier_fichier_import(const std::string& fichier) {
-  if (!extension_ged(fichier)) return Statut::echec(std::string(kMsgExtension));
+  if (!extension_import(fichier)) return Statut::echec(std::string(kMsgExtension));
   if (Statut utilisable = fichier_inutilisable(fichier); !utilisable.ok()) {
     std::string raison = utilisable.message();
     raison[0] = 'I';  // the reason starts a sentence here

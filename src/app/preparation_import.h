@@ -30,7 +30,7 @@ bool description_valide(std::string_view description);
 Statut verifier_demande_import(std::string_view fichier, std::string_view description);
 
 // The checks of the chosen file, before any dataset is made for it: its
-// extension (kMsgExtension), then whether it can be imported at all: it
+// extension, .ged or .gdz (kMsgExtension), then whether it can be imported at all: it
 // exists, is a regular file, can be read, is not empty and is a GEDCOM file
 // (reconnaitre_gedcom: it starts with "0 HEAD").
 Statut verifier_fichier_import(const std::string& fichier);

@@ -18,17 +18,21 @@ void ligne_detail(std::string_view etiquette, const std::string& valeur) {
 }
 
 int afficher_details(const std::string& saisi) {
-  const std::optional<Id> id_pers = entier_decimal(saisi);
-  if (!id_pers) return refuser(msg_numero_inconnu(saisi));
   Session session;
   Id id_db = 0;
   if (int statut = ouvrir_jeu_actif(session, id_db)) return statut;
-  const Resultat<std::optional<DetailsPersonne>> details = details_personne(*session.connexion, id_db, *id_pers);
+  const Resultat<IdOpt> id_pers = numero_saisi(*session.connexion, id_db, saisi);
+  if (!id_pers.ok()) return kBaseInaccessible;
+  if (!*id_pers) return refuser(msg_numero_inconnu(saisi));
+  const Resultat<std::optional<DetailsPersonne>> details =
+      details_personne(*session.connexion, id_db, **id_pers);
   if (!details.ok()) return kBaseInaccessible;
   if (!*details) return refuser(msg_numero_inconnu(saisi));
   const DetailsPersonne& d = **details;
   ligne_detail("N°", d.num);
+  ligne_detail("Identifiant GEDCOM", d.xref);
   ligne_detail("Nom", d.pers);
+  ligne_detail("Autres noms", d.autres);
   ligne_detail("Naissance", d.nais);
   ligne_detail("Décès", d.dcd);
   ligne_detail("Conjoint", d.conj);
@@ -89,7 +93,7 @@ const Commande kCommandeChercher = {
     "cherche des personnes du jeu actif (noms, dates ou numéro)",
     "Utilisation : arbrix-cli chercher [--nom TEXTE] [--prenom TEXTE]\n"
     "                                  [--naissance CRITÈRE] [--deces CRITÈRE]\n"
-    "       arbrix-cli chercher --numero N\n"
+    "       arbrix-cli chercher --numero N|@IDENTIFIANT@\n"
     "\n"
     "Cherche dans le jeu de données actif, comme l'écran de recherche.\n"
     "\n"
@@ -99,15 +103,19 @@ const Commande kCommandeChercher = {
     "                       exact:DATE ou entre:DATE:DATE, où DATE est aaaa,\n"
     "                       mm/aaaa ou jj/mm/aaaa (avant:1850, entre:1800:03/1810)\n"
     "  --deces CRITÈRE      la date de décès, de même\n"
-    "  --numero N           la fiche de la personne N ; les autres options sont\n"
+    "  --numero N           la fiche de la personne N, ou de celle que le fichier\n"
+    "                       importé nomme ainsi (@P12@) ; les autres options sont\n"
     "                       alors ignorées\n"
     "\n"
     "Sans --numero, affiche une ligne par personne trouvée, par patronyme puis par\n"
     "numéro (« 7 - Dupont, Jean (H) »), et rien d'autre sur la sortie standard ;\n"
     "quand personne n'est trouvé, un message le dit sur la sortie d'erreur. Une\n"
     "personne dont la date n'est pas connue assez précisément n'est pas retenue\n"
-    "par un critère de date. Avec --numero, affiche la fiche : numéro, nom,\n"
-    "naissance, décès, conjoint et mariage de la première union, père et mère.\n"
+    "par un critère de date. Une personne trouvée sous un autre de ses noms (nom\n"
+    "d'épouse, surnom) l'est avec lui : « 7 - Dupont, Marie (F), alias Martin,\n"
+    "Marie ». Avec --numero, affiche la fiche : numéro, identifiant dans le\n"
+    "fichier GEDCOM, nom, autres noms, naissance, décès, conjoint et mariage de la\n"
+    "première union, père et mère.\n"
     "\n"
     "Codes de sortie : 0 succès (même sans personne trouvée), 1 base de données\n"
     "inaccessible, 2 saisie invalide (aucun critère, critère de date mal écrit,\n"

@@ -27,7 +27,7 @@ int lire_demande(std::vector<std::string> brut, DemandeImport& demande) {
   if (!restants.empty()) demande.fichier = restants[0];
   if (description) demande.description = *description;
 
-  if (!demande.fichier.empty() && !extension_ged(demande.fichier)) return refuser(kMsgExtension);
+  if (!demande.fichier.empty() && !extension_import(demande.fichier)) return refuser(kMsgExtension);
   if (Statut statut = verifier_import(demande); !statut.ok()) return refuser(statut.message());
   demande.fichier = std::filesystem::absolute(demande.fichier).lexically_normal().string();
   return 0;
@@ -42,7 +42,7 @@ bool attendre_validation() {
   return true;
 }
 
-// importer FICHIER.ged --description TEXTE [--active].
+// importer FICHIER.ged|FICHIER.gdz --description TEXTE [--active].
 int commande_importer(std::vector<std::string> args) {
   DemandeImport demande;
   if (int statut = lire_demande(std::move(args), demande)) return statut;
@@ -88,8 +88,10 @@ const Commande kCommandeImporter = {
     "importer",
     "importe un fichier GEDCOM dans un nouveau jeu de données",
     "Utilisation : arbrix-cli importer FICHIER.ged --description TEXTE [--active]\n"
+    "       arbrix-cli importer ARCHIVE.gdz --description TEXTE [--active]\n"
     "\n"
-    "Importe un fichier GEDCOM (5.5 ou 5.5.1) dans un nouveau jeu de données.\n"
+    "Importe un fichier GEDCOM (5.5, 5.5.1 ou 7.0) dans un nouveau jeu de données ;\n"
+    "d'une archive GEDZIP (.gdz), son fichier gedcom.ged.\n"
     "\n"
     "  --description TEXTE  description du nouveau jeu de données (obligatoire)\n"
     "  --active             fait du nouveau jeu le jeu actif (le premier jeu\n"

@@ -42,7 +42,9 @@ ArbrixRecherche::Widgets::Widgets(const Form& form)
       lbl_resultat(form.objet<QLabel>("lbl_resultat")),
       listbox(form.objet<QListWidget>("listbox")),
       lbl_num(form.objet<QLabel>("lbl_num")),
+      lbl_xref(form.objet<QLabel>("lbl_xref")),
       lbl_pers(form.objet<QLabel>("lbl_pers")),
+      lbl_autres(form.objet<QLabel>("lbl_autres")),
       lbl_nais(form.objet<QLabel>("lbl_nais")),
       lbl_dcd(form.objet<QLabel>("lbl_dcd")),
       lbl_conj(form.objet<QLabel>("lbl_conj")),
@@ -109,7 +111,7 @@ void ArbrixRecherche::rechercher() {
 
 void ArbrixRecherche::rechercher_numero() {
   const std::string saisi = w_.ent_num->text().trimmed().toStdString();
-  const std::optional<Id> id = entier_decimal(saisi);
+  const IdOpt id = *numero_saisi(*connexion_, id_db_, saisi);
   const std::optional<DetailsPersonne> details =
       id ? *details_personne(*connexion_, id_db_, *id) : std::nullopt;
   montrer_details(details);
@@ -194,7 +196,9 @@ void ArbrixRecherche::montrer_details(const std::optional<DetailsPersonne>& d) {
     return;
   }
   w_.lbl_num->setText(q(d->num));
+  w_.lbl_xref->setText(q(d->xref));
   w_.lbl_pers->setText(q(d->pers));
+  w_.lbl_autres->setText(q(d->autres));
   w_.lbl_nais->setText(q(d->nais));
   w_.lbl_dcd->setText(q(d->dcd));
   w_.lbl_conj->setText(q(d->conj));
@@ -204,7 +208,7 @@ void ArbrixRecherche::montrer_details(const std::optional<DetailsPersonne>& d) {
 }
 
 void ArbrixRecherche::effacer_details() {
-  for (QLabel* l : {w_.lbl_num, w_.lbl_pers, w_.lbl_nais, w_.lbl_dcd, w_.lbl_conj, w_.lbl_mar,
+  for (QLabel* l : {w_.lbl_num, w_.lbl_xref, w_.lbl_pers, w_.lbl_autres, w_.lbl_nais, w_.lbl_dcd, w_.lbl_conj, w_.lbl_mar,
                     w_.lbl_pere, w_.lbl_mere}) {
     l->clear();
   }

@@ -71,7 +71,8 @@ class ArbrixRecherche : public QObject {
     QComboBox *cbox_nais, *cbox_dec;
     QLabel *lbl_et_n, *lbl_et_d, *lbl_resultat;
     QListWidget* listbox;
-    QLabel *lbl_num, *lbl_pers, *lbl_nais, *lbl_dcd, *lbl_conj, *lbl_mar, *lbl_pere, *lbl_mere;
+    QLabel *lbl_num, *lbl_xref, *lbl_pers, *lbl_autres, *lbl_nais, *lbl_dcd, *lbl_conj, *lbl_mar,
+        *lbl_pere, *lbl_mere;
   };
 
   void rechercher_numero();

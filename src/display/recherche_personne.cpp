@@ -7,6 +7,13 @@ namespace arbrix {
 
 namespace {
 
+// The number that versions which kept no identifiers gave a person record:
+// "@I" and digits only.
+std::optional<Id> ancien_numero(std::string_view xref) {
+  if (xref.size() < 4 || !xref.starts_with("@I") || !xref.ends_with("@")) return std::nullopt;
+  return entier_decimal(xref.substr(2, xref.size() - 3));
+}
+
 bool retenue(const PersonneTrouvee& p, const CriteresRecherche& c) {
   return (!c.naissance || c.naissance->retient(p.date_naissance)) &&
          (!c.deces || c.deces->retient(p.date_deces));
@@ -51,6 +58,8 @@ class Lecture {
   std::vector<Id> unions(Id id_pers) { return garder(arbre_.liste_union(id_db_, id_pers)); }
   std::optional<InfoUnion> fiche_union(Id id_union) { return garder(arbre_.info_union(id_db_, id_union)); }
   std::optional<Parents> parents(Id id_pers) { return garder(arbre_.id_parents(id_db_, id_pers)); }
+  std::string xref(Id id_pers) { return garder(arbre_.xref_individu(id_db_, id_pers)).value_or(""); }
+  std::vector<NomPersonne> autres_noms(Id id_pers) { return garder(arbre_.autres_noms(id_db_, id_pers)); }
 
  private:
   LectureArbre& arbre_;
@@ -98,7 +107,26 @@ std::string ligne_resultat(const PersonneTrouvee& p) {
   std::string ligne = p.id_ind >= 0 && p.id_ind < 10 ? "  " : "";
   ligne += std::to_string(p.id_ind) + " - " + p.patronyme + ", " + p.prenom + " (" +
            (p.sexe == "M" ? std::string("H") : p.sexe) + ")";
+  if (!p.autre_patronyme.empty() || !p.autre_prenom.empty()) {
+    ligne += ", alias " + p.autre_patronyme + ", " + p.autre_prenom;
+  }
   return ligne;
+}
+
+Resultat<IdOpt> numero_saisi(LectureArbre& arbre, Id id_db, std::string_view saisi) {
+  const std::string_view texte = rogner(saisi);
+  if (const std::optional<Id> numero = entier_decimal(texte)) return IdOpt(numero);
+  if (texte.empty()) return IdOpt();
+  const std::string xref =
+      texte.front() == '@' ? std::string(texte) : "@" + std::string(texte) + "@";
+  Resultat<IdOpt> trouve = arbre.individu_par_xref(id_db, xref);
+  if (!trouve.ok() || *trouve) return trouve;
+  // Earlier versions kept no identifiers: they read @I12@ as person 12.
+  const std::optional<Id> ancien = ancien_numero(xref);
+  if (!ancien) return IdOpt();
+  Resultat<std::optional<std::string>> sien = arbre.xref_individu(id_db, *ancien);
+  if (!sien.ok()) return {sien.statut(), IdOpt()};
+  return *sien ? IdOpt() : IdOpt(ancien);
 }
 
 std::string msg_numero_inconnu(std::string_view saisi) {
@@ -111,7 +139,12 @@ Resultat<std::optional<DetailsPersonne>> details_personne(LectureArbre& arbre, I
   if (!p) return lu.rendre(std::optional<DetailsPersonne>());
   DetailsPersonne d;
   d.num = std::to_string(id_pers);
+  d.xref = lu.xref(id_pers);
   d.pers = p->patronyme + ", " + p->prenom;
+  for (const NomPersonne& nom : lu.autres_noms(id_pers)) {
+    if (!d.autres.empty()) d.autres += " ; ";
+    d.autres += nom.patronyme + ", " + nom.prenom;
+  }
   d.nais = date_et_lieu(p->date_naissance, lu.nom_lieu(p->lieu_naissance));
   d.dcd = date_et_lieu(p->date_deces, lu.nom_lieu(p->lieu_deces));
   lire_union(lu, id_pers, d);

@@ -38,16 +38,28 @@ Resultat<std::vector<PersonneTrouvee>> rechercher_personnes(LectureArbre& arbre,
                                                             const CriteresRecherche& criteres);
 
 // The result line of a person: "  7 - Dupont, Jean (H)" (numbers below 10
-// after two spaces; "H" for a man, the stored sex letter otherwise).
+// after two spaces; "H" for a man, the stored sex letter otherwise); a
+// person found by another of its names adds it: "  7 - Dupont, Marie (F),
+// alias Martin, Marie".
 std::string ligne_resultat(const PersonneTrouvee& personne);
 
 // The message for a record number typed that names no person.
 std::string msg_numero_inconnu(std::string_view saisi);
 
+// The person that a typed record number names: a number ("12"), or the
+// identifier the file gave the record, with or without its "@"s ("@P12@",
+// "P12"). In a dataset imported before identifiers were kept, "@I12@"
+// names person 12. nullopt when the text names nobody in the dataset's
+// identifiers (a number is given back as it is: details_personne tells
+// whether the person exists). A store failure is the store's.
+Resultat<IdOpt> numero_saisi(LectureArbre& arbre, Id id_db, std::string_view saisi);
+
 // The essentials of a person as the search shows them, one text per label.
 struct DetailsPersonne {
   std::string num;   // the record number
+  std::string xref;  // the identifier in the file ("@P12@"); empty when not kept
   std::string pers;  // "Dupont, Jean"
+  std::string autres;  // the other names: "Martin, Jeanne ; Durand, Jeanne"
   std::string nais;  // "17/02/1890 - Lyon" (date as jj/mm/aaaa, 00 kept; " - Lyon" without date)
   std::string dcd;   // the same for the death
   std::string conj;  // the spouse of the first union: "Martin, Marie"

@@ -24,6 +24,9 @@ std::string decrire_refus(const RefusImport& refus, const LusImport& lus) {
   if (refus.lieux > 0) parties.push_back(partie(refus.lieux, "lieu(x)", 0));
   if (refus.lignes > 0) parties.push_back(partie(refus.lignes, "ligne(s)", lus.lignes));
   if (refus.liens > 0) parties.push_back(partie(refus.liens, "lien(s)", 0));
+  if (refus.complements > 0) {
+    parties.push_back(partie(refus.complements, "identifiant(s) ou autre(s) nom(s)", 0));
+  }
   if (parties.empty()) return "";
   std::string texte(kDebutRefus);
   for (size_t i = 0; i < parties.size(); ++i) {

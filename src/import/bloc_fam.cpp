@@ -1,6 +1,9 @@
 #include "import/bloc_fam.h"
 
-#include "import/identifiants.h"
+#include <algorithm>
+
+#include "import/gedcom_split.h"
+#include "import/pointeur.h"
 
 namespace arbrix {
 
@@ -10,11 +13,14 @@ void trt_niveau_1(std::string_view tag, std::string_view valeur, Gedcom& gedcom,
   bloc.bloc_marr = false;
   bloc.bloc_sep = false;
   if (tag == "HUSB") {
-    if (auto id = id_pointeur(valeur, gedcom)) bloc.id_mari = *id;
+    if (auto id = lire_pointeur(Genre::Personne, valeur, gedcom)) bloc.id_mari = *id;
   } else if (tag == "WIFE") {
-    if (auto id = id_pointeur(valeur, gedcom)) bloc.id_fem = *id;
+    if (auto id = lire_pointeur(Genre::Personne, valeur, gedcom)) bloc.id_fem = *id;
   } else if (tag == "CHIL") {
-    if (auto id = id_pointeur(valeur, gedcom)) bloc.enfants.push_back(*id);
+    const auto id = lire_pointeur(Genre::Personne, valeur, gedcom);
+    if (id && std::find(bloc.enfants.begin(), bloc.enfants.end(), *id) == bloc.enfants.end()) {
+      bloc.enfants.push_back(*id);
+    }
   } else if (tag == "MARR") {
     bloc.bloc_marr = true;
   } else if (tag == "DIV" || tag == "_SEPR") {
@@ -22,10 +28,11 @@ void trt_niveau_1(std::string_view tag, std::string_view valeur, Gedcom& gedcom,
   }
 }
 
-void trt_niveau_2(std::string_view tag, std::string_view valeur, BlocF& bloc) {
+void trt_niveau_2(std::string_view tag, std::string_view valeur, const Gedcom& gedcom,
+                  BlocF& bloc) {
   if (bloc.bloc_marr) {
     if (tag == "DATE") bloc.date_marr = date(valeur);
-    if (tag == "PLAC") bloc.lieu_marr = valeur;
+    if (tag == "PLAC") bloc.lieu_marr = texte_de_valeur(valeur, gedcom.version_7);
   } else if (bloc.bloc_sep) {
     if (tag == "DATE") bloc.date_sep = date(valeur);
   }
@@ -38,18 +45,21 @@ void trt_bloc_F(char niveau, std::string_view tag, std::string_view valeur, Gedc
   if (niveau == '1') {
     trt_niveau_1(tag, valeur, gedcom, bloc);
   } else if (niveau == '2') {
-    trt_niveau_2(tag, valeur, bloc);
+    trt_niveau_2(tag, valeur, gedcom, bloc);
   }
 }
 
-void clore_bloc_F(EcritureImport& ecriture, Id id_union, BlocF& bloc) {
+void clore_bloc_F(EcritureImport& ecriture, Id id_union, std::string_view xref, BlocF& bloc) {
   const IdOpt lieu = lieu_evenement(ecriture, bloc.lieu_marr);
   // A refusal is on the console and counted by the store.
-  (void)ecriture.sql.sauver_union(ecriture.id_db, id_union, bloc.id_mari, bloc.id_fem,
-                                  bloc.date_marr, lieu, bloc.date_sep);
+  const Statut ecrit = ecriture.sql.sauver_union(ecriture.id_db, id_union, bloc.id_mari,
+                                                 bloc.id_fem, bloc.date_marr, lieu, bloc.date_sep);
   int numero = 0;
   for (Id enfant : bloc.enfants) {
     (void)ecriture.sql.sauver_union_enfant(ecriture.id_db, id_union, enfant, ++numero, "");
+  }
+  if (ecrit.ok() && !xref.empty()) {
+    (void)ecriture.sql.sauver_xref_union(ecriture.id_db, id_union, std::string(xref));
   }
   bloc = BlocF{};
 }

@@ -1,5 +1,6 @@
 #include "import/bloc_head.h"
 
+#include "import/entete_fichier.h"
 #include "util/caracteres_controle.h"
 #include "util/texte.h"
 
@@ -29,7 +30,8 @@ std::optional<std::string> trt_bloc_HEAD(char niveau, std::string_view tag,
     bloc.dans_gedc = tag == "GEDC";
     if (tag == "CHAR") suivre_char(valeur, gedcom);
   } else if (niveau == '2' && bloc.dans_gedc && tag == "VERS") {
-    if (valeur != "5.5" && valeur != "5.5.1") return std::string(valeur);
+    gedcom.version_7 = est_version_7(valeur);
+    if (valeur != "5.5" && valeur != "5.5.1" && !gedcom.version_7) return std::string(valeur);
   }
   return std::nullopt;
 }

@@ -25,13 +25,14 @@ CharDeclare lire_char(std::string_view valeur);
 //   otherwise.
 // - A level-1 CHAR line switches the next lines as lire_char says. When a
 //   byte-order mark fixed the encoding, CHAR changes nothing.
-// - A level-2 VERS line inside GEDC whose value is neither "5.5" nor "5.5.1"
-//   gives that value back: the caller warns (texte_mise_en_garde). Otherwise
-//   nothing is given back.
+// - A level-2 VERS line inside GEDC whose value is neither "5.5", "5.5.1"
+//   nor a GEDCOM 7 version (7.0, 7.x: est_version_7, which also sets
+//   gedcom.version_7) gives that value back: the caller warns
+//   (texte_mise_en_garde). Otherwise nothing is given back.
 std::optional<std::string> trt_bloc_HEAD(char niveau, std::string_view tag,
                                          std::string_view valeur, Gedcom& gedcom, BlocH& bloc);
 
-// The console warning for a GEDCOM version other than 5.5 and 5.5.1, ending
+// The console warning for a GEDCOM version that the import does not know, ending
 // with the prompt "<Valider> pour poursuivre >" (no line break after it).
 std::string texte_mise_en_garde(std::string_view version);
 

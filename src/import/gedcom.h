@@ -3,14 +3,15 @@
 
 #include <ostream>
 
+#include "import/index_enregistrements.h"
 #include "util/console.h"
 
 namespace arbrix {
 
-// Kind of the level-0 record being read. AFaire is a "0 _TODO" record (the
-// research tasks some programs export); Ignore is a record whose identifier
-// is not a whole number. The lines of both are read past.
-enum class Bloc { Aucun, H, I, F, N, O, R, S, SUB1, U1, AFaire, Ignore };
+// Kind of the level-0 record being read, told by its tag: the header, a
+// person (INDI), a union (FAM), or any other record (notes, sources,
+// submitters, media, extension records...), whose lines are only stored.
+enum class Bloc { Aucun, H, I, F, Autre };
 
 // The state of one import, created new for each import.
 struct Gedcom {
@@ -19,8 +20,11 @@ struct Gedcom {
   // CHAR ANSEL, Windows-1252 otherwise.
   bool utf8 = false;
   bool ansel = false;
-  // A byte-order mark fixed the encoding of the whole file: CHAR is not followed.
+  // The encoding is fixed for the whole file (a byte-order mark, or no CHAR
+  // line to follow): CHAR is not followed.
   bool codage_fixe = false;
+  // The header's GEDC VERS is 7.x: values escape "@" at their start only.
+  bool version_7 = false;
   long nbr_bloc_I = 0;
   long nbr_bloc_F = 0;
   Bloc bloc_en_cours = Bloc::Aucun;
@@ -28,6 +32,8 @@ struct Gedcom {
   long num_l = 0;
   // Where warnings and early stops are written.
   std::ostream* console = &console_standard();
+  // The numbers of the file's records, which pointers are resolved by.
+  const IndexEnregistrements* index = nullptr;
 };
 
 }  // namespace arbrix

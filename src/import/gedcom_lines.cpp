@@ -1,11 +1,13 @@
 #include "import/gedcom_lines.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <new>
 
+#include "import/gedzip.h"
 #include "util/encodings.h"
 #include "util/texte.h"
 
@@ -15,6 +17,27 @@ namespace {
 
 bool commence_par(std::string_view octets, std::string_view debut) {
   return octets.substr(0, debut.size()) == debut;
+}
+
+// How many bytes of the start of a file tell UTF-16 without byte-order mark.
+constexpr std::size_t kOctetsSondes = 256;
+
+enum class Utf16 { Non, PetitBoutiste, GrosBoutiste };
+
+// UTF-16 without byte-order mark: GEDCOM is mostly ASCII, so one byte of
+// each pair is zero, always on the same side; text in any 8-bit encoding
+// holds no zero byte at all.
+Utf16 sonder_utf16(std::string_view octets) {
+  const std::size_t paires = std::min(octets.size(), kOctetsSondes) / 2;
+  std::size_t nuls_pairs = 0, nuls_impairs = 0;
+  for (std::size_t i = 0; i < paires; ++i) {
+    nuls_pairs += octets[2 * i] == '\0' ? 1 : 0;
+    nuls_impairs += octets[2 * i + 1] == '\0' ? 1 : 0;
+  }
+  if (paires == 0) return Utf16::Non;
+  if (nuls_pairs == 0 && nuls_impairs * 2 > paires) return Utf16::PetitBoutiste;
+  if (nuls_impairs == 0 && nuls_pairs * 2 > paires) return Utf16::GrosBoutiste;
+  return Utf16::Non;
 }
 
 bool tout_ascii(std::string_view octets) {
@@ -39,6 +62,11 @@ Statut fichier_inutilisable(const std::string& chemin) {
 
 Resultat<ContenuGedcom> lire_gedcom(const std::string& chemin) {
   if (Statut utilisable = fichier_inutilisable(chemin); !utilisable.ok()) return utilisable;
+  if (extension_gdz(chemin)) {
+    Resultat<std::string> entree = lire_gedzip(chemin);
+    if (!entree.ok()) return entree.statut();
+    return preparer_contenu(std::move(entree).valeur());
+  }
   std::error_code ec;
   const std::uintmax_t taille = std::filesystem::file_size(chemin, ec);
   std::ifstream fichier(chemin, std::ios::binary);
@@ -64,13 +92,14 @@ ContenuGedcom preparer_contenu(std::string octets) {
   if (commence_par(debut, "\xEF\xBB\xBF"sv)) {
     octets.erase(0, 3);
     contenu.utf8_impose = true;
-  } else if (commence_par(debut, "\xFF\xFE"sv) || commence_par(debut, "0\0"sv)) {
-    const std::size_t saut = debut[0] == '\xFF' ? 2 : 0;
-    octets = utf16_vers_utf8(debut.substr(saut), false);
+  } else if (commence_par(debut, "\xFF\xFE"sv)) {
+    octets = utf16_vers_utf8(debut.substr(2), false);
     contenu.utf8_impose = true;
-  } else if (commence_par(debut, "\xFE\xFF"sv) || commence_par(debut, "\0" "0"sv)) {
-    const std::size_t saut = debut[0] == '\xFE' ? 2 : 0;
-    octets = utf16_vers_utf8(debut.substr(saut), true);
+  } else if (commence_par(debut, "\xFE\xFF"sv)) {
+    octets = utf16_vers_utf8(debut.substr(2), true);
+    contenu.utf8_impose = true;
+  } else if (const Utf16 sans_marque = sonder_utf16(debut); sans_marque != Utf16::Non) {
+    octets = utf16_vers_utf8(debut, sans_marque == Utf16::GrosBoutiste);
     contenu.utf8_impose = true;
   }
   contenu.octets = std::move(octets);
@@ -91,11 +120,10 @@ bool LecteurLignes::suivante(std::string_view& ligne) {
   std::size_t fin = pos_;
   while (fin < taille && octets_[fin] != '\n' && octets_[fin] != '\r') ++fin;
   ligne = octets_.substr(pos_, fin - pos_);
-  if (fin < taille && octets_[fin] == '\r' && fin + 1 < taille && octets_[fin + 1] == '\n') {
-    pos_ = fin + 2;
-  } else {
-    pos_ = fin + 1;
-  }
+  // CR LF and LF CR are one line end each; so is a lone CR or LF.
+  const bool paire = fin + 1 < taille && octets_[fin] != octets_[fin + 1] &&
+                     (octets_[fin + 1] == '\n' || octets_[fin + 1] == '\r');
+  pos_ = fin + (paire ? 2 : 1);
   return true;
 }
 

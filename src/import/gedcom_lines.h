@@ -30,12 +30,14 @@ Resultat<ContenuGedcom> lire_gedcom(const std::string& chemin);
 
 // Handles the start of the bytes of a file: a UTF-8 byte-order mark is dropped
 // and fixes UTF-8; UTF-16 with a byte-order mark (little or big endian), or
-// without one when the file starts with "0" as a 16-bit character, is decoded
-// to UTF-8 (invalid units give U+FFFD) and fixes UTF-8. Other bytes are kept.
+// without one (told by the zero bytes that its ASCII characters hold, always
+// on the same side of each pair), is decoded to UTF-8 (invalid units give
+// U+FFFD) and fixes UTF-8. Other bytes are kept.
 ContenuGedcom preparer_contenu(std::string octets);
 
-// Number of lines of the bytes: a line ends at CR, LF or CR LF; a last line
-// without end counts when it is not empty.
+// Number of lines of the bytes: a line ends at CR, LF, CR LF or LF CR (the
+// line end of some files written on old systems); a last line without end
+// counts when it is not empty.
 long compter_lignes(std::string_view octets);
 
 // Cuts bytes into lines, in order, with the same rule as compter_lignes. The

@@ -4,26 +4,27 @@
 #include <optional>
 #include <string_view>
 
-#include "import/gedcom.h"
 #include "storage/types.h"
 
 namespace arbrix {
 
-// The system's identifier of a GEDCOM cross-reference: the text between the
-// first and the second "@", without its first character (the record kind),
-// read as a whole number. @I12@ gives 12, @F3@ gives 3. Nothing when the text
-// has no two "@", when the rest is empty or not made of digits only, or when
-// it does not fit in 64 bits.
-std::optional<Id> id_rec0(std::string_view xref);
+// GEDCOM cross-reference identifiers ("@I12@"): how records name each other.
 
-// id_rec0 of a pointer value (FAMS, FAMC, HUSB, WIFE, CHIL). When it gives
-// nothing, writes on the console a warning naming the value and the line
-// (gedcom.num_l): the pointer is skipped.
-std::optional<Id> id_pointeur(std::string_view valeur, Gedcom& gedcom);
+// The identifier at the start of a pointer value: from its first "@" to the
+// next one, both included ("@F3@" of "@F3@"); empty when the value does not
+// begin with "@" or has no second "@".
+std::string_view xref_de(std::string_view valeur);
 
-// The console warning for a record or a pointer whose identifier is not a
-// whole number; `quoi` says what is skipped ("enregistrement", "pointeur").
-void avertir_identifiant(Gedcom& gedcom, std::string_view xref, std::string_view quoi);
+// The number an identifier carries: the digits that end the text between
+// its two "@", after a first part without digits (letters, most often).
+// "@I12@" gives 12, "@F3@" 3, "@I0000@" 0, "@P1@" and "@PERSON1@" 1, "@1@" 1,
+// "@X12@" 12. Nothing when the text does not end with digits ("@PERSON@",
+// "@I12a@"), has other digits before them ("@N1.2@"), or when the number
+// does not fit in 63 bits.
+std::optional<Id> numero_naturel(std::string_view xref);
+
+// "@VOID@": a GEDCOM 7.0 pointer that points to nothing on purpose.
+inline bool pointeur_vide(std::string_view xref) { return xref == "@VOID@"; }
 
 }  // namespace arbrix
 

@@ -13,7 +13,8 @@
 #include "import/gedcom.h"
 #include "import/gedcom_lines.h"
 #include "import/gedcom_split.h"
-#include "import/identifiants.h"
+#include "import/entete_fichier.h"
+#include "import/index_enregistrements.h"
 #include "import/places.h"
 #include "util/caracteres_controle.h"
 
@@ -56,18 +57,20 @@ void envoyer(ProgressSink* sink, TicketPurpose type, std::string texte, long lig
 // One run of the import over the lines of a file, on an open connection.
 class Importation {
  public:
-  Importation(EcritureArbre& sql, Id id_db, const SuiviImport& suivi, bool utf8_impose,
-              long nbr_enreg)
-      : ecriture_(sql, id_db), suivi_(suivi), nbr_enreg_(nbr_enreg) {
-    gedcom_.utf8 = utf8_impose;
-    gedcom_.codage_fixe = utf8_impose;
+  Importation(EcritureArbre& sql, Id id_db, const SuiviImport& suivi, CodageDepart depart,
+              IndexEnregistrements index, long nbr_enreg)
+      : ecriture_(sql, id_db), suivi_(suivi), nbr_enreg_(nbr_enreg), index_(std::move(index)) {
+    gedcom_.utf8 = depart.codage == Codage::Utf8;
+    gedcom_.ansel = depart.codage == Codage::Ansel;
+    gedcom_.codage_fixe = depart.fixe;
     gedcom_.console = suivi.console;
+    gedcom_.index = &index_;
   }
 
   // Handles line num_l; an early stop gives its reason.
   std::optional<Arret> traiter(long num_l, std::string_view octets);
-  // Warns when the file was empty or ended without TRLR (saying so when its
-  // last person or family record is therefore not written).
+  // Writes the record still open, and warns when the file was empty or
+  // ended without TRLR.
   void terminer();
   // Tells once which lines held control characters, now removed.
   void signaler_controles() const;
@@ -89,10 +92,11 @@ class Importation {
   // the ticket, and stops when a stop was requested.
   std::optional<Arret> signaler_progression(long num_l);
   std::optional<Arret> ligne_trop_longue(long num_l, size_t octets);
-  std::optional<Arret> niveau_0(std::string_view tag);
+  std::optional<Arret> niveau_0(std::string_view texte);
+  std::optional<Arret> pas_un_enregistrement(std::string_view quoi);
   void clore_bloc();
-  std::optional<Arret> ouvrir_bloc(std::string_view tag);
-  void ouvrir_enregistrement(Bloc bloc, std::string_view tag);
+  std::optional<Arret> ouvrir_bloc(const LigneNiveau0& ligne);
+  void ouvrir_enregistrement(Bloc bloc, std::string_view xref);
   void niveau_1_a_9(const LigneGedcom& ligne);
   void avertir_version(const std::string& version);
 
@@ -102,8 +106,12 @@ class Importation {
   long nbr_enreg_;
   long lignes_stockees_ = 0;
   std::chrono::steady_clock::time_point derniere_validation_ = std::chrono::steady_clock::now();
+  IndexEnregistrements index_;
   std::string texte_;  // the current line, decoded and trimmed
   Id id_courant_ = 0;
+  std::string xref_courant_;  // empty for a record without identifier
+  // Records without identifier opened so far: persons, unions.
+  std::size_t sans_xref_I_ = 0, sans_xref_F_ = 0;
   bool trlr_vu_ = false;
   std::vector<long> lignes_controles_;  // the first ones
   long nbr_lignes_controles_ = 0;
@@ -120,6 +128,12 @@ std::optional<Arret> Importation::traiter(long num_l, std::string_view octets) {
   const LigneGedcom ligne = decouper_ligne(texte_);
   switch (ligne.forme) {
     case LigneGedcom::Forme::Illisible:
+      // A level 0 without tag opens no record: the lines under it would go
+      // to the record before.
+      if (texte_ == "0" || texte_.starts_with("0 ") || texte_.starts_with("0\t")) {
+        clore_bloc();
+        return pas_un_enregistrement(texte_);
+      }
       *gedcom_.console << "\nAttention : ligne " << num_l << " illisible, ignorée.\n";
       return std::nullopt;
     case LigneGedcom::Forme::Profonde:
@@ -127,7 +141,7 @@ std::optional<Arret> Importation::traiter(long num_l, std::string_view octets) {
     case LigneGedcom::Forme::Lisible:
       break;
   }
-  if (ligne.niveau == '0') return niveau_0(ligne.tag);
+  if (ligne.niveau == '0') return niveau_0(texte_);
   niveau_1_a_9(ligne);
   return std::nullopt;
 }
@@ -171,60 +185,53 @@ std::optional<Arret> Importation::signaler_progression(long num_l) {
   return std::nullopt;
 }
 
-std::optional<Arret> Importation::niveau_0(std::string_view tag) {
+std::optional<Arret> Importation::niveau_0(std::string_view texte) {
   clore_bloc();
-  return ouvrir_bloc(tag);
+  const LigneNiveau0 ligne = decouper_niveau_0(texte);
+  if (ligne.tag_valide) return ouvrir_bloc(ligne);
+  if (!ligne.tag.empty()) return pas_un_enregistrement(ligne.tag);
+  return pas_un_enregistrement(ligne.xref.empty() ? texte : ligne.xref);
+}
+
+std::optional<Arret> Importation::pas_un_enregistrement(std::string_view quoi) {
+  const std::string affiche = texte_affichable(quoi);
+  *gedcom_.console << "\n\nATTENTION : tag GEDCOM non pris en charge ! --> " << affiche << "\n\n";
+  return Arret{"tag GEDCOM non pris en charge ! --> " + affiche};
 }
 
 void Importation::clore_bloc() {
   if (gedcom_.bloc_en_cours == Bloc::I) {
-    clore_bloc_I(ecriture_, id_courant_, bloc_i_);
+    clore_bloc_I(ecriture_, id_courant_, xref_courant_, bloc_i_);
     ++gedcom_.nbr_bloc_I;
   } else if (gedcom_.bloc_en_cours == Bloc::F) {
-    clore_bloc_F(ecriture_, id_courant_, bloc_f_);
+    clore_bloc_F(ecriture_, id_courant_, xref_courant_, bloc_f_);
     ++gedcom_.nbr_bloc_F;
   }
   gedcom_.bloc_en_cours = Bloc::Aucun;
 }
 
-std::optional<Arret> Importation::ouvrir_bloc(std::string_view tag) {
-  if (tag == "HEAD") {
+std::optional<Arret> Importation::ouvrir_bloc(const LigneNiveau0& ligne) {
+  if (ligne.tag == "HEAD") {
     gedcom_.bloc_en_cours = Bloc::H;
     bloc_h_ = BlocH{};
-  } else if (tag == "@SUB1@") {
-    gedcom_.bloc_en_cours = Bloc::SUB1;
-  } else if (tag == "@U1@") {
-    gedcom_.bloc_en_cours = Bloc::U1;
-  } else if (tag == "_TODO") {
-    gedcom_.bloc_en_cours = Bloc::AFaire;
-  } else if (tag == "TRLR") {
+  } else if (ligne.tag == "TRLR") {
     gedcom_.bloc_en_cours = Bloc::Aucun;
     trlr_vu_ = true;
-  } else if (tag.size() > 1 && tag[0] == '@' && (tag[1] == 'F' || tag[1] == 'I')) {
-    ouvrir_enregistrement(tag[1] == 'F' ? Bloc::F : Bloc::I, tag);
-  } else if (tag.size() > 1 && tag[0] == '@' && std::string_view("NORS").find(tag[1]) != std::string_view::npos) {
-    constexpr Bloc kBlocs[] = {Bloc::N, Bloc::O, Bloc::R, Bloc::S};
-    gedcom_.bloc_en_cours = kBlocs[std::string_view("NORS").find(tag[1])];
-  } else if (!tag.empty() && tag[0] == '@') {
-    const std::string affiche = texte_affichable(tag);
-    *gedcom_.console << "\n\nATTENTION : tag " << affiche << " non pris en charge !\n\n";
-    return Arret{"tag " + affiche + " non pris en charge !"};
+  } else if (ligne.tag == "INDI") {
+    ouvrir_enregistrement(Bloc::I, ligne.xref);
+  } else if (ligne.tag == "FAM") {
+    ouvrir_enregistrement(Bloc::F, ligne.xref);
   } else {
-    const std::string affiche = texte_affichable(tag);
-    *gedcom_.console << "\n\nATTENTION : tag GEDCOM non pris en charge ! --> " << affiche << "\n\n";
-    return Arret{"tag GEDCOM non pris en charge ! --> " + affiche};
+    gedcom_.bloc_en_cours = Bloc::Autre;
   }
   return std::nullopt;
 }
 
-void Importation::ouvrir_enregistrement(Bloc bloc, std::string_view tag) {
-  const std::optional<Id> id = id_rec0(tag);
-  if (!id) {
-    avertir_identifiant(gedcom_, tag, "enregistrement");
-    gedcom_.bloc_en_cours = Bloc::Ignore;
-    return;
-  }
-  id_courant_ = *id;
+void Importation::ouvrir_enregistrement(Bloc bloc, std::string_view xref) {
+  const Genre genre = bloc == Bloc::I ? Genre::Personne : Genre::Union;
+  std::size_t& sans_xref = bloc == Bloc::I ? sans_xref_I_ : sans_xref_F_;
+  id_courant_ = index_.numero(genre, xref, xref.empty() ? sans_xref++ : 0);
+  xref_courant_ = xref;
   gedcom_.bloc_en_cours = bloc;
   if (bloc == Bloc::I) bloc_i_ = BlocI{};
   if (bloc == Bloc::F) bloc_f_ = BlocF{};
@@ -247,7 +254,7 @@ void Importation::niveau_1_a_9(const LigneGedcom& ligne) {
       // The message ends with the current kind, which has no name here.
       *gedcom_.console << "\n\nAttention : traitement de ce type de bloc non pris en charge ! --> \n";
       return;
-    default:
+    case Bloc::Autre:
       return;
   }
 }
@@ -266,11 +273,10 @@ void Importation::avertir_version(const std::string& version) {
 }
 
 void Importation::terminer() {
+  // The end of the file closes the last record, as TRLR would.
+  clore_bloc();
   if (nbr_enreg_ == 0) {
     *gedcom_.console << "\nAttention : le fichier est vide.\n";
-  } else if (gedcom_.bloc_en_cours == Bloc::I || gedcom_.bloc_en_cours == Bloc::F) {
-    *gedcom_.console << "\nAttention : le fichier se termine sans TRLR ; son dernier "
-                     << "enregistrement n'est pas écrit.\n";
   } else if (!trlr_vu_) {
     *gedcom_.console << "\nAttention : le fichier se termine sans TRLR.\n";
   }
@@ -337,9 +343,13 @@ ResultatImport importer(const ParamsConnexion& prm, Id id_db, const std::string&
     return arret(suivi.sink, 0, cause);
   }
   const long nbr_enreg = compter_lignes(contenu->octets);
+  const EnteteFichier entete = lire_entete_fichier(contenu->octets);
+  const CodageDepart depart = codage_depart(*contenu, entete);
+  IndexEnregistrements index =
+      IndexEnregistrements::indexer(contenu->octets, codage_des_enregistrements(depart, entete));
   sql.mode_import(true);
 
-  Importation importation(sql, id_db, suivi, contenu->utf8_impose, nbr_enreg);
+  Importation importation(sql, id_db, suivi, depart, std::move(index), nbr_enreg);
   LecteurLignes lecteur(contenu->octets);
   std::string_view ligne;
   long num_l = 0;

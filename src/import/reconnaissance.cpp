@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "import/gedcom_lines.h"
+#include "import/gedzip.h"
 #include "import/gedcom_split.h"
 #include "util/caracteres_controle.h"
 #include "util/texte.h"
@@ -21,6 +22,19 @@ bool est_entete(std::string_view ligne) {
   return l.forme == LigneGedcom::Forme::Lisible && l.niveau == '0' && l.tag == "HEAD";
 }
 
+// The first kOctetsLus bytes of the GEDCOM file: the file itself, or the
+// gedcom.ged of a GEDZIP archive.
+Resultat<std::string> lire_debut(const std::string& chemin) {
+  if (extension_gdz(chemin)) return lire_gedzip(chemin, static_cast<std::size_t>(kOctetsLus));
+  std::ifstream fichier(chemin, std::ios::binary);
+  if (!fichier) return Statut::echec("Impossible de lire le fichier " + chemin + ".");
+  std::string debut(static_cast<std::size_t>(kOctetsLus), '\0');
+  fichier.read(debut.data(), kOctetsLus);
+  if (fichier.bad()) return Statut::echec("Impossible de lire le fichier " + chemin + ".");
+  debut.resize(static_cast<std::size_t>(fichier.gcount()));
+  return debut;
+}
+
 }  // namespace
 
 bool extension_ged(std::string_view chemin) {
@@ -29,15 +43,12 @@ bool extension_ged(std::string_view chemin) {
   return egal_sans_casse_ascii(chemin.substr(point + 1), "ged");
 }
 
-Statut reconnaitre_gedcom(const std::string& chemin) {
-  std::ifstream fichier(chemin, std::ios::binary);
-  if (!fichier) return Statut::echec("Impossible de lire le fichier " + chemin + ".");
-  std::string debut(static_cast<std::size_t>(kOctetsLus), '\0');
-  fichier.read(debut.data(), kOctetsLus);
-  if (fichier.bad()) return Statut::echec("Impossible de lire le fichier " + chemin + ".");
-  debut.resize(static_cast<std::size_t>(fichier.gcount()));
+bool extension_import(std::string_view chemin) { return extension_ged(chemin) || extension_gdz(chemin); }
 
-  const ContenuGedcom contenu = preparer_contenu(std::move(debut));
+Statut reconnaitre_gedcom(const std::string& chemin) {
+  Resultat<std::string> debut = lire_debut(chemin);
+  if (!debut.ok()) return debut.statut();
+  const ContenuGedcom contenu = preparer_contenu(std::move(debut).valeur());
   LecteurLignes lecteur(contenu.octets);
   std::string_view ligne;
   while (lecteur.suivante(ligne)) {

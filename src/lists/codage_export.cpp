@@ -1,12 +1,14 @@
 #include "lists/codage_export.h"
 
 #include "import/bloc_head.h"
+#include "import/entete_fichier.h"
 #include "util/encodings.h"
 #include "util/texte.h"
 
 namespace arbrix {
 
-CodageExport codage_declare(std::string_view declare) {
+CodageExport codage_declare(std::string_view declare, std::string_view version) {
+  if (declare.empty() && est_version_7(version)) return CodageExport::Utf8;
   // As the import reads the file again: another spelling of UTF-8 is read as
   // Windows-1252, and writing it so gives back its bytes.
   switch (lire_char(declare)) {

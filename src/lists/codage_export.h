@@ -12,8 +12,10 @@ enum class CodageExport { Windows1252, Utf8, Ansel, Utf16 };
 // The character set that makes a file true to its CHAR line `declare` (its
 // value; empty without one), which the export copies as it stands: "UTF-8"
 // gives UTF-8, "ANSEL" ANSEL, "UNICODE" or "UTF-16" UTF-16; any other value
-// Windows-1252, as the import reads such a file.
-CodageExport codage_declare(std::string_view declare);
+// Windows-1252, as the import reads such a file. A GEDCOM 7 file
+// (`version`, the header's GEDC VERS) without CHAR line is UTF-8, its only
+// character set.
+CodageExport codage_declare(std::string_view declare, std::string_view version = {});
 
 // What the file begins with: the byte-order mark of UTF-8 and UTF-16, so
 // that every line, those before the CHAR line included, is read in its

@@ -40,7 +40,7 @@ class Ecriture {
 
  private:
   Statut choisir(const FiltreAnonyme& filtre) {
-    codage_ = codage_declare(filtre.jeu_de_caracteres());
+    codage_ = codage_declare(filtre.jeu_de_caracteres(), filtre.version());
     Statut s = lignes_ > 0 ? fichier_.ecrire(debut_de_fichier(*codage_)) : Statut{};
     for (const std::string& ligne : en_attente_) {
       if (s.ok()) s = ecrire(ligne);

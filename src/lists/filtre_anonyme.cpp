@@ -42,7 +42,7 @@ std::optional<std::string_view> FiltreAnonyme::choisir(std::string_view info) {
   if (ligne.forme == LigneGedcom::Forme::Illisible) return std::nullopt;
   const int niveau =
       ligne.forme == LigneGedcom::Forme::Profonde ? kNiveauProfond : ligne.niveau - '0';
-  if (niveau == 0) return niveau_0(info, ligne.tag, ligne.valeur);
+  if (niveau == 0) return niveau_0(info, decouper_niveau_0(info).tag);
   switch (etat_) {
     case Etat::Entete: return entete(info, niveau, ligne.tag, ligne.valeur);
     case Etat::Individu: return individu(info, niveau, ligne.tag, ligne.valeur);
@@ -54,8 +54,8 @@ std::optional<std::string_view> FiltreAnonyme::choisir(std::string_view info) {
   return std::nullopt;
 }
 
-std::optional<std::string_view> FiltreAnonyme::niveau_0(std::string_view info, std::string_view tag,
-                                                        std::string_view valeur) {
+std::optional<std::string_view> FiltreAnonyme::niveau_0(std::string_view info,
+                                                        std::string_view tag) {
   // A file begins with its header: past another record, no CHAR line is to come.
   if (tag != "HEAD") entete_lu_ = true;
   evenement_ = Evenement::Aucun;
@@ -65,11 +65,11 @@ std::optional<std::string_view> FiltreAnonyme::niveau_0(std::string_view info, s
     sauter_sous_.reset();
     return info;
   }
-  if (tag.starts_with("@I")) {
+  if (tag == "INDI") {
     etat_ = Etat::Individu;
     return info;
   }
-  if (tag.starts_with("@F")) {
+  if (tag == "FAM") {
     etat_ = Etat::Famille;
     return info;
   }
@@ -77,7 +77,7 @@ std::optional<std::string_view> FiltreAnonyme::niveau_0(std::string_view info, s
     etat_ = Etat::Aucun;
     return info;
   }
-  if (tag.starts_with("@") && valeur == "SUBM") {
+  if (tag == "SUBM") {
     etat_ = Etat::Auteur;
     auteur_ = pseudonymes_.auteur();
     return info;
@@ -99,6 +99,8 @@ std::optional<std::string_view> FiltreAnonyme::entete(std::string_view info, int
   if (tag == "DATE") return remplacer(niveau_ecrit(info), tag, date_du_jour_);
   if (tag == "FILE") return remplacer(niveau_ecrit(info), tag, chemin_);
   if (tag == "CHAR" && niveau == 1) jeu_de_caracteres_ = valeur;
+  if (niveau == 1) dans_gedc_ = tag == "GEDC";
+  if (niveau == 2 && dans_gedc_ && tag == "VERS") version_ = valeur;
   return info;
 }
 

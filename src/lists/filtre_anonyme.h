@@ -14,13 +14,14 @@ namespace arbrix {
 // - the header (from "0 HEAD"): its lines as they stand, except its DATE
 //   and FILE values, replaced by today's date and the new file's path, and
 //   its NOTE, COPR and SUBN lines, left out with the lines under them;
-// - a person ("0 @I..."): NAME (with pseudonyms), SEX, FAMS, FAMC, BIRT and
-//   DEAT with the DATE and PLAC lines under them;
-// - a family ("0 @F..."): HUSB, WIFE, CHIL, MARR, _SEPR and DIV with the DATE
-//   and PLAC lines under them;
+// - a person (an INDI record, whatever its identifier): NAME (with
+//   pseudonyms), SEX, FAMS, FAMC, BIRT and DEAT with the DATE and PLAC lines
+//   under them;
+// - a family (a FAM record): HUSB, WIFE, CHIL, MARR, _SEPR and DIV with the
+//   DATE and PLAC lines under them;
 //   an event line keeps its value only when "Y" (other texts may name
 //   people: an officiant, a hospital);
-// - a submitter record ("0 @...@ SUBM", which the header names): its NAME
+// - a submitter record (SUBM, which the header names): its NAME
 //   replaced by a pseudonym of its own, its address, contacts and notes left
 //   out;
 // - the trailer.
@@ -46,6 +47,9 @@ class FiltreAnonyme {
 
   // The value of the header's CHAR line; empty while none has been read.
   const std::string& jeu_de_caracteres() const { return jeu_de_caracteres_; }
+  // The header's GEDCOM version (VERS under GEDC); empty while none has
+  // been read.
+  const std::string& version() const { return version_; }
   // True once the header is behind: a level-0 line other than HEAD has
   // been read.
   bool entete_lu() const { return entete_lu_; }
@@ -55,8 +59,7 @@ class FiltreAnonyme {
   enum class Evenement { Aucun, Naissance, Deces, Union };
 
   std::optional<std::string_view> choisir(std::string_view info);
-  std::optional<std::string_view> niveau_0(std::string_view info, std::string_view tag,
-                                           std::string_view valeur);
+  std::optional<std::string_view> niveau_0(std::string_view info, std::string_view tag);
   std::optional<std::string_view> entete(std::string_view info, int niveau, std::string_view tag,
                                          std::string_view valeur);
   std::optional<std::string_view> individu(std::string_view info, int niveau, std::string_view tag,
@@ -76,6 +79,8 @@ class FiltreAnonyme {
   std::optional<int> sauter_sous_;
   std::string auteur_;  // the pseudonym of the current submitter record
   std::string jeu_de_caracteres_;
+  std::string version_;
+  bool dans_gedc_ = false;  // the header's GEDC structure is open
   bool entete_lu_ = false;
   bool ecrit_ = false;    // a line has been written
   bool trlr_vu_ = false;  // the trailer was the last record

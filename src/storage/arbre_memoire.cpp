@@ -36,6 +36,12 @@ Resultat<ArbreMemoire> ArbreMemoire::charger(LectureArbre& source, Id id_db) {
   if (lu.ok()) lu = source.lieux(id_db, [&](const FicheLieu& l) { arbre.ajouter(l); });
   if (lu.ok()) lu = source.conjoints(id_db, [&](const LienConjoint& c) { arbre.ajouter(c); });
   if (lu.ok()) lu = source.enfants(id_db, [&](const LienEnfant& e) { arbre.ajouter(e); });
+  if (lu.ok()) {
+    lu = source.xrefs_individus(id_db, [&](Id id, std::string_view x) { arbre.ajouter_xref(id, std::string(x)); });
+  }
+  if (lu.ok()) {
+    lu = source.tous_autres_noms(id_db, [&](Id id, const NomPersonne& n) { arbre.ajouter_autre_nom(id, n); });
+  }
   if (!lu.ok()) return {lu, std::move(arbre)};
   return arbre;
 }
@@ -58,6 +64,12 @@ void ArbreMemoire::ajouter(const LienEnfant& lien) {
 }
 
 void ArbreMemoire::ajouter_ligne(Id ligne, std::string info) { lignes_[ligne] = std::move(info); }
+
+void ArbreMemoire::ajouter_xref(Id id_ind, std::string xref) { xrefs_[id_ind] = std::move(xref); }
+
+void ArbreMemoire::ajouter_autre_nom(Id id_ind, const NomPersonne& nom) {
+  autres_noms_[id_ind].push_back(nom);
+}
 
 template <class T>
 const T* ArbreMemoire::trouver(const std::map<Id, T>& table, Id id_db, Id id) const {
@@ -130,24 +142,62 @@ Resultat<IdOpt> ArbreMemoire::premiere_personne(Id id_db) {
 
 Resultat<std::vector<PersonneTrouvee>> ArbreMemoire::chercher_personnes(
     Id id_db, const std::string& pat_norm, const std::string& pre_norm) {
-  std::vector<const FichePersonne*> trouvees;
+  const auto correspond = [&](const std::string& pat, const std::string& pre) {
+    return pat.find(pat_norm) != std::string::npos && pre.find(pre_norm) != std::string::npos;
+  };
+  // Each person found, with the name that matched (nullptr: the first).
+  struct Trouvee {
+    const FichePersonne* personne;
+    const NomPersonne* autre;
+    const std::string& cle() const { return autre ? autre->pat_norm : personne->pat_norm; }
+  };
+  std::vector<Trouvee> trouvees;
   if (id_db == id_db_) {
     for (const auto& [id, p] : personnes_) {
-      if (p.pat_norm.find(pat_norm) != std::string::npos &&
-          p.pre_norm.find(pre_norm) != std::string::npos) {
-        trouvees.push_back(&p);
+      if (correspond(p.pat_norm, p.pre_norm)) {
+        trouvees.push_back({&p, nullptr});
+        continue;
+      }
+      const auto autres = autres_noms_.find(id);
+      if (autres == autres_noms_.end()) continue;
+      for (const NomPersonne& nom : autres->second) {
+        if (!correspond(nom.pat_norm, nom.pre_norm)) continue;
+        trouvees.push_back({&p, &nom});
+        break;
       }
     }
   }
   // personnes_ is in number order: a stable sort keeps it among equal surnames.
   std::stable_sort(trouvees.begin(), trouvees.end(),
-                   [](const FichePersonne* a, const FichePersonne* b) { return a->pat_norm < b->pat_norm; });
+                   [](const Trouvee& a, const Trouvee& b) { return a.cle() < b.cle(); });
   std::vector<PersonneTrouvee> resultat;
   resultat.reserve(trouvees.size());
-  for (const FichePersonne* p : trouvees) {
-    resultat.push_back({p->id_ind, p->patronyme, p->prenom, p->sexe, p->naissance.d, p->deces.d});
+  for (const Trouvee& t : trouvees) {
+    const FichePersonne* p = t.personne;
+    resultat.push_back({p->id_ind, p->patronyme, p->prenom, p->sexe, p->naissance.d, p->deces.d,
+                        t.autre ? t.autre->patronyme : "", t.autre ? t.autre->prenom : ""});
   }
   return resultat;
+}
+
+Resultat<std::optional<std::string>> ArbreMemoire::xref_individu(Id id_db, Id id_ind) {
+  const auto trouve = xrefs_.find(id_ind);
+  if (id_db != id_db_ || trouve == xrefs_.end()) return std::optional<std::string>();
+  return std::optional<std::string>(trouve->second);
+}
+
+Resultat<IdOpt> ArbreMemoire::individu_par_xref(Id id_db, const std::string& xref) {
+  if (id_db != id_db_) return IdOpt();
+  for (const auto& [id, x] : xrefs_) {
+    if (x == xref) return IdOpt(id);
+  }
+  return IdOpt();
+}
+
+Resultat<std::vector<NomPersonne>> ArbreMemoire::autres_noms(Id id_db, Id id_ind) {
+  const auto trouve = autres_noms_.find(id_ind);
+  if (id_db != id_db_ || trouve == autres_noms_.end()) return std::vector<NomPersonne>();
+  return trouve->second;
 }
 
 Statut ArbreMemoire::personnes(Id id_db, const std::function<void(const FichePersonne&)>& par_ligne) {
@@ -227,6 +277,22 @@ Statut ArbreMemoire::lignes_gedcom(Id id_db,
                                    const std::function<void(Id ligne, std::string_view info)>& par_ligne) {
   if (id_db == id_db_) {
     for (const auto& [ligne, info] : lignes_) par_ligne(ligne, info);
+  }
+  return {};
+}
+
+Statut ArbreMemoire::xrefs_individus(
+    Id id_db, const std::function<void(Id id_ind, std::string_view xref)>& par_ligne) {
+  if (id_db != id_db_) return {};
+  for (const auto& [id, xref] : xrefs_) par_ligne(id, xref);
+  return {};
+}
+
+Statut ArbreMemoire::tous_autres_noms(
+    Id id_db, const std::function<void(Id id_ind, const NomPersonne&)>& par_ligne) {
+  if (id_db != id_db_) return {};
+  for (const auto& [id, noms] : autres_noms_) {
+    for (const NomPersonne& nom : noms) par_ligne(id, nom);
   }
   return {};
 }

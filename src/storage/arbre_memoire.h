@@ -34,6 +34,9 @@ class ArbreMemoire : public LectureArbre {
   void ajouter(const LienConjoint& lien);
   void ajouter(const LienEnfant& lien);
   void ajouter_ligne(Id ligne, std::string info);
+  void ajouter_xref(Id id_ind, std::string xref);
+  // One more name of the person, after those it has.
+  void ajouter_autre_nom(Id id_ind, const NomPersonne& nom);
 
   Resultat<long> nbr_ind(Id id_db) override;
   Resultat<long> nbr_uni(Id id_db) override;
@@ -47,6 +50,9 @@ class ArbreMemoire : public LectureArbre {
   Resultat<IdOpt> premiere_personne(Id id_db) override;
   Resultat<std::vector<PersonneTrouvee>> chercher_personnes(Id id_db, const std::string& pat_norm,
                                                             const std::string& pre_norm) override;
+  Resultat<std::optional<std::string>> xref_individu(Id id_db, Id id_ind) override;
+  Resultat<IdOpt> individu_par_xref(Id id_db, const std::string& xref) override;
+  Resultat<std::vector<NomPersonne>> autres_noms(Id id_db, Id id_ind) override;
 
   Statut personnes(Id id_db, const std::function<void(const FichePersonne&)>& par_ligne) override;
   Statut unions(Id id_db, const std::function<void(const FicheUnion&)>& par_ligne) override;
@@ -57,6 +63,10 @@ class ArbreMemoire : public LectureArbre {
                             const std::function<void(const PersonneACocher&)>& par_ligne) override;
   Statut unions_a_cocher(Id id_db, const DatesACocher& cocher,
                          const std::function<void(const UnionACocher&)>& par_ligne) override;
+  Statut xrefs_individus(Id id_db,
+                         const std::function<void(Id id_ind, std::string_view xref)>& par_ligne) override;
+  Statut tous_autres_noms(Id id_db,
+                          const std::function<void(Id id_ind, const NomPersonne&)>& par_ligne) override;
   Resultat<long> nbr_lignes_gedcom(Id id_db) override;
   Statut lignes_gedcom(Id id_db,
                        const std::function<void(Id ligne, std::string_view info)>& par_ligne) override;
@@ -76,6 +86,8 @@ class ArbreMemoire : public LectureArbre {
   std::map<Id, std::set<Id>> conjoints_d_union_;
   std::map<Id, std::set<Id>> enfants_d_union_;
   std::map<Id, std::string> lignes_;
+  std::map<Id, std::string> xrefs_;
+  std::map<Id, std::vector<NomPersonne>> autres_noms_;
 };
 
 }  // namespace arbrix

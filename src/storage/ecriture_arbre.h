@@ -41,6 +41,14 @@ class EcritureArbre {
   virtual Statut sauver_union_enfant(Id id_db, Id id_union, Id id_enfant, int num_enfant,
                                      const std::string& type_filia) = 0;
   virtual Statut sauver_gedcom(Id id_db, Id num_lgn, const std::string& enreg) = 0;
+  // Keeps the cross-reference identifier of a person or a union as its file
+  // wrote it ("@P12@", "@I0012@"): the number the store knows it by may
+  // differ (table ident_individu, ident_union).
+  virtual Statut sauver_xref_individu(Id id_db, Id id_ind, const std::string& xref) = 0;
+  virtual Statut sauver_xref_union(Id id_db, Id id_union, const std::string& xref) = 0;
+  // The names of a person after the first, ranked from 1 in this order
+  // (table autre_nom); stops at the first refusal.
+  virtual Statut sauver_autres_noms(Id id_db, Id id_ind, const std::vector<NomPersonne>& noms) = 0;
 
   // Import mode: while on, the writes above are grouped, until
   // valider_import() (the import calls it at progress ticks and at the end);

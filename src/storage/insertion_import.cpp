@@ -65,4 +65,16 @@ const InsertionImport kInsertionUniEnf("uni_enf",
 const InsertionImport kInsertionGedcom("gedcom", {"id_db", "ligne", "info"}, 1, Ordre::Croissant,
                                        "Problème lors de l'insertion dans la table 'gedcom'");
 
+const InsertionImport kInsertionXrefIndividu(
+    "ident_individu", {"id_db", "id_ind", "xref"}, 1, Ordre::Quelconque,
+    "Problème lors de l'insertion dans la table 'ident_individu'");
+
+const InsertionImport kInsertionXrefUnion("ident_union", {"id_db", "id_union", "xref"}, 1,
+                                          Ordre::Quelconque,
+                                          "Problème lors de l'insertion dans la table 'ident_union'");
+
+const InsertionImport kInsertionAutreNom(
+    "autre_nom", {"id_db", "id_ind", "ordre", "prenom", "patronyme", "pre_norm", "pat_norm"}, 2,
+    Ordre::Quelconque, "Problème lors de l'insertion dans la table 'autre_nom'");
+
 }  // namespace arbrix

@@ -41,6 +41,9 @@ extern const InsertionImport kInsertionIndiUnion;
 extern const InsertionImport kInsertionUnion;
 extern const InsertionImport kInsertionUniEnf;
 extern const InsertionImport kInsertionGedcom;
+extern const InsertionImport kInsertionXrefIndividu;
+extern const InsertionImport kInsertionXrefUnion;
+extern const InsertionImport kInsertionAutreNom;
 
 }  // namespace arbrix
 

@@ -37,10 +37,13 @@ struct InfoUnion {
 
 // A person found by the search on names (chercher_personnes): what its
 // result line shows, and the birth and death dates (8 chars or empty) that
-// the search's date criteria compare.
+// the search's date criteria compare. When the person is found by one of
+// its other names only, autre_patronyme and autre_prenom are that name
+// (both empty otherwise).
 struct PersonneTrouvee {
   Id id_ind = 0;
   std::string patronyme, prenom, sexe, date_naissance, date_deces;
+  std::string autre_patronyme = {}, autre_prenom = {};
   bool operator==(const PersonneTrouvee&) const = default;
 };
 
@@ -159,12 +162,23 @@ class LectureArbre {
   // The lowest person number of the dataset; nullopt when it has no person.
   virtual Resultat<IdOpt> premiere_personne(Id id_db) = 0;
   // The persons whose normal surname (pat_norm) contains `pat_norm` and whose
-  // normal given names (pre_norm) contain `pre_norm`, ordered by normal
-  // surname, then by number. Both are normal forms (A-Z, 0-9; see
+  // normal given names (pre_norm) contain `pre_norm`, by their first name
+  // or, failing that, by one of their other names (the first of them that
+  // matches is given with the person); ordered by the normal surname of the
+  // name that matched, then by number. Both are normal forms (A-Z, 0-9; see
   // normaliser): an empty one matches every person.
   virtual Resultat<std::vector<PersonneTrouvee>> chercher_personnes(Id id_db,
                                                                     const std::string& pat_norm,
                                                                     const std::string& pre_norm) = 0;
+  // The cross-reference identifier of a person as its file wrote it
+  // ("@P12@"); nullopt when the dataset keeps none for it (a dataset
+  // imported by an earlier version).
+  virtual Resultat<std::optional<std::string>> xref_individu(Id id_db, Id id_ind) = 0;
+  // The person whose file identifier is exactly `xref` ("@P12@"); nullopt
+  // when there is none.
+  virtual Resultat<IdOpt> individu_par_xref(Id id_db, const std::string& xref) = 0;
+  // The names of a person after the first, in the order of its record.
+  virtual Resultat<std::vector<NomPersonne>> autres_noms(Id id_db, Id id_ind) = 0;
 
   // --- a whole dataset
   // Persons by id_ind.
@@ -189,6 +203,12 @@ class LectureArbre {
   // neither kind is asked for.
   virtual Statut unions_a_cocher(Id id_db, const DatesACocher& cocher,
                                  const std::function<void(const UnionACocher&)>& par_ligne) = 0;
+  // The file's identifiers of the persons that have one kept, by id_ind.
+  virtual Statut xrefs_individus(Id id_db,
+                                 const std::function<void(Id id_ind, std::string_view xref)>& par_ligne) = 0;
+  // The other names of every person, by (id_ind, rank).
+  virtual Statut tous_autres_noms(Id id_db,
+                                  const std::function<void(Id id_ind, const NomPersonne&)>& par_ligne) = 0;
   // The number of raw lines stored for the dataset.
   virtual Resultat<long> nbr_lignes_gedcom(Id id_db) = 0;
   // The raw lines of the imported file, by line number.

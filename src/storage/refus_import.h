@@ -14,11 +14,14 @@ struct RefusImport {
   long lieux = 0;
   long lignes = 0;
   long liens = 0;
+  // Rows of ident_individu, ident_union and autre_nom: what the file calls a
+  // record, and a person's other names.
+  long complements = 0;
   // Commits that failed. The rows pending at that moment may be lost without
   // being counted above: only counting the rows kept tells.
   long validations = 0;
 
-  long total() const { return individus + unions + lieux + lignes + liens; }
+  long total() const { return individus + unions + lieux + lignes + liens + complements; }
   bool operator==(const RefusImport&) const = default;
 
   // Counts one refused row of `table` (individu, unio, lieu, gedcom,
@@ -34,6 +37,8 @@ struct RefusImport {
       ++lignes;
     } else if (table == "indi_union" || table == "uni_enf") {
       ++liens;
+    } else if (table == "ident_individu" || table == "ident_union" || table == "autre_nom") {
+      ++complements;
     }
   }
 };

@@ -52,6 +52,9 @@ class SqlCommun : public Sql {
   Statut sauver_union_enfant(Id id_db, Id id_union, Id id_enfant, int num_enfant,
                              const std::string& type_filia) override;
   Statut sauver_gedcom(Id id_db, Id num_lgn, const std::string& enreg) override;
+  Statut sauver_xref_individu(Id id_db, Id id_ind, const std::string& xref) override;
+  Statut sauver_xref_union(Id id_db, Id id_union, const std::string& xref) override;
+  Statut sauver_autres_noms(Id id_db, Id id_ind, const std::vector<NomPersonne>& noms) override;
   RefusImport refus_import() const override;
 
   Resultat<long> nbr_ind(Id id_db) override;
@@ -66,6 +69,9 @@ class SqlCommun : public Sql {
   Resultat<IdOpt> premiere_personne(Id id_db) override;
   Resultat<std::vector<PersonneTrouvee>> chercher_personnes(Id id_db, const std::string& pat_norm,
                                                             const std::string& pre_norm) override;
+  Resultat<std::optional<std::string>> xref_individu(Id id_db, Id id_ind) override;
+  Resultat<IdOpt> individu_par_xref(Id id_db, const std::string& xref) override;
+  Resultat<std::vector<NomPersonne>> autres_noms(Id id_db, Id id_ind) override;
 
   Statut personnes(Id id_db, const std::function<void(const FichePersonne&)>& par_ligne) override;
   Statut unions(Id id_db, const std::function<void(const FicheUnion&)>& par_ligne) override;
@@ -76,6 +82,10 @@ class SqlCommun : public Sql {
                             const std::function<void(const PersonneACocher&)>& par_ligne) override;
   Statut unions_a_cocher(Id id_db, const DatesACocher& cocher,
                          const std::function<void(const UnionACocher&)>& par_ligne) override;
+  Statut xrefs_individus(Id id_db,
+                         const std::function<void(Id id_ind, std::string_view xref)>& par_ligne) override;
+  Statut tous_autres_noms(Id id_db,
+                          const std::function<void(Id id_ind, const NomPersonne&)>& par_ligne) override;
   Resultat<long> nbr_lignes_gedcom(Id id_db) override;
   Statut lignes_gedcom(Id id_db,
                        const std::function<void(Id ligne, std::string_view info)>& par_ligne) override;
@@ -122,11 +132,13 @@ class SqlCommun : public Sql {
   virtual void annuler_transaction() = 0;
 
   // Called by db_init once connected: creates the tables that stores of
-  // earlier versions lack (bdd_etat), and notes whether they can be read (a
-  // read-only store of an earlier version has none).
+  // earlier versions lack (bdd_etat; ident_individu, ident_union and
+  // autre_nom), and notes whether they can be read (a read-only store of an
+  // earlier version has none).
   void completer_schema();
-  // The statement that creates table bdd_etat when it is missing.
-  virtual const char* sql_creer_bdd_etat() const = 0;
+  // The statements that create those tables when they are missing: bdd_etat
+  // first.
+  virtual std::vector<std::string_view> sql_tables_ajoutees() const = 0;
 
   // id_db, description and dthr_creation (as YYYY-MM-DD HH:MM:SS) of every
   // dataset, in the store's order.
@@ -174,6 +186,9 @@ class SqlCommun : public Sql {
 
   // Table bdd_etat can be read on this connection.
   bool etats_lisibles_ = false;
+  // Tables ident_individu, ident_union and autre_nom can be read on this
+  // connection: without them, a dataset has no identifiers nor other names.
+  bool complements_lisibles_ = false;
 
   std::ostream& console_;
 };

@@ -56,8 +56,13 @@ Resultat<std::vector<JeuDonnees>> SqlCommun::liste_bdd() {
 }
 
 void SqlCommun::completer_schema() {
-  (void)executer(sql_creer_bdd_etat(), {});
+  for (std::string_view creation : sql_tables_ajoutees()) (void)executer(creation, {});
   etats_lisibles_ = executer("SELECT COUNT(*) FROM bdd_etat", {}).ok;
+  complements_lisibles_ = true;
+  for (const char* table : {"ident_individu", "ident_union", "autre_nom"}) {
+    const std::string lecture = std::string("SELECT COUNT(*) FROM ") + table + " WHERE id_db = 0";
+    complements_lisibles_ = complements_lisibles_ && executer(lecture, {}).ok;
+  }
 }
 
 void SqlCommun::lire_etats(std::vector<JeuDonnees>& jeux) {
@@ -149,6 +154,11 @@ Statut SqlCommun::bdd_suppr(Id bdd_id) {
     r = executer(sql, {bdd_id});
   }
   if (r.ok && etats_lisibles_) r = executer("DELETE FROM bdd_etat WHERE id_db = ?", {bdd_id});
+  for (const char* sql : {"DELETE FROM ident_individu WHERE id_db = ?",
+                          "DELETE FROM ident_union WHERE id_db = ?",
+                          "DELETE FROM autre_nom WHERE id_db = ?"}) {
+    if (r.ok && complements_lisibles_) r = executer(sql, {bdd_id});
+  }
   if (r.ok) r = valider_transaction();
   if (!r.ok) {
     // All or nothing: a half-deleted dataset would be worse than none.

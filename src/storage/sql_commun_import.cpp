@@ -97,4 +97,22 @@ Statut SqlCommun::sauver_gedcom(Id id_db, Id num_lgn, const std::string& enreg) 
   return inserer(kInsertionGedcom, {id_db, num_lgn, enreg});
 }
 
+Statut SqlCommun::sauver_xref_individu(Id id_db, Id id_ind, const std::string& xref) {
+  return inserer(kInsertionXrefIndividu, {id_db, id_ind, xref});
+}
+
+Statut SqlCommun::sauver_xref_union(Id id_db, Id id_union, const std::string& xref) {
+  return inserer(kInsertionXrefUnion, {id_db, id_union, xref});
+}
+
+Statut SqlCommun::sauver_autres_noms(Id id_db, Id id_ind, const std::vector<NomPersonne>& noms) {
+  Id ordre = 0;
+  for (const NomPersonne& nom : noms) {
+    Statut ecrit = inserer(kInsertionAutreNom, {id_db, id_ind, ++ordre, nom.prenom, nom.patronyme,
+                                                nom.pre_norm, nom.pat_norm});
+    if (!ecrit.ok()) return ecrit;
+  }
+  return {};
+}
+
 }  // namespace arbrix

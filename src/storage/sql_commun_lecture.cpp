@@ -1,4 +1,7 @@
 // Reading persons, unions, children and places of one dataset.
+#include <algorithm>
+#include <unordered_set>
+
 #include "storage/sql_commun.h"
 
 namespace arbrix {
@@ -12,6 +15,22 @@ InfosDate date_lue(const Ligne& ligne, std::size_t premiere) {
 }
 
 Id id_de(const Valeur& v) { return entier_de(v).value_or(0); }
+
+// The persons found, ordered by the normal surname of the name that
+// matched (cles, one per person), then by number.
+std::vector<PersonneTrouvee> trier_par_nom(std::vector<PersonneTrouvee> trouvees,
+                                           const std::vector<std::string>& cles) {
+  std::vector<size_t> ordre(trouvees.size());
+  for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+  std::sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) {
+    if (cles[a] != cles[b]) return cles[a] < cles[b];
+    return trouvees[a].id_ind < trouvees[b].id_ind;
+  });
+  std::vector<PersonneTrouvee> triees;
+  triees.reserve(trouvees.size());
+  for (size_t i : ordre) triees.push_back(std::move(trouvees[i]));
+  return triees;
+}
 
 }  // namespace
 
@@ -137,10 +156,11 @@ Resultat<IdOpt> SqlCommun::premiere_personne(Id id_db) {
 Resultat<std::vector<PersonneTrouvee>> SqlCommun::chercher_personnes(Id id_db,
                                                                      const std::string& pat_norm,
                                                                      const std::string& pre_norm) {
+  const std::vector<Valeur> motifs{id_db, "%" + pat_norm + "%", "%" + pre_norm + "%"};
   Reponse r = executer(
-      "SELECT id_ind, patronyme, prenom, sexe, dtn_d, dtd_d FROM individu"
+      "SELECT id_ind, patronyme, prenom, sexe, dtn_d, dtd_d, pat_norm FROM individu"
       " WHERE id_db = ? AND pat_norm LIKE ? AND pre_norm LIKE ? ORDER BY pat_norm, id_ind",
-      {id_db, "%" + pat_norm + "%", "%" + pre_norm + "%"});
+      motifs);
   if (!r.ok) return signaler("Problème lors de l'accès à la table 'individu' (recherche) !", r.erreur);
   std::vector<PersonneTrouvee> trouvees;
   trouvees.reserve(r.lignes.size());
@@ -148,7 +168,65 @@ Resultat<std::vector<PersonneTrouvee>> SqlCommun::chercher_personnes(Id id_db,
     trouvees.push_back(
         {id_de(l[0]), texte_de(l[1]), texte_de(l[2]), texte_de(l[3]), texte_de(l[4]), texte_de(l[5])});
   }
-  return trouvees;
+  if (!complements_lisibles_) return trouvees;
+  // The persons found by another of their names: the first such name of
+  // each person not found already, placed by its own surname.
+  Reponse autres = executer(
+      "SELECT i.id_ind, i.patronyme, i.prenom, i.sexe, i.dtn_d, i.dtd_d, a.patronyme, a.prenom,"
+      " a.pat_norm FROM autre_nom a JOIN individu i ON i.id_db = a.id_db AND i.id_ind = a.id_ind"
+      " WHERE a.id_db = ? AND a.pat_norm LIKE ? AND a.pre_norm LIKE ?"
+      " ORDER BY a.id_ind, a.ordre",
+      motifs);
+  if (!autres.ok) {
+    return {signaler("Problème lors de l'accès à la table 'autre_nom' (recherche) !", autres.erreur),
+            std::move(trouvees)};
+  }
+  if (autres.lignes.empty()) return trouvees;
+  std::vector<std::string> cles;
+  cles.reserve(trouvees.size() + autres.lignes.size());
+  for (const Ligne& l : r.lignes) cles.push_back(texte_de(l[6]));
+  std::unordered_set<Id> deja;
+  for (const PersonneTrouvee& p : trouvees) deja.insert(p.id_ind);
+  for (const Ligne& l : autres.lignes) {
+    if (!deja.insert(id_de(l[0])).second) continue;
+    trouvees.push_back({id_de(l[0]), texte_de(l[1]), texte_de(l[2]), texte_de(l[3]), texte_de(l[4]),
+                        texte_de(l[5]), texte_de(l[6]), texte_de(l[7])});
+    cles.push_back(texte_de(l[8]));
+  }
+  return trier_par_nom(std::move(trouvees), cles);
+}
+
+Resultat<std::optional<std::string>> SqlCommun::xref_individu(Id id_db, Id id_ind) {
+  if (!complements_lisibles_) return std::optional<std::string>();
+  auto ligne = lire_ligne("SELECT xref FROM ident_individu WHERE id_db = ? AND id_ind = ?",
+                          {id_db, id_ind},
+                          "Problème lors de l'accès à la table 'ident_individu' !");
+  if (!ligne.ok()) return ligne.statut();
+  if (!*ligne) return std::optional<std::string>();
+  return std::optional<std::string>(texte_de((**ligne)[0]));
+}
+
+Resultat<IdOpt> SqlCommun::individu_par_xref(Id id_db, const std::string& xref) {
+  if (!complements_lisibles_) return IdOpt();
+  auto ligne = lire_ligne("SELECT id_ind FROM ident_individu WHERE id_db = ? AND xref = ?",
+                          {id_db, xref}, "Problème lors de l'accès à la table 'ident_individu' !");
+  if (!ligne.ok()) return {ligne.statut(), IdOpt()};
+  if (!*ligne) return IdOpt();
+  return entier_de((**ligne)[0]);
+}
+
+Resultat<std::vector<NomPersonne>> SqlCommun::autres_noms(Id id_db, Id id_ind) {
+  if (!complements_lisibles_) return std::vector<NomPersonne>();
+  Reponse r = executer(
+      "SELECT prenom, patronyme, pre_norm, pat_norm FROM autre_nom"
+      " WHERE id_db = ? AND id_ind = ? ORDER BY ordre",
+      {id_db, id_ind});
+  if (!r.ok) return signaler("Problème lors de l'accès à la table 'autre_nom' !", r.erreur);
+  std::vector<NomPersonne> noms;
+  for (const Ligne& l : r.lignes) {
+    noms.push_back({texte_de(l[0]), texte_de(l[1]), texte_de(l[2]), texte_de(l[3])});
+  }
+  return noms;
 }
 
 // ---- a whole dataset
@@ -283,6 +361,27 @@ Statut SqlCommun::lignes_gedcom(Id id_db,
         par_ligne(id_de(l[0]), info ? std::string_view(*info) : std::string_view());
       },
       "Problème lors de l'accès à la table 'gedcom' (lecture du jeu) !");
+}
+
+Statut SqlCommun::xrefs_individus(Id id_db,
+                                  const std::function<void(Id id_ind, std::string_view xref)>& par_ligne) {
+  if (!complements_lisibles_) return {};
+  return parcourir("SELECT id_ind, xref FROM ident_individu WHERE id_db = ? ORDER BY id_ind", id_db,
+                   [&](const Ligne& l) { par_ligne(id_de(l[0]), texte_de(l[1])); },
+                   "Problème lors de l'accès à la table 'ident_individu' !");
+}
+
+Statut SqlCommun::tous_autres_noms(Id id_db,
+                                   const std::function<void(Id id_ind, const NomPersonne&)>& par_ligne) {
+  if (!complements_lisibles_) return {};
+  return parcourir(
+      "SELECT id_ind, prenom, patronyme, pre_norm, pat_norm FROM autre_nom WHERE id_db = ?"
+      " ORDER BY id_ind, ordre",
+      id_db,
+      [&](const Ligne& l) {
+        par_ligne(id_de(l[0]), {texte_de(l[1]), texte_de(l[2]), texte_de(l[3]), texte_de(l[4])});
+      },
+      "Problème lors de l'accès à la table 'autre_nom' !");
 }
 
 }  // namespace arbrix

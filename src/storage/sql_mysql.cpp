@@ -281,10 +281,27 @@ void SqlMysql::dire_coupure(const Destination& d, size_t avant, size_t apres) {
             << " caractères) est coupée à " << apres << " caractères." << std::endl;
 }
 
-const char* SqlMysql::sql_creer_bdd_etat() const {
-  return "CREATE TABLE IF NOT EXISTS `bdd_etat` (`id_db` bigint UNSIGNED NOT NULL,"
-         " `etat` varchar(12) NOT NULL, `ligne` bigint UNSIGNED NOT NULL DEFAULT 0,"
-         " `raison` mediumtext, PRIMARY KEY (`id_db`)) ENGINE=MyISAM DEFAULT CHARSET=utf8mb4";
+// The file's identifiers compare exactly (utf8mb4_bin), as in SQLite: @p1@
+// and @P1@ may be two records.
+std::vector<std::string_view> SqlMysql::sql_tables_ajoutees() const {
+  return {
+      "CREATE TABLE IF NOT EXISTS `bdd_etat` (`id_db` bigint UNSIGNED NOT NULL,"
+      " `etat` varchar(12) NOT NULL, `ligne` bigint UNSIGNED NOT NULL DEFAULT 0,"
+      " `raison` mediumtext, PRIMARY KEY (`id_db`)) ENGINE=MyISAM DEFAULT CHARSET=utf8mb4",
+      "CREATE TABLE IF NOT EXISTS `ident_individu` (`id_db` bigint UNSIGNED NOT NULL,"
+      " `id_ind` bigint UNSIGNED NOT NULL,"
+      " `xref` mediumtext CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL,"
+      " PRIMARY KEY (`id_db`, `id_ind`)) ENGINE=MyISAM DEFAULT CHARSET=utf8mb4",
+      "CREATE TABLE IF NOT EXISTS `ident_union` (`id_db` bigint UNSIGNED NOT NULL,"
+      " `id_union` bigint UNSIGNED NOT NULL,"
+      " `xref` mediumtext CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL,"
+      " PRIMARY KEY (`id_db`, `id_union`)) ENGINE=MyISAM DEFAULT CHARSET=utf8mb4",
+      "CREATE TABLE IF NOT EXISTS `autre_nom` (`id_db` bigint UNSIGNED NOT NULL,"
+      " `id_ind` bigint UNSIGNED NOT NULL, `ordre` int UNSIGNED NOT NULL,"
+      " `prenom` mediumtext NOT NULL, `patronyme` mediumtext NOT NULL,"
+      " `pre_norm` mediumtext NOT NULL, `pat_norm` mediumtext NOT NULL,"
+      " PRIMARY KEY (`id_db`, `id_ind`, `ordre`)) ENGINE=MyISAM DEFAULT CHARSET=utf8mb4",
+  };
 }
 
 const char* SqlMysql::sql_liste_bdd() const {

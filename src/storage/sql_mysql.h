@@ -73,7 +73,7 @@ class SqlMysql final : public SqlCommun {
   Reponse debut_transaction() override { return {}; }
   Reponse valider_transaction() override { return {}; }
   void annuler_transaction() override {}
-  const char* sql_creer_bdd_etat() const override;
+  std::vector<std::string_view> sql_tables_ajoutees() const override;
   const char* sql_liste_bdd() const override;
   const char* sql_maj_0914() const override;
   Valeur union_parents_absente() const override;

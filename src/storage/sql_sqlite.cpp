@@ -158,9 +158,18 @@ void SqlSqlite::annuler_transaction() {
   if (db_ && !sqlite3_get_autocommit(db_)) executer_sqlite(db_, "ROLLBACK", {});
 }
 
-const char* SqlSqlite::sql_creer_bdd_etat() const {
-  return "CREATE TABLE IF NOT EXISTS bdd_etat (id_db INTEGER PRIMARY KEY, etat TEXT,"
-         " ligne INTEGER, raison TEXT)";
+std::vector<std::string_view> SqlSqlite::sql_tables_ajoutees() const {
+  return {
+      "CREATE TABLE IF NOT EXISTS bdd_etat (id_db INTEGER PRIMARY KEY, etat TEXT,"
+      " ligne INTEGER, raison TEXT)",
+      "CREATE TABLE IF NOT EXISTS ident_individu (id_db INTEGER, id_ind INTEGER, xref TEXT,"
+      " PRIMARY KEY (id_db, id_ind))",
+      "CREATE TABLE IF NOT EXISTS ident_union (id_db INTEGER, id_union INTEGER, xref TEXT,"
+      " PRIMARY KEY (id_db, id_union))",
+      "CREATE TABLE IF NOT EXISTS autre_nom (id_db INTEGER, id_ind INTEGER, ordre INTEGER,"
+      " prenom TEXT, patronyme TEXT, pre_norm TEXT, pat_norm TEXT,"
+      " PRIMARY KEY (id_db, id_ind, ordre))",
+  };
 }
 
 const char* SqlSqlite::sql_liste_bdd() const {

@@ -28,6 +28,15 @@ struct InfosDate {
   bool operator==(const InfosDate&) const = default;
 };
 
+// One name of a person as written in the file (given names, surname) with
+// their normal forms: the names after the first (married names, aliases,
+// other spellings), which table autre_nom keeps.
+struct NomPersonne {
+  std::string prenom, patronyme;
+  std::string pre_norm, pat_norm;
+  bool operator==(const NomPersonne&) const = default;
+};
+
 }  // namespace arbrix
 
 #endif  // ARBRIX_STORAGE_TYPES_H_

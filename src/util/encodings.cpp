@@ -5,6 +5,8 @@
 #include <unicode/unistr.h>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "util/texte.h"
 #include "util/texte_sur.h"
@@ -256,6 +258,29 @@ std::string utf8_valide(std::string_view octets) {
     }
   }
   return sortie;
+}
+
+bool est_utf8(std::string_view octets) {
+  constexpr std::uint64_t kBitsHauts = 0x8080808080808080ULL;
+  for (size_t pos = 0; pos < octets.size();) {
+    // Eight ASCII bytes at a time: most of a GEDCOM file.
+    std::uint64_t huit;
+    if (pos + sizeof huit <= octets.size()) {
+      std::memcpy(&huit, octets.data() + pos, sizeof huit);
+      if ((huit & kBitsHauts) == 0) {
+        pos += sizeof huit;
+        continue;
+      }
+    }
+    if (static_cast<unsigned char>(octets[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    bool valide = true;
+    lire_utf8(octets, pos, &valide);
+    if (!valide) return false;
+  }
+  return true;
 }
 
 std::string ansel_vers_utf8(std::string_view octets) {

@@ -29,6 +29,9 @@ std::string utf8_vers_utf16le(std::string_view texte);
 // Checks UTF-8 and replaces every invalid sequence with U+FFFD.
 std::string utf8_valide(std::string_view octets);
 
+// Whether the bytes are UTF-8 throughout (pure ASCII is).
+bool est_utf8(std::string_view octets);
+
 // ANSEL (ANSI/NISO Z39.47, the GEDCOM 5.5 character set) to UTF-8: the
 // combining diacritics, written before their letter, follow it and the result
 // is composed to NFC. An undefined byte gives U+FFFD. Time in proportion to the

@@ -180,10 +180,10 @@ TEST_F(ArbrixCli, RefusPuisArretStatut3AvecLesDeux) {
   ASSERT_EQ(init().statut, 0);
   ecrire(dossier_ / "doublons.ged",
          "0 HEAD\n0 @I1@ INDI\n1 NAME Jean /Martin/\n0 @I1@ INDI\n1 NAME Paul /Martin/\n"
-         "0 @X1@ REPO\n0 TRLR\n");
+         "0 @X1@\n0 TRLR\n");
   const Sortie s = lancer("importer '" + (dossier_ / "doublons.ged") + "' --description D");
   EXPECT_EQ(s.statut, 3);
-  EXPECT_NE(s.err.find("Importation interrompue à la ligne 6 : tag @X1@ non pris en charge !\n"
+  EXPECT_NE(s.err.find("Importation interrompue à la ligne 6 : tag GEDCOM non pris en charge ! --> @X1@\n"
                        "De plus, la base de données a refusé 1 individu(s) sur 2.\n"
                        "Le jeu de données 1 est conservé, incomplet"),
             std::string::npos)
@@ -194,18 +194,19 @@ TEST_F(ArbrixCli, RefusPuisArretStatut3AvecLesDeux) {
 TEST_F(ArbrixCli, ImportInterrompuStatut3AvecLaRaison) {
   ASSERT_EQ(init().statut, 0);
   ASSERT_EQ(lancer("importer " + echantillon("Sopranos.ged") + " --description Complet").statut, 0);
-  const Sortie s = lancer("importer " + echantillon("ANSEL.GED") + " --description Ansel");
+  const Sortie s = lancer("importer '" + std::string(ARBRIX_FIXTURES) +
+                          "/arret_xref.ged' --description Arret");
   EXPECT_EQ(s.statut, 3);
-  EXPECT_NE(s.err.find("Importation interrompue à la ligne 44 : tag @MOTHER@ non pris en charge !\n"
+  EXPECT_NE(s.err.find("Importation interrompue à la ligne 4 : tag GEDCOM non pris en charge ! --> @P1@\n"
                        "Le jeu de données 2 est conservé, incomplet"),
             std::string::npos)
       << s.err;
-  EXPECT_NE(s.out.find("\n\nATTENTION : tag @MOTHER@ non pris en charge !\n"), std::string::npos);
+  EXPECT_NE(s.out.find("\n\nATTENTION : tag GEDCOM non pris en charge ! --> @P1@\n"), std::string::npos);
   const std::regex attendu(
       "\\* 1\tComplet\t[^\t]*\t8 individus\t\\d+ liens individu-union\n"
-      "  2\tAnsel\t[^\t]*\t\\d+ individus\t\\d+ liens individu-union\t"
-      "Jeu de données incomplet : importation arrêtée à la ligne 44 "
-      "\\(tag @MOTHER@ non pris en charge !\\)\\.\n");
+      "  2\tArret\t[^\t]*\t1 individus\t0 liens individu-union\t"
+      "Jeu de données incomplet : importation arrêtée à la ligne 4 "
+      "\\(tag GEDCOM non pris en charge ! --> @P1@\\)\\.\n");
   const std::string jeux = lancer("jeux").out;
   EXPECT_TRUE(std::regex_match(jeux, attendu)) << jeux;
 }
@@ -367,12 +368,39 @@ TEST_F(ArbrixCli, ChercherNumeroAfficheLaFiche) {
   Sortie s = lancer("chercher --numero 7 --nom martin --naissance mauvais");
   ASSERT_EQ(s.statut, 0) << s.err;
   EXPECT_EQ(s.out,
-            "N° : 7\nNom : Dupont, Jean\nNaissance : 17/02/1890 - Lyon\nDécès : 03/05/1950\n"
+            "N° : 7\nIdentifiant GEDCOM : @I7@\nNom : Dupont, Jean\nAutres noms :\n"
+            "Naissance : 17/02/1890 - Lyon\nDécès : 03/05/1950\n"
             "Conjoint : Martin, Marie\nMariage : 19150612 - Lyon (sép)\nPère : Dupont, Pierre\nMère :\n");
   s = lancer("chercher --numero ' 0 '");
   ASSERT_EQ(s.statut, 0) << s.err;
   EXPECT_EQ(s.out,
-            "N° : 0\nNom : Zéro, Zoé\nNaissance : 12/12/1849\nDécès :\nConjoint :\nMariage :\nPère :\nMère :\n");
+            "N° : 0\nIdentifiant GEDCOM : @I0@\nNom : Zéro, Zoé\nAutres noms :\nNaissance : 12/12/1849\n"
+            "Décès :\nConjoint :\nMariage :\nPère :\nMère :\n");
+  EXPECT_EQ(lancer("chercher --numero @I7@").out, lancer("chercher --numero 7").out);
+}
+
+// A file whose records have identifiers of any shape and persons several
+// names: --numero takes the identifier as written, the search finds every
+// name.
+TEST_F(ArbrixCli, ChercherParIdentifiantEtParAutreNom) {
+  ASSERT_EQ(init().statut, 0);
+  ASSERT_EQ(lancer("importer '" + std::string(ARBRIX_FIXTURES) +
+                   "/noms_et_identifiants.ged' --description N")
+                .statut,
+            0);
+  Sortie s = lancer("chercher --numero @X1@");
+  ASSERT_EQ(s.statut, 0) << s.err;
+  EXPECT_EQ(s.out,
+            "N° : 13\nIdentifiant GEDCOM : @X1@\nNom : Durand, Élise\n"
+            "Autres noms : Martin, Élise ; Dudu, Lisette\nNaissance :\nDécès :\n"
+            "Conjoint : Martin, Jean\nMariage :\nPère :\nMère :\n");
+  s = lancer("chercher --nom martin");
+  EXPECT_EQ(s.out,
+            "  1 - Martin, Jean (H)\n13 - Durand, Élise (F), alias Martin, Élise\n"
+            "14 - Martin, Paul (H)\n");
+  s = lancer("chercher --numero @Z9@");
+  EXPECT_EQ(s.statut, 2);
+  EXPECT_NE(s.err.find(msg_numero_inconnu("@Z9@")), std::string::npos) << s.err;
 }
 
 TEST_F(ArbrixCli, SaisiesRefuseesDesCommandesDePersonnes) {

@@ -97,6 +97,8 @@ TEST(CritereDate, SaisiesRefusees) {
 
 TEST(LigneResultat, NumerosEtSexe) {
   EXPECT_EQ(ligne_resultat({7, "Dupont", "Jean", "M", "", ""}), "  7 - Dupont, Jean (H)");
+  EXPECT_EQ(ligne_resultat({7, "Dupont", "Marie", "F", "", "", "Martin", "Marie"}),
+            "  7 - Dupont, Marie (F), alias Martin, Marie");
   EXPECT_EQ(ligne_resultat({12, "Martin", "Marie", "F", "", ""}), "12 - Martin, Marie (F)");
   EXPECT_EQ(ligne_resultat({0, "Zéro", "Zoé", "", "", ""}), "  0 - Zéro, Zoé ()");
   EXPECT_EQ(ligne_resultat({10, "", "", "U", "", ""}), "10 - ,  (U)");
@@ -163,9 +165,9 @@ TEST_F(RechercheImportee, DetailsDUnePersonne) {
   const auto jean = details_personne(*sql_, id_db_, 7);
   ASSERT_TRUE(jean.ok());
   ASSERT_TRUE(*jean);
-  EXPECT_EQ(**jean, (DetailsPersonne{"7", "Dupont, Jean", "17/02/1890 - Lyon", "03/05/1950",
-                                      "Martin, Marie", "19150612 - Lyon (sép)", "Dupont, Pierre",
-                                      ""}));
+  EXPECT_EQ(**jean, (DetailsPersonne{"7", "@I7@", "Dupont, Jean", "", "17/02/1890 - Lyon",
+                                      "03/05/1950", "Martin, Marie", "19150612 - Lyon (sép)",
+                                      "Dupont, Pierre", ""}));
   // The wife sees her husband; a date known in part keeps its zeros.
   const auto marie = **details_personne(*sql_, id_db_, 12);
   EXPECT_EQ(marie.conj, "Dupont, Jean");
@@ -196,6 +198,77 @@ TEST_F(RechercheImportee, LaMemoireRepondCommeLeMagasin) {
     EXPECT_EQ(*details_personne(*arbre, id_db_, id), *details_personne(*sql_, id_db_, id)) << id;
   }
 }
+
+// Records known by their tag whatever their identifier, several names.
+class NomsEtIdentifiants : public testing::TestWithParam<Dialecte> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == Dialecte::MySql) test::exiger_serveur_mysql();
+    magasin_ = std::make_unique<MagasinImport>(GetParam());
+    id_db_ = magasin_->nouveau_jeu();
+    const test::Execution e =
+        test::importer_test(*magasin_, id_db_, test::fixture("noms_et_identifiants.ged"));
+    ASSERT_TRUE(e.resultat.etat.complet()) << e.console;
+    sql_ = std::move(*ouvrir_magasin(magasin_->prm()));
+  }
+
+  std::vector<std::string> lignes(const std::string& nom, const std::string& prenom = "") {
+    std::vector<std::string> lignes;
+    for (const PersonneTrouvee& p : *rechercher_personnes(*sql_, id_db_, {nom, prenom, {}, {}})) {
+      lignes.push_back(ligne_resultat(p));
+    }
+    return lignes;
+  }
+
+  std::unique_ptr<MagasinImport> magasin_;
+  Id id_db_ = 0;
+  std::unique_ptr<Sql> sql_;
+};
+
+TEST_P(NomsEtIdentifiants, ChaqueNomTrouveLaPersonneSousSonPremierNom) {
+  // @X1@ and @PERSON1@ find 1 taken by @I1@; with the record without
+  // identifier they follow the highest number kept (12), in file order.
+  EXPECT_EQ(lignes("martin"), (std::vector<std::string>{"  1 - Martin, Jean (H)",
+                                                        "13 - Durand, Élise (F), alias Martin, Élise",
+                                                        "14 - Martin, Paul (H)"}));
+  EXPECT_EQ(lignes("dudu"), (std::vector<std::string>{"13 - Durand, Élise (F), alias Dudu, Lisette"}));
+  EXPECT_EQ(lignes("", "lisette"),
+            (std::vector<std::string>{"13 - Durand, Élise (F), alias Dudu, Lisette"}));
+  EXPECT_EQ(lignes("durand"), (std::vector<std::string>{"13 - Durand, Élise (F)"}));
+  EXPECT_EQ(lignes("identifiant"), (std::vector<std::string>{"15 - Identifiant, Sans ()"}));
+  auto arbre = ArbreMemoire::charger(*sql_, id_db_);
+  for (const char* nom : {"martin", "dudu", "d", ""}) {
+    const CriteresRecherche c{nom, "e", {}, {}};
+    EXPECT_EQ(*rechercher_personnes(*arbre, id_db_, c), *rechercher_personnes(*sql_, id_db_, c)) << nom;
+  }
+}
+
+TEST_P(NomsEtIdentifiants, DetailsEtNumeroSaisi) {
+  const DetailsPersonne elise = **details_personne(*sql_, id_db_, 13);
+  EXPECT_EQ(elise.xref, "@X1@");
+  EXPECT_EQ(elise.pers, "Durand, Élise");
+  EXPECT_EQ(elise.autres, "Martin, Élise ; Dudu, Lisette");
+  EXPECT_EQ(elise.conj, "Martin, Jean");
+  const DetailsPersonne paul = **details_personne(*sql_, id_db_, 14);
+  EXPECT_EQ(paul.pere, "Martin, Jean");
+  EXPECT_EQ(paul.mere, "Durand, Élise");
+  EXPECT_EQ((**details_personne(*sql_, id_db_, 12)).mere, "Durand, Élise");
+  EXPECT_EQ((**details_personne(*sql_, id_db_, 15)).xref, "");
+  const std::vector<std::pair<std::string, IdOpt>> saisies = {
+      {"@X1@", 13}, {"X1", 13}, {" @PERSON1@ ", 14}, {"@I1@", 1}, {"@P12@", 12},
+      {"12", 12},   {"99", 99}, {"@x1@", {}},        {"@Z9@", {}}, {"", {}},
+  };
+  for (const auto& [saisi, attendu] : saisies) {
+    EXPECT_EQ(*numero_saisi(*sql_, id_db_, saisi), attendu) << saisi;
+  }
+  auto arbre = ArbreMemoire::charger(*sql_, id_db_);
+  for (Id id : {1, 12, 13, 14, 15}) {
+    EXPECT_EQ(*details_personne(*arbre, id_db_, id), *details_personne(*sql_, id_db_, id)) << id;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sqlite, NomsEtIdentifiants, testing::Values(Dialecte::Sqlite));
+INSTANTIATE_TEST_SUITE_P(Mysql, NomsEtIdentifiants, testing::Values(Dialecte::MySql));
 
 TEST_F(RechercheImportee, ResumeSurLaConnexionDeLAppelant) {
   Mef_Infos mef(*sql_);

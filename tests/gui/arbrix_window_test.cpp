@@ -411,7 +411,7 @@ TEST_F(EcranImport, ImportRunsInTheWorkerWithProgressAndToolsDisabled) {
   ASSERT_EQ(desktop_.choix.size(), 1u);
   EXPECT_EQ(desktop_.choix[0].dossier_initial, maison_);
   EXPECT_EQ(desktop_.choix[0].nom_filtre, "fichier GEDCOM");
-  EXPECT_EQ(desktop_.choix[0].motif_filtre, "*.ged");
+  EXPECT_EQ(desktop_.choix[0].motif_filtre, "*.ged *.GED *.gdz *.GDZ");
   EXPECT_EQ(desktop_.choix[0].titre, "** Sélectionner un fichier GEDCOM (.ged) **");
   EXPECT_EQ(*connexion()->trace_d_repertoire(), ARBRIX_SAMPLES);
 }
@@ -456,7 +456,7 @@ TEST_F(EcranImport, QuittingDuringAnImportStopsItAndKeepsWhatItWrote) {
 }
 
 TEST_F(EcranImport, AnImportThatStopsEarlySaysSo) {
-  importer(std::string(ARBRIX_SAMPLES) + "/TGC551LF.ged", "Torture");
+  importer(std::string(ARBRIX_FIXTURES) + "/arret_xref.ged", "Torture");
   ASSERT_TRUE(attendre([this] { return termine(); }));
   EXPECT_THAT(texte(*f_, "message3").toStdString(),
               StartsWith("Importation interrompue à la ligne "));

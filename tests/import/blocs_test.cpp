@@ -34,10 +34,11 @@ class Blocs : public testing::Test {
   Gedcom gedcom_;
 };
 
-TEST_F(Blocs, NomCoupeAuxBarres) {
+TEST_F(Blocs, NomCoupeAuxBarresLePremierEstLeNom) {
   struct Cas {
     std::vector<LigneTest> lignes;
     std::string prenom, patronyme;
+    std::vector<std::string> autres = {};  // "prenom/patronyme"
   };
   const std::vector<Cas> cas = {
       {{{'1', "NAME", "Jean Pierre /Dupont/"}}, "Jean Pierre", "Dupont"},
@@ -45,13 +46,29 @@ TEST_F(Blocs, NomCoupeAuxBarres) {
       {{{'1', "NAME", "Jean /Dupont/ fils"}}, "Jean", "Dupont"},
       {{{'1', "NAME", "Jean Dupont"}}, "", ""},
       {{{'1', "NAME", "Jean /Dupont/"}, {'1', "NAME", "Jeannot"}}, "Jean", "Dupont"},
-      {{{'1', "NAME", "Jean /Dupont/"}, {'1', "NAME", "Paul /Martin"}}, "Paul", "Martin"},
+      // The first NAME is the preferred one; the later ones are kept apart,
+      // each once.
+      {{{'1', "NAME", "Jean /Dupont/"}, {'1', "NAME", "Paul /Martin"}}, "Jean", "Dupont", {"Paul/Martin"}},
+      {{{'1', "NAME", "Jeannot"}, {'1', "NAME", "Jean /Dupont/"}}, "Jean", "Dupont"},
+      {{{'1', "NAME", "Marie /Durand/"},
+        {'1', "NAME", "Marie /Martin/"},
+        {'2', "TYPE", "married"},
+        {'1', "NAME", "Marie /Durand/"},
+        {'1', "NAME", "Mimi //"},
+        {'1', "NAME", "Marie /Martin/"}},
+       "Marie",
+       "Durand",
+       {"Marie/Martin", "Mimi/"}},
       {{{'1', "NAME", "Jean /Dupont/"}, {'2', "GIVN", "Autre"}, {'2', "SURN", "Autre"}}, "Jean", "Dupont"},
+      {{{'1', "NAME", "Jean /@@Dupont/"}}, "Jean", "@Dupont"},
   };
   for (const Cas& c : cas) {
     const BlocI b = personne(c.lignes);
     EXPECT_EQ(b.prenom, c.prenom) << c.lignes[0].valeur;
     EXPECT_EQ(b.patronyme, c.patronyme) << c.lignes[0].valeur;
+    std::vector<std::string> autres;
+    for (const NomPersonne& n : b.autres_noms) autres.push_back(n.prenom + "/" + n.patronyme);
+    EXPECT_EQ(autres, c.autres) << c.lignes[0].valeur;
   }
 }
 
@@ -66,7 +83,8 @@ TEST_F(Blocs, DeuxiemeNaissanceVideLeLieuPasLaDate) {
 TEST_F(Blocs, DecesEtPointeurs) {
   const BlocI b = personne({{'1', "DEAT", ""}, {'2', "DATE", "5 MAR 1910"}, {'2', "PLAC", "Lyon"},
                             {'3', "DATE", "1999"}, {'1', "FAMS", "@F3@"}, {'1', "FAMS", "@F7@"},
-                            {'1', "FAMC", "@F1@"}, {'1', "FAMC", "@F2@"}, {'1', "SEX", "F"}});
+                            {'1', "FAMS", "@F3@"}, {'1', "FAMC", "@F1@"}, {'1', "FAMC", "@F2@"},
+                            {'1', "SEX", "F"}});
   EXPECT_EQ(b.date_deces.d, "19100305");
   EXPECT_EQ(b.lieu_deces, "Lyon");
   EXPECT_EQ(b.unions, (std::vector<Id>{3, 7}));
@@ -74,13 +92,73 @@ TEST_F(Blocs, DecesEtPointeurs) {
   EXPECT_EQ(b.sexe, "F");
 }
 
-TEST_F(Blocs, PointeurInvalideAverti) {
+TEST_F(Blocs, PointeursParLIndexDesEnregistrements) {
+  IndexEnregistrements index;
+  index.ajouter(Genre::Union, "@F2@");
+  index.ajouter(Genre::Union, "@FAMILLE@");  // no number: after the highest, 3
+  index.ajouter(Genre::Union, "@X2@");       // 2 taken: 4
+  index.numeroter();
+  gedcom_.index = &index;
   gedcom_.num_l = 17;
-  const BlocI b = personne({{'1', "FAMS", "@Fx@"}, {'1', "FAMS", "@F2@"}, {'1', "FAMC", "F1"}});
-  EXPECT_EQ(b.unions, (std::vector<Id>{2}));
+  const BlocI b = personne({{'1', "FAMS", "@FAMILLE@"}, {'1', "FAMS", "@X2@"}, {'1', "FAMS", "@F2@"},
+                            {'1', "FAMS", "@F9@"},    // no such record, 9 free: kept
+                            {'1', "FAMS", "@Fx@"},    // no such record, no number
+                            {'1', "FAMS", "@F4@"},    // no such record, 4 is @X2@'s
+                            {'1', "FAMS", "@VOID@"},  // GEDCOM 7.0: nothing, silently
+                            {'1', "FAMC", "F1"}});
+  EXPECT_EQ(b.unions, (std::vector<Id>{3, 4, 2, 9}));
   EXPECT_EQ(b.union_parents, std::nullopt);
-  EXPECT_NE(console_.str().find("@Fx@"), std::string::npos);
-  EXPECT_NE(console_.str().find("ligne 17"), std::string::npos);
+  EXPECT_EQ(console_.str(),
+            "\nAttention : le pointeur @Fx@ (ligne 17) ne désigne aucun enregistrement du fichier : "
+            "pointeur ignoré.\n"
+            "\nAttention : le pointeur @F4@ (ligne 17) ne désigne aucun enregistrement du fichier : "
+            "pointeur ignoré.\n"
+            "\nAttention : identifiant F1 non pris en charge (ligne 17) : pointeur ignoré.\n");
+}
+
+TEST(IndexEnregistrements, NumerosGardesPuisLibresDansLOrdreDuFichier) {
+  IndexEnregistrements index;
+  for (const char* xref : {"@X1@", "@I1@", "", "@PERSON@", "@I0000@", "@I7@", "", "@X1@"}) {
+    index.ajouter(Genre::Personne, xref);
+  }
+  index.ajouter(Genre::Union, "@F1@");  // each kind its own numbers
+  index.numeroter();
+  EXPECT_EQ(index.numero(Genre::Personne, "@X1@", 0), 1);      // first in the file keeps 1
+  EXPECT_EQ(index.numero(Genre::Personne, "@I0000@", 0), 0);
+  EXPECT_EQ(index.numero(Genre::Personne, "@I7@", 0), 7);
+  EXPECT_EQ(index.numero(Genre::Personne, "@I1@", 0), 8);      // 1 taken
+  EXPECT_EQ(index.numero(Genre::Personne, "", 0), 9);          // no identifier
+  EXPECT_EQ(index.numero(Genre::Personne, "@PERSON@", 0), 10);  // no number
+  EXPECT_EQ(index.numero(Genre::Personne, "", 1), 11);
+  EXPECT_EQ(index.numero(Genre::Union, "@F1@", 0), 1);
+  // Written twice: one number, the store refuses the second copy.
+  EXPECT_EQ(index.resoudre(Genre::Personne, "@X1@").id, 1);
+  EXPECT_EQ(index.resoudre(Genre::Personne, "@I1@").id, 8);
+}
+
+TEST(IndexEnregistrements, AuDelaDuPlusGrandNombreLesLibresDepuis1) {
+  IndexEnregistrements index;
+  index.ajouter(Genre::Personne, "@I9223372036854775807@");
+  index.ajouter(Genre::Personne, "@I1@");
+  index.ajouter(Genre::Personne, "@A@");
+  index.ajouter(Genre::Personne, "@B@");
+  index.numeroter();
+  EXPECT_EQ(index.numero(Genre::Personne, "@A@", 0), 2);
+  EXPECT_EQ(index.numero(Genre::Personne, "@B@", 0), 3);
+}
+
+TEST(IndexEnregistrements, LuDansLeFichierCommeLImportLeLit) {
+  const std::string octets =
+      "0 HEAD\r\n0 @P5@ INDI\r\n1 NAME A /B/\r\n 0 @F@ FAM\r\n0 INDI\r\n"
+      "0 @N1@ NOTE @I9@ INDI\r\n00 @I8@ INDI\r\n0 @\xC9@ INDI\r\n0 TRLR\r\n";
+  IndexEnregistrements index = IndexEnregistrements::indexer(octets, Codage::Cp1252);
+  EXPECT_EQ(index.resoudre(Genre::Personne, "@P5@").id, 5);
+  EXPECT_EQ(index.numero(Genre::Personne, "", 0), 6);
+  EXPECT_EQ(index.numero(Genre::Personne, "@\xC3\x89@", 0), 7);  // decoded as the import decodes it
+  EXPECT_EQ(index.resoudre(Genre::Union, "@F@").id, 1);
+  // A note's text and a two-digit level are no records.
+  EXPECT_EQ(index.resoudre(Genre::Personne, "@I9@").renvoi, IndexEnregistrements::Renvoi::Numero);
+  EXPECT_EQ(index.resoudre(Genre::Personne, "@I8@").renvoi, IndexEnregistrements::Renvoi::Numero);
 }
 
 TEST_F(Blocs, MariageRepeteGardeLeLieuSeparationDerniereDate) {
@@ -89,13 +167,14 @@ TEST_F(Blocs, MariageRepeteGardeLeLieuSeparationDerniereDate) {
                            {'1', "DIV", ""}, {'2', "DATE", "1900"}, {'2', "PLAC", "Rome"},
                            {'1', "_SEPR", ""}, {'2', "DATE", "1901"},
                            {'1', "HUSB", "@I1@"}, {'1', "HUSB", "@I2@"}, {'1', "CHIL", "@I5@"},
-                           {'1', "CHIL", "@I4@"}});
+                           {'1', "CHIL", "@I4@"}, {'1', "CHIL", "@I5@"}, {'1', "WIFE", "@VOID@"}});
   EXPECT_EQ(f.date_marr.d, "18760000");
   EXPECT_EQ(f.lieu_marr, "Lyon");
   EXPECT_EQ(f.date_sep.d, "19010000");
   EXPECT_EQ(f.id_mari, 2);
   EXPECT_EQ(f.id_fem, std::nullopt);
-  EXPECT_EQ(f.enfants, (std::vector<Id>{5, 4}));
+  EXPECT_EQ(f.enfants, (std::vector<Id>{5, 4}));  // a child listed twice, once
+  EXPECT_EQ(console_.str(), "");
 }
 
 TEST_F(Blocs, EnteteVersionEtCodage) {
@@ -104,13 +183,18 @@ TEST_F(Blocs, EnteteVersionEtCodage) {
   EXPECT_EQ(trt_bloc_HEAD('2', "VERS", "9.9", gedcom_, h), std::nullopt);  // under SOUR
   EXPECT_EQ(trt_bloc_HEAD('1', "GEDC", "", gedcom_, h), std::nullopt);
   EXPECT_EQ(trt_bloc_HEAD('2', "VERS", "5.5.1", gedcom_, h), std::nullopt);
-  EXPECT_EQ(trt_bloc_HEAD('2', "VERS", "7.0", gedcom_, h), "7.0");
+  EXPECT_FALSE(gedcom_.version_7);
+  EXPECT_EQ(trt_bloc_HEAD('2', "VERS", "7.0", gedcom_, h), std::nullopt);  // known: no question
+  EXPECT_TRUE(gedcom_.version_7);
+  EXPECT_EQ(trt_bloc_HEAD('2', "VERS", "7.0.14", gedcom_, h), std::nullopt);
+  EXPECT_EQ(trt_bloc_HEAD('2', "VERS", "8.0", gedcom_, h), "8.0");
+  EXPECT_EQ(trt_bloc_HEAD('2', "VERS", "70", gedcom_, h), "70");
   EXPECT_EQ(trt_bloc_HEAD('1', "CHAR", "utf-8", gedcom_, h), std::nullopt);
   EXPECT_FALSE(gedcom_.utf8);
   trt_bloc_HEAD('1', "CHAR", "UTF-8", gedcom_, h);
   EXPECT_TRUE(gedcom_.utf8);
   EXPECT_FALSE(h.dans_gedc);
-  EXPECT_EQ(trt_bloc_HEAD('2', "VERS", "7.0", gedcom_, h), std::nullopt);  // GEDC closed
+  EXPECT_EQ(trt_bloc_HEAD('2', "VERS", "8.0", gedcom_, h), std::nullopt);  // GEDC closed
 }
 
 TEST_F(Blocs, AnselSaufMarqueDOrdreDesOctets) {

@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Echantillon{"minimal55.ged", true, 0, 0, 12, 0},
                     Echantillon{"utf16le.ged", true, 0, 0, 12, 0},
                     Echantillon{"utf8_crlf_bom.ged", true, 10, 4, 77, 0},
-                    Echantillon{"ANSEL.GED", false, 0, 0, 44, 44},
-                    Echantillon{"TGC551LF.ged", false, 2, 0, 226, 226}),
+                    Echantillon{"ANSEL.GED", true, 35, 1, 315, 0},
+                    Echantillon{"TGC551LF.ged", true, 15, 7, 2161, 0}),
     [](const testing::TestParamInfo<Echantillon>& info) {
       std::string nom;
       for (char c : info.param.fichier) nom += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

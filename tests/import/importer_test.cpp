@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "import_test_commun.h"
 #include "octets_hasard.h"
+#include "util/encodings.h"
 
 namespace arbrix::test {
 namespace {
@@ -78,12 +80,12 @@ TEST_F(Importer, TicketDeProgressionToutesLes53Lignes) {
   }
 }
 
-TEST_F(Importer, SansTrlrLeDernierEnregistrementNEstPasEcrit) {
+TEST_F(Importer, SansTrlrLaFinDuFichierFermeLeDernierEnregistrement) {
   const Execution e = lancer(fixture("sans_trlr.ged"));
-  EXPECT_TRUE(e.resultat.complet());
-  EXPECT_EQ(e.resultat.nbr_bloc_I, 1);
-  EXPECT_EQ(noms(), "1:Jean/Martin;");
-  EXPECT_NE(e.console.find("sans TRLR"), std::string::npos);
+  EXPECT_TRUE(e.resultat.etat.complet());
+  EXPECT_EQ(e.resultat.nbr_bloc_I, 2);
+  EXPECT_EQ(noms(), "1:Jean/Martin;2:Marie/Durand;");
+  EXPECT_EQ(e.console, "\nAttention : le fichier se termine sans TRLR.\n");
   EXPECT_EQ(colonne("SELECT count(*) FROM gedcom"), std::vector<std::string>{"6"});
 }
 
@@ -159,6 +161,11 @@ TEST_F(Importer, CodagesDuFichier) {
       {"utf16le_bom.ged", "1:Zoë/Brontë;", "0 HEAD"},
       {"utf16be_bom.ged", "1:Zoë/Brontë;", "0 HEAD"},
       {"ansel.ged", "1:Zoë/Brontë;", "0 HEAD"},
+      // Without CHAR line: UTF-8 when the bytes are, Windows-1252 otherwise;
+      // GEDCOM 7.0 is UTF-8 (an invalid byte there gives U+FFFD).
+      {"utf8_sans_char.ged", "1:Éloïse/Dupré;", "0 HEAD"},
+      {"cp1252_sans_char.ged", "1:André/Léger;", "0 HEAD"},
+      {"gedcom7_sans_bom.ged", "1:Éloïse/Dupré;", "0 HEAD"},
   };
   for (const Cas& c : cas) {
     MagasinImport magasin;
@@ -172,26 +179,117 @@ TEST_F(Importer, CodagesDuFichier) {
   }
 }
 
+TEST_F(Importer, Gedcom7SansMarqueNiChar) {
+  const Execution e = lancer(fixture("gedcom7_sans_bom.ged"));
+  EXPECT_TRUE(e.resultat.etat.complet()) << e.console;
+  // A record without identifier; SEX X kept; @VOID@ is no parent union,
+  // silently; no version question.
+  EXPECT_EQ(requete("SELECT id_ind, sexe, id_union_parents IS NULL OR id_union_parents = '' FROM individu"),
+            (Lignes{{"1", "X", "1"}}));
+  EXPECT_EQ(requete("SELECT lieu FROM lieu"), (Lignes{{"Saint-Étienne"}}));
+  EXPECT_EQ(requete("SELECT info FROM gedcom WHERE ligne = 10"), (Lignes{{"1 NOTE co\xEF\xBF\xBDt"}}));
+  EXPECT_EQ(requete("SELECT count(*) FROM ident_individu"), (Lignes{{"0"}}));
+  EXPECT_EQ(e.console, "");
+  EXPECT_EQ(e.tickets.size(), 1u);
+}
+
+// UTF-16 without byte-order mark, in both orders, each with the line ends
+// of its own (LF CR among them).
+TEST_F(Importer, Utf16SansMarqueToutesFinsDeLigne) {
+  const std::string texte =
+      "0 HEAD\n1 GEDC\n2 VERS 5.5.1\n1 CHAR UNICODE\n0 @I1@ INDI\n1 NAME Zoë /Brontë/\n"
+      "0 @I2@ INDI\n1 NAME Éloïse /Dupré/\n0 TRLR\n";
+  for (const char* fin : {"\r\n", "\n\r", "\r", "\n"}) {
+    for (bool gros_boutiste : {false, true}) {
+      std::string avec_fins;
+      for (char c : texte) avec_fins += c == '\n' ? std::string(fin) : std::string(1, c);
+      std::string utf16 = utf8_vers_utf16le(avec_fins);
+      if (gros_boutiste) {
+        for (std::size_t i = 0; i + 1 < utf16.size(); i += 2) std::swap(utf16[i], utf16[i + 1]);
+      }
+      MagasinImport magasin;
+      const Execution e =
+          importer_test(magasin, magasin.nouveau_jeu(), ecrire_fichier(magasin, "u.ged", utf16));
+      EXPECT_EQ(e.console, "") << testing::PrintToString(fin) << gros_boutiste;
+      EXPECT_EQ(magasin.lignes("SELECT prenom, patronyme FROM individu ORDER BY id_ind"),
+                (Lignes{{"Zoë", "Brontë"}, {"Éloïse", "Dupré"}}))
+          << testing::PrintToString(fin) << gros_boutiste;
+      EXPECT_EQ(magasin.lignes("SELECT count(*) FROM gedcom"), (Lignes{{"9"}}));
+    }
+  }
+}
+
 TEST_F(Importer, AnselLieuComposeEnNfc) {
   lancer(fixture("ansel.ged"));
   EXPECT_EQ(requete("SELECT id_lieu, lieu, lieu_norm FROM lieu"),
             (Lignes{{"1", "Évian, Æ", "EVIANAE"}}));
 }
 
-TEST_F(Importer, IdentifiantsInvalidesAvertisEtPasses) {
+TEST_F(Importer, IdentifiantsDeToutesFormes) {
   const Execution e = lancer(fixture("identifiants_invalides.ged"));
-  EXPECT_TRUE(e.resultat.complet());
-  EXPECT_EQ(e.resultat.nbr_bloc_I, 2);
-  EXPECT_EQ(e.resultat.nbr_bloc_F, 1);
-  EXPECT_EQ(noms(), "1:Jean/Martin;3:Paul/Martin;");
+  EXPECT_TRUE(e.resultat.etat.complet());
+  EXPECT_EQ(e.resultat.nbr_bloc_I, 3);
+  EXPECT_EQ(e.resultat.nbr_bloc_F, 2);
+  // @I12a@ carries no number: it follows the highest kept (3); so does @F@
+  // among the unions (after 2).
+  EXPECT_EQ(noms(), "1:Jean/Martin;3:Paul/Martin;4:Perdu/Invalide;");
   EXPECT_EQ(requete("SELECT id_ind, id_un, ordre FROM indi_union"), (Lignes{{"1", "2", "1"}}));
-  EXPECT_EQ(requete("SELECT id_union, id_mari FROM unio"), (Lignes{{"2", "1"}}));
+  EXPECT_EQ(requete("SELECT id_union, id_mari FROM unio ORDER BY id_union"),
+            (Lignes{{"2", "1"}, {"3", "1"}}));
   EXPECT_EQ(requete("SELECT id_enfant, num_enfant FROM uni_enf"), (Lignes{{"3", "1"}}));
-  for (const char* attendu : {"@I12a@ non pris en charge (ligne 2)", "@Fx@ non pris en charge (ligne 6)",
-                              "@F@ non pris en charge (ligne 8)", "@Iz@ non pris en charge (ligne 12)"}) {
-    EXPECT_NE(e.console.find(attendu), std::string::npos) << attendu << "\n" << e.console;
-  }
+  EXPECT_EQ(requete("SELECT id_ind, xref FROM ident_individu ORDER BY id_ind"),
+            (Lignes{{"1", "@I1@"}, {"3", "@I3@"}, {"4", "@I12a@"}}));
+  EXPECT_EQ(requete("SELECT id_union, xref FROM ident_union ORDER BY id_union"),
+            (Lignes{{"2", "@F2@"}, {"3", "@F@"}}));
+  EXPECT_EQ(e.console,
+            "\nAttention : le pointeur @Fx@ (ligne 6) ne désigne aucun enregistrement du fichier : "
+            "pointeur ignoré.\n"
+            "\nAttention : le pointeur @Iz@ (ligne 12) ne désigne aucun enregistrement du fichier : "
+            "pointeur ignoré.\n");
   EXPECT_EQ(colonne("SELECT count(*) FROM gedcom"), std::vector<std::string>{"17"});
+}
+
+// Records told by their tag, whatever their identifier, and pointers
+// resolved whatever the order: the second file is the first one with
+// other identifiers and its records in another order.
+TEST_F(Importer, EnregistrementsParLeurTagPointeursDansNImporteQuelOrdre) {
+  struct Cas {
+    std::string nom, octets;
+  };
+  const std::vector<Cas> cas = {
+      {"ordre.ged",
+       "0 HEAD\n0 @I1@ INDI\n1 NAME Jean /Martin/\n1 FAMS @F1@\n0 @I2@ INDI\n1 NAME Marie /Durand/\n"
+       "1 FAMS @F1@\n0 @I3@ INDI\n1 NAME Paul /Martin/\n1 FAMC @F1@\n0 @F1@ FAM\n1 HUSB @I1@\n"
+       "1 WIFE @I2@\n1 CHIL @I3@\n0 TRLR\n"},
+      {"desordre.ged",
+       "0 HEAD\n0 @FAM1@ FAM\n1 CHIL @PAUL@\n1 CHIL @PAUL@\n1 WIFE @SIMPLE@\n1 HUSB @1@\n"
+       "0 @N1@ NOTE une note\n1 CONT suite\n0 @PAUL@ INDI\n1 NAME Paul /Martin/\n"
+       "1 FAMC @FAM1@\n0 @M1@ OBJE\n1 FILE photo.jpg\n0 @1@ INDI\n1 NAME Jean /Martin/\n"
+       "1 FAMS @FAM1@\n0 @CALENDAR@ _CAL\n1 NAME Saisons\n0 @SIMPLE@ INDI\n"
+       "1 NAME Marie /Durand/\n1 FAMS @FAM1@\n1 FAMS @FAM1@\n0 TRLR\n"},
+  };
+  for (const Cas& c : cas) {
+    MagasinImport magasin;
+    const Execution e =
+        importer_test(magasin, magasin.nouveau_jeu(), ecrire_fichier(magasin, c.nom, c.octets));
+    EXPECT_TRUE(e.resultat.etat.complet()) << c.nom << e.console;
+    EXPECT_EQ(e.console, "") << c.nom;
+    // Who is whose child and spouse, by names.
+    EXPECT_EQ(magasin.lignes(
+                  "SELECT p.prenom, m.prenom, f.prenom, (SELECT count(*) FROM uni_enf) FROM unio u"
+                  " JOIN uni_enf e ON e.id_union = u.id_union JOIN individu p ON p.id_ind = e.id_enfant"
+                  " JOIN individu m ON m.id_ind = u.id_mari JOIN individu f ON f.id_ind = u.id_fem"),
+              (Lignes{{"Paul", "Jean", "Marie", "1"}}))
+        << c.nom;
+    EXPECT_EQ(magasin.lignes("SELECT i.prenom, count(*) FROM indi_union l JOIN individu i"
+                             " ON i.id_ind = l.id_ind GROUP BY i.prenom ORDER BY i.prenom"),
+              (Lignes{{"Jean", "1"}, {"Marie", "1"}}))
+        << c.nom;
+    EXPECT_EQ(magasin.lignes("SELECT p.prenom FROM individu p JOIN unio u"
+                             " ON u.id_union = p.id_union_parents"),
+              (Lignes{{"Paul"}}))
+        << c.nom;
+  }
 }
 
 TEST_F(Importer, ArretAnticipeDitOuEtPourquoi) {
@@ -200,11 +298,13 @@ TEST_F(Importer, ArretAnticipeDitOuEtPourquoi) {
     long ligne;
     std::string console, raison;
   };
+  // A level-0 line without tag opens no record: the lines under it would
+  // go to the record before.
   const std::vector<Cas> cas = {
-      {"arret_xref.ged", 4, "\n\nATTENTION : tag @P1@ non pris en charge !\n\n",
-       "tag @P1@ non pris en charge !"},
-      {"arret_tag.ged", 4, "\n\nATTENTION : tag GEDCOM non pris en charge ! --> INDI\n\n",
-       "tag GEDCOM non pris en charge ! --> INDI"},
+      {"arret_xref.ged", 4, "\n\nATTENTION : tag GEDCOM non pris en charge ! --> @P1@\n\n",
+       "tag GEDCOM non pris en charge ! --> @P1@"},
+      {"arret_tag.ged", 4, "\n\nATTENTION : tag GEDCOM non pris en charge ! --> 0\n\n",
+       "tag GEDCOM non pris en charge ! --> 0"},
   };
   for (const Cas& c : cas) {
     MagasinImport magasin;
@@ -306,10 +406,10 @@ TEST_F(Importer, LigneGeanteArreteLImportSansEtreRepetee) {
   EXPECT_EQ(requete("SELECT count(*) FROM gedcom"), (Lignes{{"2"}}));
 
   MagasinImport magasin;
-  const std::string tag(500, 'T');
+  const std::string tag = "@" + std::string(500, 'T');
   const Execution t = importer_test(magasin, magasin.nouveau_jeu(),
                                     ecrire_fichier(magasin, "t.ged", "0 HEAD\n0 " + tag + "\n"));
-  const std::string affiche = std::string(80, 'T') + "…";
+  const std::string affiche = "@" + std::string(79, 'T') + "…";
   EXPECT_EQ(t.resultat.raison(), "tag GEDCOM non pris en charge ! --> " + affiche);
   EXPECT_EQ(t.console, "\n\nATTENTION : tag GEDCOM non pris en charge ! --> " + affiche + "\n\n");
 }
@@ -344,16 +444,16 @@ TEST_F(Importer, LignesIllisiblesStockeesPuisPassees) {
 }
 
 TEST_F(Importer, VersionInconnueAvertieUneFoisSurLaConsoleEtDansLesTickets) {
-  const Execution e = lancer(fixture("version_70.ged"));
+  const Execution e = lancer(fixture("version_inconnue.ged"));
   EXPECT_TRUE(e.resultat.complet());
-  const std::string avertissement = "\nMISE EN GARDE !\nCe fichier GEDCOM est une version 7.0\n";
+  const std::string avertissement = "\nMISE EN GARDE !\nCe fichier GEDCOM est une version 8.0\n";
   const auto pos = e.console.find(avertissement);
   ASSERT_NE(pos, std::string::npos) << e.console;
   EXPECT_EQ(e.console.find(avertissement, pos + 1), std::string::npos);
   EXPECT_EQ(e.console.find("version 9.9"), std::string::npos);
   ASSERT_EQ(e.tickets.size(), 2u);
   EXPECT_EQ(e.tickets[0].ticket_type, TicketPurpose::UPDATE_PROGRESS_TEXT);
-  EXPECT_EQ(e.tickets[0].ticket_value.rfind("MISE EN GARDE !\nCe fichier GEDCOM est une version 7.0", 0), 0u);
+  EXPECT_EQ(e.tickets[0].ticket_value.rfind("MISE EN GARDE !\nCe fichier GEDCOM est une version 8.0", 0), 0u);
   EXPECT_EQ(noms(), "1:Jean/Martin;");
 }
 

@@ -1,7 +1,9 @@
 // Cutting a file into lines and a line into level, tag and value.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "import/gedcom_lines.h"
@@ -19,7 +21,7 @@ std::vector<std::string> lignes_de(std::string_view octets) {
   return lignes;
 }
 
-TEST(LecteurLignes, FinsDeLigneCrLfEtCrLf) {
+TEST(LecteurLignes, FinsDeLigneCrLfLfCrCrEtLf) {
   struct Cas {
     std::string octets;
     std::vector<std::string> attendu;
@@ -29,7 +31,9 @@ TEST(LecteurLignes, FinsDeLigneCrLfEtCrLf) {
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\rb\r", {"a", "b"}},
       {"a\r\n\r\nb", {"a", "", "b"}},   // an empty line between, last without end
-      {"a\n\rb", {"a", "", "b"}},       // LF then CR: two ends
+      {"a\n\rb\n\r", {"a", "b"}},      // LF CR, as some old systems end lines
+      {"a\n\r\n\rb", {"a", "", "b"}},  // an empty line between LF CR ends
+      {"a\n\nb", {"a", "", "b"}},
       {"a\r\r\nb", {"a", "", "b"}},
       {"", {}},
       {"\n", {""}},
@@ -49,13 +53,18 @@ TEST(PreparerContenu, MarqueUtf8RetireeEtUtf8Impose) {
 TEST(PreparerContenu, Utf16PetitEtGrosBoutisteDecodes) {
   const std::string le("\xFF\xFE" "0\0 \0H\0\xE9\0\n\0", 12);
   const std::string be("\xFE\xFF" "\0" "0\0 \0H\0\xE9\0\n", 12);
-  const std::string sans_marque("0\0 \0H\0", 6);
-  for (const std::string& octets : {le, be}) {
+  // Without byte-order mark, in either order, whatever the first character.
+  const std::string le_sans("0\0 \0H\0\xE9\0\n\0", 10);
+  const std::string be_sans("\0" "0\0 \0H\0\xE9\0\n", 10);
+  for (const std::string& octets : {le, be, le_sans, be_sans}) {
     const ContenuGedcom c = preparer_contenu(octets);
-    EXPECT_EQ(c.octets, "0 H\xC3\xA9\n");
+    EXPECT_EQ(c.octets, "0 H\xC3\xA9\n") << testing::PrintToString(octets);
     EXPECT_TRUE(c.utf8_impose);
   }
-  EXPECT_EQ(preparer_contenu(sans_marque).octets, "0 H");
+  const std::string crlf_devant("\r\0\n\0" "0\0 \0H\0", 10);
+  EXPECT_EQ(preparer_contenu(crlf_devant).octets, "\r\n0 H");
+  // One zero byte in an 8-bit file is no UTF-16.
+  EXPECT_EQ(preparer_contenu(std::string("0 HEAD\n1 NOTE a\0b\n", 18)).utf8_impose, false);
 }
 
 TEST(PreparerContenu, SansMarqueLesOctetsRestent) {
@@ -107,15 +116,56 @@ TEST(DecouperLigne, NiveauTagValeur) {
   }
 }
 
-TEST(IdRec0, NombresEntiersSeulement) {
-  EXPECT_EQ(id_rec0("@I12@"), 12);
-  EXPECT_EQ(id_rec0("@F3@"), 3);
-  EXPECT_EQ(id_rec0("@I0042@"), 42);
-  EXPECT_EQ(id_rec0("@I5000000000@"), 5000000000);  // beyond 32 bits
-  for (const char* invalide : {"@I12a@", "@F@", "@@", "I12", "@I12", "@I-3@", "@I 3@",
-                               "@I99999999999999999999@", ""}) {
-    EXPECT_EQ(id_rec0(invalide), std::nullopt) << invalide;
+TEST(NumeroNaturel, LeNombreQuiTermineLIdentifiant) {
+  const std::vector<std::pair<std::string, std::optional<Id>>> cas = {
+      {"@I12@", 12},         {"@F3@", 3},          {"@I0042@", 42},
+      {"@I0000@", 0},        {"@P1@", 1},          {"@PERSON1@", 1},
+      {"@1@", 1},            {"@X12@", 12},        {"@I 3@", 3},
+      {"@I5000000000@", 5000000000},  // beyond 32 bits
+      {"@I12a@", {}},        {"@F@", {}},          {"@@", {}},
+      {"I12", {}},           {"@I12", {}},         {"@N1.2@", {}},
+      {"@PERSON@", {}},      {"@I99999999999999999999@", {}},
+      {"", {}},
+  };
+  for (const auto& [xref, attendu] : cas) EXPECT_EQ(numero_naturel(xref), attendu) << xref;
+  EXPECT_EQ(xref_de("@F3@"), "@F3@");
+  EXPECT_EQ(xref_de("@N 1@ reste"), "@N 1@");
+  EXPECT_EQ(xref_de("F3"), "");
+  EXPECT_EQ(xref_de("@F3"), "");
+}
+
+TEST(DecouperNiveau0, IdentifiantTagValeur) {
+  struct Cas {
+    std::string ligne;
+    std::string xref, tag, valeur;
+    bool valide;
+  };
+  const std::vector<Cas> cas = {
+      {"0 @I12@ INDI", "@I12@", "INDI", "", true},
+      {"0 INDI", "", "INDI", "", true},  // GEDCOM 7.0: no identifier
+      {"0 HEAD", "", "HEAD", "", true},
+      {"0 @N1@ NOTE une note", "@N1@", "NOTE", "une note", true},
+      {"0 @NoTe ref@ NOTE blancs", "@NoTe ref@", "NOTE", "blancs", true},
+      {"0\t@X1@\t_LOC", "@X1@", "_LOC", "", true},
+      {"0 @I1@", "@I1@", "", "", false},            // no tag
+      {"0 @I1 INDI", "", "@I1 INDI", "", false},    // no second "@"
+      {"0 ÉTAT", "", "ÉTAT", "", false},           // not a GEDCOM tag
+  };
+  for (const Cas& c : cas) {
+    const LigneNiveau0 l = decouper_niveau_0(c.ligne);
+    EXPECT_EQ(l.xref, c.xref) << c.ligne;
+    EXPECT_EQ(l.tag, c.tag) << c.ligne;
+    EXPECT_EQ(l.valeur, c.valeur) << c.ligne;
+    EXPECT_EQ(l.tag_valide, c.valide) << c.ligne;
   }
+}
+
+TEST(TexteDeValeur, ArobasesDoubles) {
+  EXPECT_EQ(texte_de_valeur("jean@@exemple.fr", false), "jean@exemple.fr");
+  EXPECT_EQ(texte_de_valeur("@@ a @@@@ b", false), "@ a @@ b");
+  EXPECT_EQ(texte_de_valeur("@@Dupont", true), "@Dupont");     // GEDCOM 7: the first only
+  EXPECT_EQ(texte_de_valeur("a @@ b", true), "a @@ b");
+  EXPECT_EQ(texte_de_valeur("sans arobase", false), "sans arobase");
 }
 
 }  // namespace

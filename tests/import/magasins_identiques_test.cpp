@@ -58,6 +58,10 @@ struct Colonne {
   int largeur;
 };
 constexpr int kId = 0;
+// A 64-bit identifier (the tables added since, in every store), and a text
+// without width.
+constexpr int kId64 = -1;
+constexpr int kTexte = 1 << 24;
 
 struct Table {
   std::string nom;
@@ -117,6 +121,12 @@ const std::vector<Table>& tables() {
        {{"id_db", kId}, {"id_union", kId}, {"id_enfant", kId}, {"num_enfant", kId}, {"type_filia", 2}},
        3, ""},
       {"gedcom", {{"id_db", kId}, {"ligne", kId}, {"info", 255}}, 2, "ligne"},
+      {"ident_individu", {{"id_db", kId64}, {"id_ind", kId64}, {"xref", kTexte}}, 2, ""},
+      {"ident_union", {{"id_db", kId64}, {"id_union", kId64}, {"xref", kTexte}}, 2, ""},
+      {"autre_nom",
+       {{"id_db", kId64}, {"id_ind", kId64}, {"ordre", kId64}, {"prenom", kTexte},
+        {"patronyme", kTexte}, {"pre_norm", kTexte}, {"pat_norm", kTexte}},
+       3, ""},
   };
   return kTables;
 }
@@ -231,15 +241,18 @@ void PrintTo(const FichierGedcom& f, std::ostream* os) { *os << f.chemin; }
 
 std::vector<FichierGedcom> fichiers_gedcom() {
   std::vector<FichierGedcom> fichiers;
-  for (const char* dossier : {ARBRIX_FIXTURES, ARBRIX_SAMPLES}) {
+  for (const std::string& dossier : {std::string(ARBRIX_FIXTURES), std::string(ARBRIX_SAMPLES),
+                                    std::string(ARBRIX_FIXTURES) + "/gedcom7code/5",
+                                    std::string(ARBRIX_FIXTURES) + "/gedcom7code/7"}) {
     std::error_code ec;
     for (const auto& entree : std::filesystem::directory_iterator(dossier, ec)) {
       std::string extension = entree.path().extension().string();
       std::transform(extension.begin(), extension.end(), extension.begin(),
                      [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
       if (!entree.is_regular_file() || extension != ".ged") continue;
-      std::string nom = entree.path().parent_path().filename().string() + "_" +
-                        entree.path().filename().string();
+      const std::filesystem::path parent = entree.path().parent_path();
+      std::string nom = parent.parent_path().filename().string() + "_" +
+                        parent.filename().string() + "_" + entree.path().filename().string();
       for (char& c : nom) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       }
@@ -446,7 +459,7 @@ Lignes attendu_etroit(const Table& t, const Lignes& lignes_sqlite,
     std::vector<std::string> coupee = ligne;
     for (std::size_t i = 0; i < t.colonnes.size(); ++i) {
       const Colonne& c = t.colonnes[i];
-      if (c.largeur == kId) {
+      if (c.largeur == kId || c.largeur == kId64) {
         if (c.nom == "id_union_parents" && coupee[i] == "(sans union)") coupee[i] = "0";
         continue;
       }

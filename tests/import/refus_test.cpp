@@ -15,11 +15,12 @@ namespace arbrix::test {
 namespace {
 
 // A person, a family and a person's family link each written twice; the
-// store keeps the first of each. `fin` ends the file.
+// store keeps the first of each. (The same FAMS twice in one record is one
+// link, written once.) `fin` ends the file.
 std::string fichier_avec_doublons(const std::string& fin) {
   return "0 HEAD\n1 CHAR UTF-8\n"
          "0 @I1@ INDI\n1 NAME Jean /Martin/\n1 FAMS @F1@\n1 FAMS @F1@\n"
-         "0 @I1@ INDI\n1 NAME Paul /Martin/\n"
+         "0 @I1@ INDI\n1 NAME Paul /Martin/\n1 FAMS @F1@\n"
          "0 @I2@ INDI\n1 NAME Marie /Durand/\n1 FAMS @F1@\n"
          "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n"
          "0 @F1@ FAM\n1 HUSB @I1@\n" +
@@ -69,18 +70,18 @@ TEST_P(RefusDuMagasin, ImportCompletAvecRefus) {
 TEST_P(RefusDuMagasin, ArretApresDesRefus) {
   MagasinImport magasin(GetParam());
   const std::string chemin =
-      ecrire_fichier(magasin, "arret.ged", fichier_avec_doublons("0 @X1@ REPO\n1 NAME Archives\n0 TRLR\n"));
+      ecrire_fichier(magasin, "arret.ged", fichier_avec_doublons("0 @X1@\n1 NAME Archives\n0 TRLR\n"));
   const Execution e = importer_test(magasin, magasin.nouveau_jeu(), chemin);
   ASSERT_FALSE(e.resultat.complet());
-  EXPECT_EQ(e.resultat.ligne_arret, 17);
+  EXPECT_EQ(e.resultat.ligne_arret, 18);
   EXPECT_EQ(e.resultat.refus, (RefusImport{.individus = 1, .unions = 1, .liens = 1}));
   EXPECT_EQ(e.tickets.back().ticket_value,
-            std::string("Importation interrompue à la ligne 17 : tag @X1@ non pris en charge ! ; "
+            std::string("Importation interrompue à la ligne 18 : tag GEDCOM non pris en charge ! --> @X1@ ; "
                         "de plus, ") +
                 kRefus + ".");
   EXPECT_EQ(decrire_etat(etat(magasin)),
-            std::string("Jeu de données incomplet : importation arrêtée à la ligne 17 (tag @X1@ non "
-                        "pris en charge !) ; de plus, ") +
+            std::string("Jeu de données incomplet : importation arrêtée à la ligne 18 (tag GEDCOM non "
+                        "pris en charge ! --> @X1@) ; de plus, ") +
                 kRefus + ".");
 }
 
@@ -89,14 +90,14 @@ TEST_P(RefusDuMagasin, ArretApresDesRefus) {
 TEST_P(RefusDuMagasin, SansRefusRienDePlus) {
   MagasinImport magasin(GetParam());
   const std::string chemin =
-      ecrire_fichier(magasin, "arret.ged", "0 HEAD\n0 @I1@ INDI\n1 NAME Jean /Martin/\n0 @X1@ REPO\n");
+      ecrire_fichier(magasin, "arret.ged", "0 HEAD\n0 @I1@ INDI\n1 NAME Jean /Martin/\n0 @X1@\n");
   const Execution e = importer_test(magasin, magasin.nouveau_jeu(), chemin);
   EXPECT_EQ(e.resultat.refus, RefusImport{});
   EXPECT_EQ(e.tickets.back().ticket_value,
-            "Importation interrompue à la ligne 4 : tag @X1@ non pris en charge !");
+            "Importation interrompue à la ligne 4 : tag GEDCOM non pris en charge ! --> @X1@");
   EXPECT_EQ(decrire_etat(etat(magasin)),
-            "Jeu de données incomplet : importation arrêtée à la ligne 4 (tag @X1@ non pris en "
-            "charge !).");
+            "Jeu de données incomplet : importation arrêtée à la ligne 4 (tag GEDCOM non pris en "
+            "charge ! --> @X1@).");
   EXPECT_EQ(e.console.find("refusé"), std::string::npos) << e.console;
 }
 

@@ -1,0 +1,90 @@
+#include "import/gedzip.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+#include "util/texte.h"
+
+namespace arbrix {
+
+namespace {
+
+struct FermerArchive {
+  void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct FermerEntree {
+  void operator()(zip_file_t* entree) const { zip_fclose(entree); }
+};
+using Archive = std::unique_ptr<zip_t, FermerArchive>;
+using Entree = std::unique_ptr<zip_file_t, FermerEntree>;
+
+Statut endommagee(const std::string& chemin, const std::string& raison) {
+  return Statut::echec("L'archive GEDZIP " + chemin +
+                       " ne peut pas être lue : elle est endommagée ou n'est pas une archive zip (" +
+                       raison + ").");
+}
+
+std::string texte_erreur(int code) {
+  zip_error_t erreur;
+  zip_error_init_with_code(&erreur, code);
+  std::string texte = zip_error_strerror(&erreur);
+  zip_error_fini(&erreur);
+  return texte;
+}
+
+Resultat<std::string> lire_entree(zip_t* archive, zip_uint64_t index, const std::string& chemin,
+                                  std::size_t max_octets) {
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_stat_index(archive, index, 0, &stat) != 0) {
+    return endommagee(chemin, zip_strerror(archive));
+  }
+  if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) {
+    return Statut::echec("L'archive GEDZIP " + chemin +
+                         " est chiffrée : son fichier gedcom.ged ne peut pas être lu.");
+  }
+  Entree entree(zip_fopen_index(archive, index, 0));
+  if (!entree) return endommagee(chemin, zip_strerror(archive));
+  std::string octets;
+  try {
+    if (stat.valid & ZIP_STAT_SIZE) {
+      octets.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, max_octets)));
+    }
+    char tampon[64 * 1024];
+    while (octets.size() < max_octets) {
+      const std::size_t voulu = std::min(sizeof tampon, max_octets - octets.size());
+      const zip_int64_t lu = zip_fread(entree.get(), tampon, voulu);
+      if (lu < 0) return endommagee(chemin, zip_file_strerror(entree.get()));
+      if (lu == 0) break;
+      octets.append(tampon, static_cast<std::size_t>(lu));
+    }
+  } catch (const std::bad_alloc&) {
+    return Statut::echec("mémoire insuffisante pour lire l'archive " + chemin);
+  }
+  return octets;
+}
+
+}  // namespace
+
+bool extension_gdz(std::string_view chemin) {
+  const auto point = chemin.rfind('.');
+  if (point == std::string_view::npos) return false;
+  return egal_sans_casse_ascii(chemin.substr(point + 1), "gdz");
+}
+
+Resultat<std::string> lire_gedzip(const std::string& chemin, std::size_t max_octets) {
+  int code = 0;
+  Archive archive(zip_open(chemin.c_str(), ZIP_RDONLY, &code));
+  if (!archive) return endommagee(chemin, texte_erreur(code));
+  const zip_int64_t index = zip_name_locate(archive.get(), std::string(kEntreeGedzip).c_str(), 0);
+  if (index < 0) {
+    return Statut::echec("L'archive GEDZIP " + chemin +
+                         " ne contient pas de fichier gedcom.ged : ce n'est pas un fichier GEDZIP.");
+  }
+  return lire_entree(archive.get(), static_cast<zip_uint64_t>(index), chemin, max_octets);
+}
+
+}  // namespace arbrix

@@ -1,0 +1,37 @@
+#include "import/pointeur.h"
+
+#include "import/identifiants.h"
+#include "util/caracteres_controle.h"
+
+namespace arbrix {
+
+std::optional<Id> lire_pointeur(Genre genre, std::string_view valeur, Gedcom& gedcom) {
+  IndexEnregistrements::Pointeur pointeur;
+  if (pointeur_vide(xref_de(valeur))) {
+    pointeur = {IndexEnregistrements::Renvoi::Vide, 0};
+  } else if (gedcom.index) {
+    pointeur = gedcom.index->resoudre(genre, valeur);
+  } else if (const auto naturel = numero_naturel(valeur)) {
+    pointeur = {IndexEnregistrements::Renvoi::Numero, *naturel};
+  }
+  using Renvoi = IndexEnregistrements::Renvoi;
+  switch (pointeur.renvoi) {
+    case Renvoi::Enregistrement:
+    case Renvoi::Numero:
+      return pointeur.id;
+    case Renvoi::Vide:
+      return std::nullopt;
+    case Renvoi::Absent:
+      *gedcom.console << "\nAttention : le pointeur " << texte_affichable(valeur) << " (ligne "
+                      << gedcom.num_l
+                      << ") ne désigne aucun enregistrement du fichier : pointeur ignoré.\n";
+      return std::nullopt;
+    case Renvoi::Illisible:
+      *gedcom.console << "\nAttention : identifiant " << texte_affichable(valeur)
+                      << " non pris en charge (ligne " << gedcom.num_l << ") : pointeur ignoré.\n";
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace arbrix
