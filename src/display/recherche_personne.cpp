@@ -121,12 +121,13 @@ Resultat<IdOpt> numero_saisi(LectureArbre& arbre, Id id_db, std::string_view sai
       texte.front() == '@' ? std::string(texte) : "@" + std::string(texte) + "@";
   Resultat<IdOpt> trouve = arbre.individu_par_xref(id_db, xref);
   if (!trouve.ok() || *trouve) return trouve;
-  // Earlier versions kept no identifiers: they read @I12@ as person 12.
-  const std::optional<Id> ancien = ancien_numero(xref);
-  if (!ancien) return IdOpt();
-  Resultat<std::optional<std::string>> sien = arbre.xref_individu(id_db, *ancien);
+  // "@I12@" is person 12 when the store keeps no identifier apart for it;
+  // earlier versions kept none and read @I0012@ as person 12 too.
+  const std::optional<Id> numero = ancien_numero(xref);
+  if (!numero) return IdOpt();
+  Resultat<std::optional<std::string>> sien = arbre.xref_individu(id_db, *numero);
   if (!sien.ok()) return {sien.statut(), IdOpt()};
-  return *sien ? IdOpt() : IdOpt(ancien);
+  return !*sien || **sien == xref ? IdOpt(numero) : IdOpt();
 }
 
 std::string msg_numero_inconnu(std::string_view saisi) {

@@ -48,10 +48,11 @@ std::string msg_numero_inconnu(std::string_view saisi);
 
 // The person that a typed record number names: a number ("12"), or the
 // identifier the file gave the record, with or without its "@"s ("@P12@",
-// "P12"). In a dataset imported before identifiers were kept, "@I12@"
-// names person 12. nullopt when the text names nobody in the dataset's
-// identifiers (a number is given back as it is: details_personne tells
-// whether the person exists). A store failure is the store's.
+// "P12"). In a dataset imported before identifiers were kept, "@I12@" and
+// "@I0012@" name person 12, as that import read them. nullopt when the
+// text names nobody in the dataset's identifiers (a number is given back as
+// it is: details_personne tells whether the person exists). A store failure
+// is the store's.
 Resultat<IdOpt> numero_saisi(LectureArbre& arbre, Id id_db, std::string_view saisi);
 
 // The essentials of a person as the search shows them, one text per label.

@@ -58,7 +58,7 @@ void clore_bloc_F(EcritureImport& ecriture, Id id_union, std::string_view xref, 
   for (Id enfant : bloc.enfants) {
     (void)ecriture.sql.sauver_union_enfant(ecriture.id_db, id_union, enfant, ++numero, "");
   }
-  if (ecrit.ok() && !xref.empty()) {
+  if (ecrit.ok() && xref != xref_union_implicite(id_union)) {
     (void)ecriture.sql.sauver_xref_union(ecriture.id_db, id_union, std::string(xref));
   }
   bloc = BlocF{};

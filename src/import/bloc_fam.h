@@ -38,7 +38,8 @@ void trt_bloc_F(char niveau, std::string_view tag, std::string_view valeur, Gedc
 // Writes the union id_union: the marriage place (verif_lieu, none when empty
 // or failed), sauver_union, then sauver_union_enfant for each child numbered
 // from 1 with an empty filiation type, and, once the store has the union,
-// the file's identifier `xref` (when the record had one). Resets the record.
+// the file's identifier `xref` when the number does not tell it (empty for
+// a record without identifier). Resets the record.
 void clore_bloc_F(EcritureImport& ecriture, Id id_union, std::string_view xref, BlocF& bloc);
 
 }  // namespace arbrix

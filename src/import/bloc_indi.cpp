@@ -95,7 +95,7 @@ void clore_bloc_I(EcritureImport& ecriture, Id id_ind, std::string_view xref, Bl
       ecriture.id_db, id_ind, bloc.prenom, bloc.patronyme, bloc.sexe, bloc.date_naiss, lieu_n,
       bloc.date_deces, lieu_d, bloc.union_parents, pre_norm, pat_norm);
   if (!bloc.unions.empty()) (void)ecriture.sql.sauver_ind_unions(ecriture.id_db, id_ind, bloc.unions);
-  if (ecrit.ok() && !xref.empty()) {
+  if (ecrit.ok() && xref != xref_individu_implicite(id_ind)) {
     (void)ecriture.sql.sauver_xref_individu(ecriture.id_db, id_ind, std::string(xref));
   }
   if (ecrit.ok() && !bloc.autres_noms.empty()) {

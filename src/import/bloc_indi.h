@@ -48,7 +48,8 @@ void trt_bloc_I(char niveau, std::string_view tag, std::string_view valeur, Gedc
 // Writes the person id_ind: birth then death place (verif_lieu, none when
 // empty or failed), sauver_individu with the normal forms of the names, its
 // unions (sauver_ind_unions); then, once the store has the person, the
-// file's identifier `xref` (when the record had one) and its other names.
+// file's identifier `xref` when the number does not tell it (empty for a
+// record without identifier) and its other names.
 // Resets the record.
 void clore_bloc_I(EcritureImport& ecriture, Id id_ind, std::string_view xref, BlocI& bloc);
 

@@ -114,11 +114,22 @@ long compter_lignes(std::string_view octets) {
   return n;
 }
 
+LecteurLignes::LecteurLignes(std::string_view octets)
+    : octets_(octets), cr_(chercher('\r', 0)), lf_(chercher('\n', 0)) {}
+
+std::size_t LecteurLignes::chercher(char c, std::size_t depuis) const {
+  if (depuis >= octets_.size()) return octets_.size();
+  const void* trouve = std::memchr(octets_.data() + depuis, c, octets_.size() - depuis);
+  return trouve ? static_cast<std::size_t>(static_cast<const char*>(trouve) - octets_.data())
+                : octets_.size();
+}
+
 bool LecteurLignes::suivante(std::string_view& ligne) {
   const std::size_t taille = octets_.size();
   if (pos_ >= taille) return false;
-  std::size_t fin = pos_;
-  while (fin < taille && octets_[fin] != '\n' && octets_[fin] != '\r') ++fin;
+  if (cr_ < pos_) cr_ = chercher('\r', pos_);
+  if (lf_ < pos_) lf_ = chercher('\n', pos_);
+  const std::size_t fin = std::min(cr_, lf_);
   ligne = octets_.substr(pos_, fin - pos_);
   // CR LF and LF CR are one line end each; so is a lone CR or LF.
   const bool paire = fin + 1 < taille && octets_[fin] != octets_[fin + 1] &&

@@ -44,13 +44,19 @@ long compter_lignes(std::string_view octets);
 // lines are views into the bytes, without their end.
 class LecteurLignes {
  public:
-  explicit LecteurLignes(std::string_view octets) : octets_(octets) {}
+  explicit LecteurLignes(std::string_view octets);
   // Gives the next line; false at the end.
   bool suivante(std::string_view& ligne);
 
  private:
+  // The first `c` at or after `depuis`; the size when there is none.
+  std::size_t chercher(char c, std::size_t depuis) const;
+
   std::string_view octets_;
   std::size_t pos_ = 0;
+  // The next CR and LF at or after pos_ (memchr finds them many bytes at a
+  // time: the files are read three times).
+  std::size_t cr_, lf_;
 };
 
 enum class Codage { Cp1252, Utf8, Ansel };

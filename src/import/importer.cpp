@@ -347,6 +347,9 @@ ResultatImport importer(const ParamsConnexion& prm, Id id_db, const std::string&
   const CodageDepart depart = codage_depart(*contenu, entete);
   IndexEnregistrements index =
       IndexEnregistrements::indexer(contenu->octets, codage_des_enregistrements(depart, entete));
+  // A failure is on the console: the dataset then reads as one of an
+  // earlier version, without its identifiers.
+  (void)sql.noter_version_bdd(id_db, kVersionImport);
   sql.mode_import(true);
 
   Importation importation(sql, id_db, suivi, depart, std::move(index), nbr_enreg);

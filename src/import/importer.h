@@ -3,15 +3,22 @@
 
 // The GEDCOM import.
 //
-// A file is read whole into memory (gedcom_lines: byte-order marks, UTF-16),
-// then cut into lines. Each line is decoded (Windows-1252, UTF-8 or ANSEL as
-// the header's CHAR says), stored raw in table gedcom, split into level, tag
-// and value (gedcom_split), and handed to the handler of the level-0 record
-// it belongs to: the header (bloc_head), a person (bloc_indi) or a family
-// (bloc_fam); the lines of other records are only stored. A record is written
-// when the next level-0 line closes it: places first (places: shared by their
-// normal form within the dataset), then the person or the union and its
-// links. Dates become sortable records (gedcom_date).
+// A file is read whole into memory (gedcom_lines: byte-order marks, UTF-16;
+// gedzip: the gedcom.ged of a GEDZIP archive), then cut into lines. Before
+// the first line is handled, the header tells the encoding of the start
+// (entete_fichier: Windows-1252 until a CHAR line; without one, UTF-8 when
+// the bytes are, or for GEDCOM 7) and the level-0 lines give every person and
+// union its number (index_enregistrements), so that pointers name their
+// records whatever their order and the shape of their identifiers. Each line
+// is decoded, stored raw in table gedcom, split into level, tag and value
+// (gedcom_split), and handed to the handler of the level-0 record it belongs
+// to, told by its tag: the header (bloc_head), a person (INDI, bloc_indi) or
+// a family (FAM, bloc_fam); the lines of other records are only stored. A
+// record is written when the next level-0 line, or the end of the file,
+// closes it: places first (places: shared by their normal form within the
+// dataset), then the person or the union and its links, its identifier in
+// the file when its number does not tell it, a person's other names. Dates
+// become sortable records (gedcom_date).
 //
 // The import writes through its own connection, in import mode (rows grouped
 // in transactions committed at progress ticks in SQLite, sent in multi-row
@@ -50,8 +57,9 @@ struct SuiviImport {
 };
 
 // What an import returns. statut fails when the import stopped before the
-// end of the file: an unsupported record, a file that cannot be read (line
-// 0), or a stop request (annule); its message is the reason and ligne_arret
+// end of the file: a level-0 line that opens no record (no tag, or none
+// GEDCOM can write), a file that cannot be read (line 0), or a stop request
+// (annule); its message is the reason and ligne_arret
 // the line reached. The counts and the duration (H:MM:SS) are set after a
 // complete run only. refus counts, by table, the rows the store did not keep
 // (a key met twice, a value that does not fit, a full disk), after a

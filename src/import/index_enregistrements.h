@@ -4,10 +4,10 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "import/gedcom_lines.h"
@@ -29,9 +29,14 @@ enum class Genre { Personne, Union };
 //    "@I12@" is 12, "@P7@" 7) unless an earlier record of its kind took it;
 // 2. the others (no number in the identifier, a number taken, no identifier
 //    at all: "0 INDI") get the numbers that follow the highest number kept,
-//    one after the other, in file order.
+//    one after the other, in file order (past the largest number, the free
+//    ones from 1 up).
 // A record written twice with the same identifier keeps one number: its
 // second copy is a duplicate, which the store refuses.
+//
+// Most files write every identifier of a kind alike ("@I" and the number,
+// or "@I" and the number on a fixed count of digits): a pointer of that
+// shape is then read as its number, without any lookup.
 class IndexEnregistrements {
  public:
   // Indexes the level-0 lines of a file's bytes (as gedcom_lines gives
@@ -52,11 +57,12 @@ class IndexEnregistrements {
 
   // What a pointer value names.
   enum class Renvoi {
-    Enregistrement,  // a record of the file: id
-    Numero,          // no record, but a number no record has (id): kept as the file gives it
-    Vide,            // "@VOID@", GEDCOM 7.0's pointer to nothing
-    Absent,          // a record the file lacks, whose number another record has
-    Illisible,       // not an identifier between two "@"
+    Numero,     // a number (id): its record's, or, when the file lacks the
+                // record, the number its identifier carries, which no record has
+    Vide,       // "@VOID@", GEDCOM 7.0's pointer to nothing
+    Absent,     // a record the file lacks, whose number another record has,
+                // or whose identifier carries no number
+    Illisible,  // not an identifier between two "@"
   };
   struct Pointeur {
     Renvoi renvoi = Renvoi::Illisible;
@@ -69,15 +75,26 @@ class IndexEnregistrements {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
+  // The shape that every identifier of a kind has, when they share one:
+  // "@", the prefix, the number (on `largeur` digits, zeros first; any
+  // count of digits without leading zero when 0), "@".
+  struct Forme {
+    std::string prefixe;
+    std::size_t largeur = 0;
+    // The number of an identifier of this shape.
+    std::optional<Id> lire(std::string_view xref) const;
+  };
   struct Numeros {
-    std::unordered_map<std::string, Id, Hachage, std::equal_to<>> par_xref;
+    std::vector<std::string> enregistrements;  // file order; "" without identifier
+    std::optional<Forme> forme;                // all identifiers alike
+    std::unordered_map<std::string, Id, Hachage, std::equal_to<>> par_xref;  // otherwise
     std::vector<Id> sans_xref;
-    std::unordered_set<Id> pris;
-    Id prochain = 0;
-    // Records to number in step 2, in file order (empty: no identifier).
-    std::vector<std::string> en_attente;
-    std::unordered_set<std::string, Hachage, std::equal_to<>> xrefs_en_attente;
+    std::vector<Id> pris;  // every number given, in increasing order
+    Id prochain = 0;  // the last number given
+    bool a_le_numero(Id numero) const;
     Id libre();
+    void numeroter();
+    void numeroter_un_a_un();
   };
   Numeros& de(Genre genre) { return numeros_[genre == Genre::Personne ? 0 : 1]; }
   const Numeros& de(Genre genre) const { return numeros_[genre == Genre::Personne ? 0 : 1]; }

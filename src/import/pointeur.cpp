@@ -16,7 +16,6 @@ std::optional<Id> lire_pointeur(Genre genre, std::string_view valeur, Gedcom& ge
   }
   using Renvoi = IndexEnregistrements::Renvoi;
   switch (pointeur.renvoi) {
-    case Renvoi::Enregistrement:
     case Renvoi::Numero:
       return pointeur.id;
     case Renvoi::Vide:

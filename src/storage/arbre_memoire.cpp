@@ -37,6 +37,11 @@ Resultat<ArbreMemoire> ArbreMemoire::charger(LectureArbre& source, Id id_db) {
   if (lu.ok()) lu = source.conjoints(id_db, [&](const LienConjoint& c) { arbre.ajouter(c); });
   if (lu.ok()) lu = source.enfants(id_db, [&](const LienEnfant& e) { arbre.ajouter(e); });
   if (lu.ok()) {
+    const Resultat<int> version = source.version_import(id_db);
+    arbre.fixer_version(*version);
+    lu = version.statut();
+  }
+  if (lu.ok()) {
     lu = source.xrefs_individus(id_db, [&](Id id, std::string_view x) { arbre.ajouter_xref(id, std::string(x)); });
   }
   if (lu.ok()) {
@@ -180,10 +185,15 @@ Resultat<std::vector<PersonneTrouvee>> ArbreMemoire::chercher_personnes(
   return resultat;
 }
 
+Resultat<int> ArbreMemoire::version_import(Id id_db) { return id_db == id_db_ ? version_ : 0; }
+
 Resultat<std::optional<std::string>> ArbreMemoire::xref_individu(Id id_db, Id id_ind) {
-  const auto trouve = xrefs_.find(id_ind);
-  if (id_db != id_db_ || trouve == xrefs_.end()) return std::optional<std::string>();
-  return std::optional<std::string>(trouve->second);
+  if (id_db != id_db_) return std::optional<std::string>();
+  if (const auto trouve = xrefs_.find(id_ind); trouve != xrefs_.end()) {
+    return std::optional<std::string>(trouve->second);
+  }
+  if (version_ < 1) return std::optional<std::string>();
+  return std::optional<std::string>(xref_individu_implicite(id_ind));
 }
 
 Resultat<IdOpt> ArbreMemoire::individu_par_xref(Id id_db, const std::string& xref) {

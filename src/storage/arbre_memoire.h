@@ -34,6 +34,9 @@ class ArbreMemoire : public LectureArbre {
   void ajouter(const LienConjoint& lien);
   void ajouter(const LienEnfant& lien);
   void ajouter_ligne(Id ligne, std::string info);
+  // What the import kept (kVersionImport); 0 until said.
+  void fixer_version(int version) { version_ = version; }
+  // An identifier kept apart (ident_individu).
   void ajouter_xref(Id id_ind, std::string xref);
   // One more name of the person, after those it has.
   void ajouter_autre_nom(Id id_ind, const NomPersonne& nom);
@@ -50,6 +53,7 @@ class ArbreMemoire : public LectureArbre {
   Resultat<IdOpt> premiere_personne(Id id_db) override;
   Resultat<std::vector<PersonneTrouvee>> chercher_personnes(Id id_db, const std::string& pat_norm,
                                                             const std::string& pre_norm) override;
+  Resultat<int> version_import(Id id_db) override;
   Resultat<std::optional<std::string>> xref_individu(Id id_db, Id id_ind) override;
   Resultat<IdOpt> individu_par_xref(Id id_db, const std::string& xref) override;
   Resultat<std::vector<NomPersonne>> autres_noms(Id id_db, Id id_ind) override;
@@ -86,6 +90,7 @@ class ArbreMemoire : public LectureArbre {
   std::map<Id, std::set<Id>> conjoints_d_union_;
   std::map<Id, std::set<Id>> enfants_d_union_;
   std::map<Id, std::string> lignes_;
+  int version_ = 0;
   std::map<Id, std::string> xrefs_;
   std::map<Id, std::vector<NomPersonne>> autres_noms_;
 };

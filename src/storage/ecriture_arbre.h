@@ -42,8 +42,9 @@ class EcritureArbre {
                                      const std::string& type_filia) = 0;
   virtual Statut sauver_gedcom(Id id_db, Id num_lgn, const std::string& enreg) = 0;
   // Keeps the cross-reference identifier of a person or a union as its file
-  // wrote it ("@P12@", "@I0012@"): the number the store knows it by may
-  // differ (table ident_individu, ident_union).
+  // wrote it ("@P12@", "@I0012@"; empty for a record without one), where the
+  // number the store knows it by does not tell it (table ident_individu,
+  // ident_union).
   virtual Statut sauver_xref_individu(Id id_db, Id id_ind, const std::string& xref) = 0;
   virtual Statut sauver_xref_union(Id id_db, Id id_union, const std::string& xref) = 0;
   // The names of a person after the first, ranked from 1 in this order

@@ -170,9 +170,13 @@ class LectureArbre {
   virtual Resultat<std::vector<PersonneTrouvee>> chercher_personnes(Id id_db,
                                                                     const std::string& pat_norm,
                                                                     const std::string& pre_norm) = 0;
+  // What the import of the dataset kept (kVersionImport); 0 for a dataset
+  // of an earlier version.
+  virtual Resultat<int> version_import(Id id_db) = 0;
   // The cross-reference identifier of a person as its file wrote it
-  // ("@P12@"); nullopt when the dataset keeps none for it (a dataset
-  // imported by an earlier version).
+  // ("@P12@", or "@I12@" when the store kept none apart); empty for a record
+  // that had none; nullopt when the dataset does not know it (imported by
+  // an earlier version).
   virtual Resultat<std::optional<std::string>> xref_individu(Id id_db, Id id_ind) = 0;
   // The person whose file identifier is exactly `xref` ("@P12@"); nullopt
   // when there is none.
@@ -203,7 +207,8 @@ class LectureArbre {
   // neither kind is asked for.
   virtual Statut unions_a_cocher(Id id_db, const DatesACocher& cocher,
                                  const std::function<void(const UnionACocher&)>& par_ligne) = 0;
-  // The file's identifiers of the persons that have one kept, by id_ind.
+  // The file's identifiers that the store keeps apart (those that are not
+  // xref_individu_implicite of the number), by id_ind.
   virtual Statut xrefs_individus(Id id_db,
                                  const std::function<void(Id id_ind, std::string_view xref)>& par_ligne) = 0;
   // The other names of every person, by (id_ind, rank).

@@ -97,6 +97,9 @@ class Sql : public LectureArbre, public EcritureArbre {
   virtual Resultat<long> nbr_unions(Id id_db) = 0;
   // Records how the import of the dataset ended (replacing what was recorded).
   virtual Statut noter_etat_bdd(Id id_db, const EtatJeu& etat) = 0;
+  // Records what the import of the dataset keeps (kVersionImport), before
+  // it writes its rows.
+  virtual Statut noter_version_bdd(Id id_db, int version) = 0;
   // Deletes the dataset from every table, all or nothing. Its failure carries
   // the database's text alone and writes nothing on the console.
   virtual Statut bdd_suppr(Id bdd_id) = 0;

@@ -29,6 +29,7 @@ class SqlCommun : public Sql {
   Statut bdd_renom(Id bdd_id, const std::string& descr) override;
   Resultat<long> nbr_unions(Id id_db) override;
   Statut noter_etat_bdd(Id id_db, const EtatJeu& etat) override;
+  Statut noter_version_bdd(Id id_db, int version) override;
   Statut bdd_suppr(Id bdd_id) override;
   Statut trace_bdd_act(Id id_db) override;
   Resultat<std::string> trace_d_repertoire() override;
@@ -69,6 +70,7 @@ class SqlCommun : public Sql {
   Resultat<IdOpt> premiere_personne(Id id_db) override;
   Resultat<std::vector<PersonneTrouvee>> chercher_personnes(Id id_db, const std::string& pat_norm,
                                                             const std::string& pre_norm) override;
+  Resultat<int> version_import(Id id_db) override;
   Resultat<std::optional<std::string>> xref_individu(Id id_db, Id id_ind) override;
   Resultat<IdOpt> individu_par_xref(Id id_db, const std::string& xref) override;
   Resultat<std::vector<NomPersonne>> autres_noms(Id id_db, Id id_ind) override;
@@ -132,9 +134,9 @@ class SqlCommun : public Sql {
   virtual void annuler_transaction() = 0;
 
   // Called by db_init once connected: creates the tables that stores of
-  // earlier versions lack (bdd_etat; ident_individu, ident_union and
-  // autre_nom), and notes whether they can be read (a read-only store of an
-  // earlier version has none).
+  // earlier versions lack (bdd_etat; bdd_version, ident_individu,
+  // ident_union and autre_nom), and notes whether they can be read (a
+  // read-only store of an earlier version has none).
   void completer_schema();
   // The statements that create those tables when they are missing: bdd_etat
   // first.
@@ -186,8 +188,9 @@ class SqlCommun : public Sql {
 
   // Table bdd_etat can be read on this connection.
   bool etats_lisibles_ = false;
-  // Tables ident_individu, ident_union and autre_nom can be read on this
-  // connection: without them, a dataset has no identifiers nor other names.
+  // Tables bdd_version, ident_individu, ident_union and autre_nom can be
+  // read on this connection: without them, a dataset has no identifiers nor
+  // other names.
   bool complements_lisibles_ = false;
 
   std::ostream& console_;

@@ -59,7 +59,7 @@ void SqlCommun::completer_schema() {
   for (std::string_view creation : sql_tables_ajoutees()) (void)executer(creation, {});
   etats_lisibles_ = executer("SELECT COUNT(*) FROM bdd_etat", {}).ok;
   complements_lisibles_ = true;
-  for (const char* table : {"ident_individu", "ident_union", "autre_nom"}) {
+  for (const char* table : {"bdd_version", "ident_individu", "ident_union", "autre_nom"}) {
     const std::string lecture = std::string("SELECT COUNT(*) FROM ") + table + " WHERE id_db = 0";
     complements_lisibles_ = complements_lisibles_ && executer(lecture, {}).ok;
   }
@@ -89,6 +89,11 @@ Statut SqlCommun::noter_etat_bdd(Id id_db, const EtatJeu& etat) {
                 {id_db, std::string(code_issue(etat.issue)), static_cast<Id>(etat.ligne),
                  raison_stockee(etat)},
                 false, "Problème à l'écriture dans la table 'bdd_etat'");
+}
+
+Statut SqlCommun::noter_version_bdd(Id id_db, int version) {
+  return ecrire("REPLACE INTO bdd_version (id_db, version) VALUES (?, ?)", {id_db, Id{version}}, false,
+                "Problème à l'écriture dans la table 'bdd_version'");
 }
 
 Resultat<InfosBdd> SqlCommun::infos_bdd() {
@@ -154,7 +159,8 @@ Statut SqlCommun::bdd_suppr(Id bdd_id) {
     r = executer(sql, {bdd_id});
   }
   if (r.ok && etats_lisibles_) r = executer("DELETE FROM bdd_etat WHERE id_db = ?", {bdd_id});
-  for (const char* sql : {"DELETE FROM ident_individu WHERE id_db = ?",
+  for (const char* sql : {"DELETE FROM bdd_version WHERE id_db = ?",
+                          "DELETE FROM ident_individu WHERE id_db = ?",
                           "DELETE FROM ident_union WHERE id_db = ?",
                           "DELETE FROM autre_nom WHERE id_db = ?"}) {
     if (r.ok && complements_lisibles_) r = executer(sql, {bdd_id});

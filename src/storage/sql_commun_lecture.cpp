@@ -196,14 +196,26 @@ Resultat<std::vector<PersonneTrouvee>> SqlCommun::chercher_personnes(Id id_db,
   return trier_par_nom(std::move(trouvees), cles);
 }
 
+Resultat<int> SqlCommun::version_import(Id id_db) {
+  if (!complements_lisibles_) return 0;
+  auto ligne = lire_ligne("SELECT version FROM bdd_version WHERE id_db = ?", {id_db},
+                          "Problème lors de l'accès à la table 'bdd_version' !");
+  if (!ligne.ok()) return {ligne.statut(), 0};
+  if (!*ligne) return 0;
+  return static_cast<int>(entier_de((**ligne)[0]).value_or(0));
+}
+
 Resultat<std::optional<std::string>> SqlCommun::xref_individu(Id id_db, Id id_ind) {
   if (!complements_lisibles_) return std::optional<std::string>();
   auto ligne = lire_ligne("SELECT xref FROM ident_individu WHERE id_db = ? AND id_ind = ?",
                           {id_db, id_ind},
                           "Problème lors de l'accès à la table 'ident_individu' !");
   if (!ligne.ok()) return ligne.statut();
-  if (!*ligne) return std::optional<std::string>();
-  return std::optional<std::string>(texte_de((**ligne)[0]));
+  if (*ligne) return std::optional<std::string>(texte_de((**ligne)[0]));
+  const Resultat<int> version = version_import(id_db);
+  if (!version.ok()) return version.statut();
+  if (*version < 1) return std::optional<std::string>();
+  return std::optional<std::string>(xref_individu_implicite(id_ind));
 }
 
 Resultat<IdOpt> SqlCommun::individu_par_xref(Id id_db, const std::string& xref) {

@@ -28,6 +28,18 @@ struct InfosDate {
   bool operator==(const InfosDate&) const = default;
 };
 
+// What the import of a dataset kept, recorded beside it (table
+// bdd_version): 0 for a dataset of an earlier version; 1 once the file's
+// identifiers and the persons' other names are kept. From 1 on, a person or
+// union without a kept identifier had the one its number makes
+// (xref_implicite).
+inline constexpr int kVersionImport = 1;
+
+// "@I12@" for person 12, "@F3@" for union 3: the identifiers that the store
+// does not keep apart, since the number tells them.
+inline std::string xref_individu_implicite(Id id_ind) { return "@I" + std::to_string(id_ind) + "@"; }
+inline std::string xref_union_implicite(Id id_union) { return "@F" + std::to_string(id_union) + "@"; }
+
 // One name of a person as written in the file (given names, surname) with
 // their normal forms: the names after the first (married names, aliases,
 // other spellings), which table autre_nom keeps.

@@ -9,6 +9,8 @@
 
 #include "display/critere_date.h"
 #include "display/recherche_personne.h"
+
+#include "archive_zip.h"
 #include "dossier_test.h"
 #include "octets_hasard.h"
 #include "resume_attendu.h"
@@ -173,6 +175,24 @@ TEST_F(ArbrixCli, IndividusRefusesStatut1) {
   EXPECT_NE(s.err.find("Jeu de données incomplet : la base de données a refusé 1 individu(s) sur 3."),
             std::string::npos)
       << s.err;
+}
+
+// A GEDZIP archive imports its gedcom.ged; an archive without one makes no
+// dataset.
+TEST_F(ArbrixCli, ImporterUneArchiveGedzip) {
+  ASSERT_EQ(init().statut, 0);
+  ASSERT_TRUE(ecrire_zip(dossier_ / "arbre.gdz",
+                         {{"gedcom.ged", "0 HEAD\n1 GEDC\n2 VERS 7.0\n0 @I1@ INDI\n1 NAME \xC3\x89lo\xC3\xAFse /Dupr\xC3\xA9/\n"
+                                         "0 TRLR\n"}}));
+  ASSERT_TRUE(ecrire_zip(dossier_ / "vide.gdz", {{"photo.jpg", "\xFF\xD8"}}));
+  Sortie s = lancer("importer '" + (dossier_ / "vide.gdz") + "' --description V");
+  EXPECT_EQ(s.statut, 2);
+  EXPECT_NE(s.err.find("ne contient pas de fichier gedcom.ged"), std::string::npos) << s.err;
+  EXPECT_EQ(lancer("jeux").out, "Aucun jeu de données.\n");
+  s = lancer("importer '" + (dossier_ / "arbre.gdz") + "' --description Archive");
+  EXPECT_EQ(s.statut, 0) << s.err;
+  EXPECT_NE(s.out.find("Jeu de données 1 : 1 individus, 0 familles"), std::string::npos) << s.out;
+  EXPECT_EQ(lancer("chercher --nom dupre").out, "  1 - Dupré, Éloïse ()\n");
 }
 
 // Refusals before an early stop: the reason and the refusals, status 3.

@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 
+#include "archive_zip.h"
 #include "dossier_test.h"
 #include "octets_hasard.h"
 #include "storage/connexion_mysql.h"
@@ -19,9 +20,15 @@ namespace {
 TEST(PreparationImport, ExtensionGedSansCasse) {
   for (const char* bon : {"a.ged", "/x/Arbre.GED", "C:\\x\\y.Ged", "a.b.ged"}) {
     EXPECT_TRUE(extension_ged(bon)) << bon;
+    EXPECT_TRUE(extension_import(bon)) << bon;
   }
   for (const char* mauvais : {"a.txt", "a.ged.txt", "ged", "/x.ged/fichier", "a.ged ", ""}) {
     EXPECT_FALSE(extension_ged(mauvais)) << mauvais;
+    EXPECT_FALSE(extension_import(mauvais)) << mauvais;
+  }
+  for (const char* archive : {"a.gdz", "/x/Arbre.GDZ"}) {
+    EXPECT_FALSE(extension_ged(archive)) << archive;
+    EXPECT_TRUE(extension_import(archive)) << archive;
   }
 }
 
@@ -56,6 +63,11 @@ TEST(PreparationImport, FichierVerifieAvantToutJeu) {
   ecrire(dossier / "bom.ged", "\xEF\xBB\xBF\r\n  \r\n 0 HEAD \r\n0 TRLR\r\n");
   ecrire(dossier / "utf16.ged", std::string("\xFF\xFE" "0\0 \0H\0E\0A\0D\0\n\0", 16));
   ecrire(dossier / "entete_long.ged", "0 HEAD\t\n1 CHAR ANSEL\n0 TRLR\n");
+  // GEDZIP archives: the GEDCOM file inside is checked.
+  ASSERT_TRUE(ecrire_zip(dossier / "arbre.gdz", {{"photos/a.jpg", "\xFF\xD8"}, {"gedcom.ged", "0 HEAD\n0 TRLR\n"}}));
+  ASSERT_TRUE(ecrire_zip(dossier / "sans_gedcom.gdz", {{"arbre.ged", "0 HEAD\n0 TRLR\n"}}));
+  ASSERT_TRUE(ecrire_zip(dossier / "pas_gedcom.gdz", {{"gedcom.ged", "bonjour\n"}}));
+  ecrire(dossier / "abime.gdz", "PK\x03\x04 ce n'est plus une archive");
   const std::string pas_gedcom = "n'est pas un fichier GEDCOM : sa première ligne devrait être « 0 HEAD »";
   struct Cas {
     std::string fichier;
@@ -66,6 +78,13 @@ TEST(PreparationImport, FichierVerifieAvantToutJeu) {
       {dossier / "bom.ged", ""},
       {dossier / "utf16.ged", ""},
       {dossier / "entete_long.ged", ""},
+      {dossier / "arbre.gdz", ""},
+      {dossier / "sans_gedcom.gdz", "L'archive GEDZIP " + (dossier / "sans_gedcom.gdz") +
+                                         " ne contient pas de fichier gedcom.ged"},
+      {dossier / "pas_gedcom.gdz", pas_gedcom + ", or elle commence par « bonjour »."},
+      {dossier / "abime.gdz", "L'archive GEDZIP " + (dossier / "abime.gdz") +
+                                  " ne peut pas être lue : elle est endommagée ou n'est pas une "
+                                  "archive zip ("},
       {dossier / "hasard.ged", pas_gedcom},
       {dossier / "programme.ged", pas_gedcom + ", or elle commence par « \\x7FELF\\x02\\x01\\x01\\x00"},
       {dossier / "indi.ged", pas_gedcom + ", or elle commence par « 0 @I1@ INDI »."},

@@ -136,6 +136,39 @@ TEST(IndexEnregistrements, NumerosGardesPuisLibresDansLOrdreDuFichier) {
   EXPECT_EQ(index.resoudre(Genre::Personne, "@I1@").id, 8);
 }
 
+// Identifiers all alike are read by their shape: "@I" and the number, or
+// "@I" and a fixed count of digits (as some programs number from @I0000@).
+TEST(IndexEnregistrements, IdentifiantsDeMemeForme) {
+  using R = IndexEnregistrements::Renvoi;
+  struct Cas {
+    std::vector<std::string> enregistrements;
+    std::string pointeur;
+    R renvoi;
+    Id id;
+  };
+  const std::vector<Cas> cas = {
+      {{"@I1@", "@I2@", "@I10@"}, "@I10@", R::Numero, 10},
+      {{"@I1@", "@I2@", "@I10@"}, "@I7@", R::Numero, 7},    // no record, 7 free
+      {{"@I1@", "@I2@", "@I10@"}, "@I01@", R::Absent, 0},   // 1 is @I1@'s
+      {{"@I1@", "@I2@", "@I10@"}, "@X2@", R::Absent, 0},
+      {{"@I0000@", "@I0001@", "@I0012@"}, "@I0012@", R::Numero, 12},
+      {{"@I0000@", "@I0001@", "@I0012@"}, "@I12@", R::Absent, 0},
+      {{"@I0000@", "@I0001@", "@I0012@"}, "@I0005@", R::Numero, 5},
+      // Not alike: looked up one by one.
+      {{"@I1@", "@I01@"}, "@I01@", R::Numero, 2},
+      {{"@I1@", "@P2@"}, "@P2@", R::Numero, 2},
+      {{"@I1@", ""}, "@I1@", R::Numero, 1},
+  };
+  for (const Cas& c : cas) {
+    IndexEnregistrements index;
+    for (const std::string& xref : c.enregistrements) index.ajouter(Genre::Personne, xref);
+    index.numeroter();
+    const IndexEnregistrements::Pointeur p = index.resoudre(Genre::Personne, c.pointeur);
+    EXPECT_EQ(p.renvoi, c.renvoi) << c.pointeur << " " << testing::PrintToString(c.enregistrements);
+    EXPECT_EQ(p.id, c.id) << c.pointeur << " " << testing::PrintToString(c.enregistrements);
+  }
+}
+
 TEST(IndexEnregistrements, AuDelaDuPlusGrandNombreLesLibresDepuis1) {
   IndexEnregistrements index;
   index.ajouter(Genre::Personne, "@I9223372036854775807@");

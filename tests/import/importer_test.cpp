@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "archive_zip.h"
 #include "import_test_commun.h"
 #include "octets_hasard.h"
 #include "util/encodings.h"
@@ -188,7 +191,7 @@ TEST_F(Importer, Gedcom7SansMarqueNiChar) {
             (Lignes{{"1", "X", "1"}}));
   EXPECT_EQ(requete("SELECT lieu FROM lieu"), (Lignes{{"Saint-Étienne"}}));
   EXPECT_EQ(requete("SELECT info FROM gedcom WHERE ligne = 10"), (Lignes{{"1 NOTE co\xEF\xBF\xBDt"}}));
-  EXPECT_EQ(requete("SELECT count(*) FROM ident_individu"), (Lignes{{"0"}}));
+  EXPECT_EQ(requete("SELECT id_ind, xref FROM ident_individu"), (Lignes{{"1", ""}}));
   EXPECT_EQ(e.console, "");
   EXPECT_EQ(e.tickets.size(), 1u);
 }
@@ -219,6 +222,33 @@ TEST_F(Importer, Utf16SansMarqueToutesFinsDeLigne) {
   }
 }
 
+// A GEDZIP archive imports as the gedcom.ged inside it; one without it, or
+// damaged, stops at line 0 with the reason (the import screen and
+// arbrix-cli refuse them before a dataset is made).
+TEST_F(Importer, ArchiveGedzipCommeLeFichierQuElleContient) {
+  std::ifstream source(fixture("personnes.ged"), std::ios::binary);
+  const std::string octets((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+  const std::string archive = magasin_.dossier() + "/arbre.gdz";
+  ASSERT_TRUE(ecrire_zip(archive, {{"media/portrait.jpg", std::string(3000, 'x')}, {"gedcom.ged", octets}}));
+  const Execution e = lancer(archive);
+  EXPECT_TRUE(e.resultat.etat.complet()) << e.console;
+  MagasinImport temoin;
+  importer_test(temoin, temoin.nouveau_jeu(), fixture("personnes.ged"));
+  for (const char* table : {"individu", "unio", "indi_union", "uni_enf", "lieu", "gedcom"}) {
+    const std::string sql = std::string("SELECT * FROM ") + table + " ORDER BY 1, 2, 3";
+    EXPECT_EQ(requete(sql), temoin.lignes(sql)) << table;
+  }
+
+  const std::string sans = magasin_.dossier() + "/sans.gdz";
+  ASSERT_TRUE(ecrire_zip(sans, {{"arbre.ged", octets}}));
+  MagasinImport autre;
+  const Execution s = importer_test(autre, autre.nouveau_jeu(), sans);
+  EXPECT_FALSE(s.resultat.complet());
+  EXPECT_EQ(s.resultat.ligne_arret, 0);
+  EXPECT_EQ(s.resultat.raison(), "L'archive GEDZIP " + sans +
+                                     " ne contient pas de fichier gedcom.ged : ce n'est pas un fichier GEDZIP.");
+}
+
 TEST_F(Importer, AnselLieuComposeEnNfc) {
   lancer(fixture("ansel.ged"));
   EXPECT_EQ(requete("SELECT id_lieu, lieu, lieu_norm FROM lieu"),
@@ -237,10 +267,12 @@ TEST_F(Importer, IdentifiantsDeToutesFormes) {
   EXPECT_EQ(requete("SELECT id_union, id_mari FROM unio ORDER BY id_union"),
             (Lignes{{"2", "1"}, {"3", "1"}}));
   EXPECT_EQ(requete("SELECT id_enfant, num_enfant FROM uni_enf"), (Lignes{{"3", "1"}}));
+  // Identifiers kept apart where the number does not tell them.
   EXPECT_EQ(requete("SELECT id_ind, xref FROM ident_individu ORDER BY id_ind"),
-            (Lignes{{"1", "@I1@"}, {"3", "@I3@"}, {"4", "@I12a@"}}));
+            (Lignes{{"4", "@I12a@"}}));
   EXPECT_EQ(requete("SELECT id_union, xref FROM ident_union ORDER BY id_union"),
-            (Lignes{{"2", "@F2@"}, {"3", "@F@"}}));
+            (Lignes{{"3", "@F@"}}));
+  EXPECT_EQ(requete("SELECT version FROM bdd_version"), (Lignes{{"1"}}));
   EXPECT_EQ(e.console,
             "\nAttention : le pointeur @Fx@ (ligne 6) ne désigne aucun enregistrement du fichier : "
             "pointeur ignoré.\n"

@@ -149,6 +149,8 @@ TEST_F(ExportAnonymeTest, TheCharacterSetFollowsTheCharLine) {
       {"1 CHAR ANSI", "\xC9vreux", "", "\xC9vreux"},
       {"", "\xC9vreux", "", "\xC9vreux"},
       {"1 CHAR ANSEL", "\xE2" "Evreux \xA1\xE2od\xE7z", "", "\xE2" "Evreux \xA1\xE2od\xE7z"},
+      // GEDCOM 7.0 has no CHAR line: UTF-8 is its only character set.
+      {"1 GEDC\n2 VERS 7.0", "\u00C9vreux \u0141\u00F3d\u017A", "\xEF\xBB\xBF", "\u00C9vreux \u0141\u00F3d\u017A"},
   };
   for (const auto& c : table) {
     importer("source.ged", "0 HEAD\n" + c.char_ligne + "\n0 @I1@ INDI\n1 NAME A /B/\n1 BIRT\n2 PLAC " +
@@ -309,12 +311,16 @@ bool contient_mot(const std::string& ligne, const std::string& mot) {
 TEST(ExportAnonymeEchantillons, ReimportedTheTreeIsTheSameWithoutItsNames) {
   std::vector<std::string> fichiers;
   for (const char* f : {"cp1252.ged", "ansel.ged", "utf16le_bom.ged", "utf16be_bom.ged", "bom_utf8.ged",
-                        "exemple_individu_famille.ged", "dates_a_verifier.ged", "lieux_partages.ged"}) {
+                        "exemple_individu_famille.ged", "dates_a_verifier.ged", "lieux_partages.ged",
+                        "noms_et_identifiants.ged", "gedcom7_sans_bom.ged", "utf8_sans_char.ged"}) {
     fichiers.push_back(std::string(ARBRIX_FIXTURES) + "/" + f);
   }
-  for (const auto& f : fs::directory_iterator(ARBRIX_SAMPLES)) {
-    const std::string ext = f.path().extension().string();
-    if (ext == ".ged" || ext == ".GED") fichiers.push_back(f.path().string());
+  for (const std::string& dossier :
+       {std::string(ARBRIX_SAMPLES), std::string(ARBRIX_FIXTURES) + "/gedcom7code/7"}) {
+    for (const auto& f : fs::directory_iterator(dossier)) {
+      const std::string ext = f.path().extension().string();
+      if (ext == ".ged" || ext == ".GED") fichiers.push_back(f.path().string());
+    }
   }
   test::MagasinImport magasin;
   std::unique_ptr<Sql> sql = creer_sql(magasin.prm().dialecte);

@@ -170,6 +170,19 @@ TEST(FiltreAnonyme, FamiliesKeepSpousesChildrenAndTheirEvents) {
                     "0 TRLR"}));
 }
 
+// Persons and families are told by their record's tag, whatever their
+// identifier, or without one (GEDCOM 7.0).
+TEST(FiltreAnonyme, RecordsKnownByTheirTag) {
+  EXPECT_EQ(filtrer("0 HEAD\n"
+                    "0 @SIMPLE@ INDI\n1 NAME Jean /Martin/\n1 SEX M\n"
+                    "0 INDI\n1 NAME Marie /Durand/\n"
+                    "0 @X1@ FAM\n1 HUSB @SIMPLE@\n"
+                    "0 @I9@ NOTE Jean Martin\n1 CONT Marie Durand\n"
+                    "0 TRLR\n"),
+            (Lignes{"0 HEAD", "0 @SIMPLE@ INDI", "1 NAME Prénom_000001/Nom_000001/", "1 SEX M", "0 INDI",
+                    "1 NAME Prénom_000002/Nom_000002/", "0 @X1@ FAM", "1 HUSB @SIMPLE@", "0 TRLR"}));
+}
+
 TEST(FiltreAnonyme, ATrailerEndsLinesThatLackOne) {
   FiltreAnonyme filtre("15 Dec 2026", "/x.ged");
   EXPECT_FALSE(filtre.fin()) << "nothing written";

@@ -117,6 +117,37 @@ TEST_F(RobustesseSqlite, MagasinEnLectureSeule) {
   EXPECT_EQ(sql.infos_bdd()->descr, "jeu");
 }
 
+// A store of an earlier version, without the tables added since, that the
+// connection may only read: the search and the details work, without the
+// file's identifiers and other names, and nothing is said of the missing
+// tables.
+TEST_F(RobustesseSqlite, MagasinAncienEnLectureSeule) {
+  {
+    sqlite3* db = ouvrir_sqlite(magasin_.prm().dbfile, nullptr);
+    ASSERT_NE(db, nullptr);
+    for (const char* sql : {"DROP TABLE bdd_etat", "DROP TABLE bdd_version", "DROP TABLE ident_individu",
+                            "DROP TABLE ident_union", "DROP TABLE autre_nom",
+                            "INSERT INTO individu (id_db, id_ind, prenom, patronyme, pre_norm, pat_norm)"
+                            " VALUES (1, 7, 'Jean', 'Dupont', 'JEAN', 'DUPONT')"}) {
+      EXPECT_TRUE(executer_sqlite(db, sql, {}).ok) << sql;
+    }
+    sqlite3_close(db);
+  }
+  SqlSqlite sql(console_);
+  {
+    PragmaPourToutesLesConnexions pragma("PRAGMA query_only = 1");
+    ASSERT_TRUE(sql.db_init(magasin_.prm()).ok());
+  }
+  lire_console();
+  EXPECT_EQ(*sql.chercher_personnes(1, "DUP", ""),
+            (std::vector<PersonneTrouvee>{{7, "Dupont", "Jean", "", "", ""}}));
+  EXPECT_EQ(*sql.xref_individu(1, 7), std::nullopt);
+  EXPECT_EQ(*sql.individu_par_xref(1, "@I7@"), std::nullopt);
+  EXPECT_EQ(*sql.version_import(1), 0);
+  EXPECT_TRUE(sql.autres_noms(1, 7)->empty());
+  EXPECT_EQ(lire_console(), "");
+}
+
 // Runs `verification` in a child process that may not write what its user
 // cannot write: as root, the child becomes "nobody" first (root writes any
 // file). Gives the child's exit status, or -1.

@@ -132,9 +132,14 @@ TEST_P(StockageBdd, BddSupprVideToutesLesTablesDuJeuSeulement) {
     EXPECT_TRUE(sql_->creer_lieu(id_db, "Paris", "PARIS").ok());
     EXPECT_TRUE(couple(id_db, 7, 1, std::nullopt).ok());
     EXPECT_TRUE(sql_->sauver_union_enfant(id_db, 7, 2, 1, "").ok());
+    EXPECT_TRUE(sql_->noter_version_bdd(id_db, kVersionImport).ok());
+    EXPECT_TRUE(sql_->sauver_xref_individu(id_db, 1, "@P1@").ok());
+    EXPECT_TRUE(sql_->sauver_xref_union(id_db, 7, "@U7@").ok());
+    EXPECT_TRUE(sql_->sauver_autres_noms(id_db, 1, {{"Jeannot", "Martin", "JEANNOT", "MARTIN"}}).ok());
   }
   EXPECT_TRUE(sql_->bdd_suppr(1).ok());
-  for (const char* table : {"bdd", "gedcom", "indi_union", "individu", "lieu", "uni_enf", "unio"}) {
+  for (const char* table : {"bdd", "gedcom", "indi_union", "individu", "lieu", "uni_enf", "unio",
+                            "bdd_version", "ident_individu", "ident_union", "autre_nom"}) {
     const std::string sql = std::string("SELECT id_db FROM ") + table;
     auto lignes = magasin_->lignes(sql);
     ASSERT_EQ(lignes.size(), 1u) << table;

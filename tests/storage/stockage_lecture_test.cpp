@@ -165,6 +165,42 @@ TEST_P(StockageLecture, ChercherPersonnes) {
             (std::vector<PersonneTrouvee>{{40, "Zèbre", "Zoé", "F", "18900217", "19500000"}}));
 }
 
+// The file's identifiers kept apart, the other names, and what a dataset
+// of an earlier version (no bdd_version row) answers.
+TEST_P(StockageLecture, IdentifiantsEtAutresNoms) {
+  for (Id id_ind : {1, 2, 3}) ASSERT_TRUE(personne(1, id_ind, std::nullopt, "MARTIN", "MARIE").ok());
+  ASSERT_TRUE(personne(2, 1).ok());
+  ASSERT_TRUE(sql_->noter_version_bdd(1, kVersionImport).ok());
+  ASSERT_TRUE(sql_->sauver_xref_individu(1, 2, "@P2@").ok());
+  ASSERT_TRUE(sql_->sauver_xref_individu(1, 3, "").ok());  // "0 INDI"
+  ASSERT_TRUE(sql_->sauver_xref_union(1, 5, "@FAMILLE@").ok());
+  const std::vector<NomPersonne> autres{{"Marie", "Durand", "MARIE", "DURAND"},
+                                        {"Mimi", "Dupont", "MIMI", "DUPONT"}};
+  ASSERT_TRUE(sql_->sauver_autres_noms(1, 1, autres).ok());
+  EXPECT_EQ(*sql_->version_import(1), kVersionImport);
+  EXPECT_EQ(*sql_->version_import(2), 0);
+  EXPECT_EQ(*sql_->xref_individu(1, 1), std::optional<std::string>("@I1@"));
+  EXPECT_EQ(*sql_->xref_individu(1, 2), std::optional<std::string>("@P2@"));
+  EXPECT_EQ(*sql_->xref_individu(1, 3), std::optional<std::string>(""));
+  EXPECT_EQ(*sql_->xref_individu(2, 1), std::nullopt);
+  EXPECT_EQ(*sql_->individu_par_xref(1, "@P2@"), IdOpt(2));
+  EXPECT_EQ(*sql_->individu_par_xref(1, "@p2@"), std::nullopt);  // compared exactly, in both stores
+  EXPECT_EQ(*sql_->individu_par_xref(2, "@P2@"), std::nullopt);
+  EXPECT_EQ(*sql_->autres_noms(1, 1), autres);
+  EXPECT_THAT(*sql_->autres_noms(1, 2), IsEmpty());
+  std::vector<std::pair<Id, std::string>> xrefs;
+  EXPECT_TRUE(sql_->xrefs_individus(1, [&](Id id, std::string_view x) {
+                     xrefs.emplace_back(id, std::string(x));
+                   }).ok());
+  EXPECT_EQ(xrefs, (std::vector<std::pair<Id, std::string>>{{2, "@P2@"}, {3, ""}}));
+  // Found by an other name only when the first does not match; the alias
+  // is the first other name that matches.
+  EXPECT_EQ(*sql_->chercher_personnes(1, "DU", ""),
+            (std::vector<PersonneTrouvee>{{1, "MARTIN", "MARIE", "M", "", "", "Durand", "Marie"}}));
+  EXPECT_EQ((*sql_->chercher_personnes(1, "MARTIN", "MARIE")).size(), 3u);
+  EXPECT_EQ(lire_console(), "");
+}
+
 // A person of dataset id_db whose birth and death keep the texts `n` and `d`.
 Statut personne_a_textes(Sql& sql, Id id_db, Id id_ind, const std::string& n, const std::string& d,
                          const std::string& patronyme = "Dupont") {
