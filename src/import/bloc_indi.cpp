@@ -30,11 +30,13 @@ void ajouter_nom(const NomPersonne& nom, BlocI& bloc) {
     bloc.nomme = true;
     return;
   }
-  const auto meme = [&](const NomPersonne& autre) {
-    return autre.prenom == nom.prenom && autre.patronyme == nom.patronyme;
+  const auto meme = [&](const std::string& prenom, const std::string& patronyme) {
+    return prenom == nom.prenom && patronyme == nom.patronyme;
   };
-  const bool principal = nom.prenom == bloc.prenom && nom.patronyme == bloc.patronyme;
-  if (principal || std::any_of(bloc.autres_noms.begin(), bloc.autres_noms.end(), meme)) return;
+  if (meme(bloc.prenom, bloc.patronyme)) return;
+  for (const NomPersonne& autre : bloc.autres_noms) {
+    if (meme(autre.prenom, autre.patronyme)) return;
+  }
   bloc.autres_noms.push_back(nom);
 }
 

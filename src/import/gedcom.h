@@ -33,7 +33,7 @@ struct Gedcom {
   // Where warnings and early stops are written.
   std::ostream* console = &console_standard();
   // The numbers of the file's records, which pointers are resolved by.
-  const IndexEnregistrements* index = nullptr;
+  IndexEnregistrements index;
 };
 
 }  // namespace arbrix

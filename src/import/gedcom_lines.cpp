@@ -40,13 +40,6 @@ Utf16 sonder_utf16(std::string_view octets) {
   return Utf16::Non;
 }
 
-bool tout_ascii(std::string_view octets) {
-  for (unsigned char c : octets) {
-    if (c >= 0x80) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 Statut fichier_inutilisable(const std::string& chemin) {
@@ -139,7 +132,7 @@ bool LecteurLignes::suivante(std::string_view& ligne) {
 }
 
 void decoder_ligne(std::string_view octets, Codage codage, std::string& sortie) {
-  if (tout_ascii(octets)) {
+  if (est_ascii(octets)) {
     sortie.assign(octets);
     return;
   }

@@ -59,12 +59,12 @@ class Importation {
  public:
   Importation(EcritureArbre& sql, Id id_db, const SuiviImport& suivi, CodageDepart depart,
               IndexEnregistrements index, long nbr_enreg)
-      : ecriture_(sql, id_db), suivi_(suivi), nbr_enreg_(nbr_enreg), index_(std::move(index)) {
+      : ecriture_(sql, id_db), suivi_(suivi), nbr_enreg_(nbr_enreg) {
     gedcom_.utf8 = depart.codage == Codage::Utf8;
     gedcom_.ansel = depart.codage == Codage::Ansel;
     gedcom_.codage_fixe = depart.fixe;
     gedcom_.console = suivi.console;
-    gedcom_.index = &index_;
+    gedcom_.index = std::move(index);
   }
 
   // Handles line num_l; an early stop gives its reason.
@@ -106,7 +106,6 @@ class Importation {
   long nbr_enreg_;
   long lignes_stockees_ = 0;
   std::chrono::steady_clock::time_point derniere_validation_ = std::chrono::steady_clock::now();
-  IndexEnregistrements index_;
   std::string texte_;  // the current line, decoded and trimmed
   Id id_courant_ = 0;
   std::string xref_courant_;  // empty for a record without identifier
@@ -230,7 +229,7 @@ std::optional<Arret> Importation::ouvrir_bloc(const LigneNiveau0& ligne) {
 void Importation::ouvrir_enregistrement(Bloc bloc, std::string_view xref) {
   const Genre genre = bloc == Bloc::I ? Genre::Personne : Genre::Union;
   std::size_t& sans_xref = bloc == Bloc::I ? sans_xref_I_ : sans_xref_F_;
-  id_courant_ = index_.numero(genre, xref, xref.empty() ? sans_xref++ : 0);
+  id_courant_ = gedcom_.index.numero(genre, xref, xref.empty() ? sans_xref++ : 0);
   xref_courant_ = xref;
   gedcom_.bloc_en_cours = bloc;
   if (bloc == Bloc::I) bloc_i_ = BlocI{};

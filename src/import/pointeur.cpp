@@ -1,19 +1,11 @@
 #include "import/pointeur.h"
 
-#include "import/identifiants.h"
 #include "util/caracteres_controle.h"
 
 namespace arbrix {
 
 std::optional<Id> lire_pointeur(Genre genre, std::string_view valeur, Gedcom& gedcom) {
-  IndexEnregistrements::Pointeur pointeur;
-  if (pointeur_vide(xref_de(valeur))) {
-    pointeur = {IndexEnregistrements::Renvoi::Vide, 0};
-  } else if (gedcom.index) {
-    pointeur = gedcom.index->resoudre(genre, valeur);
-  } else if (const auto naturel = numero_naturel(valeur)) {
-    pointeur = {IndexEnregistrements::Renvoi::Numero, *naturel};
-  }
+  const IndexEnregistrements::Pointeur pointeur = gedcom.index.resoudre(genre, valeur);
   using Renvoi = IndexEnregistrements::Renvoi;
   switch (pointeur.renvoi) {
     case Renvoi::Numero:

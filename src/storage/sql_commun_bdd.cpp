@@ -14,6 +14,11 @@ namespace arbrix {
 
 namespace {
 
+// The tables of what an import keeps beyond the eight tables, which stores
+// of earlier versions lack (completer_schema).
+constexpr const char* kTablesComplements[] = {"bdd_version", "ident_individu", "ident_union",
+                                              "autre_nom"};
+
 // Where the import screen starts when no folder is remembered: the user's
 // home folder (the described "c:\" has no meaning on this system).
 std::string repertoire_defaut() {
@@ -58,11 +63,11 @@ Resultat<std::vector<JeuDonnees>> SqlCommun::liste_bdd() {
 void SqlCommun::completer_schema() {
   for (std::string_view creation : sql_tables_ajoutees()) (void)executer(creation, {});
   etats_lisibles_ = executer("SELECT COUNT(*) FROM bdd_etat", {}).ok;
-  complements_lisibles_ = true;
-  for (const char* table : {"bdd_version", "ident_individu", "ident_union", "autre_nom"}) {
-    const std::string lecture = std::string("SELECT COUNT(*) FROM ") + table + " WHERE id_db = 0";
-    complements_lisibles_ = complements_lisibles_ && executer(lecture, {}).ok;
+  std::string lecture = "SELECT 0";
+  for (const char* table : kTablesComplements) {
+    lecture += std::string(" + (SELECT COUNT(*) FROM ") + table + " WHERE id_db = 0)";
   }
+  complements_lisibles_ = executer(lecture, {}).ok;
 }
 
 void SqlCommun::lire_etats(std::vector<JeuDonnees>& jeux) {
@@ -159,11 +164,9 @@ Statut SqlCommun::bdd_suppr(Id bdd_id) {
     r = executer(sql, {bdd_id});
   }
   if (r.ok && etats_lisibles_) r = executer("DELETE FROM bdd_etat WHERE id_db = ?", {bdd_id});
-  for (const char* sql : {"DELETE FROM bdd_version WHERE id_db = ?",
-                          "DELETE FROM ident_individu WHERE id_db = ?",
-                          "DELETE FROM ident_union WHERE id_db = ?",
-                          "DELETE FROM autre_nom WHERE id_db = ?"}) {
-    if (r.ok && complements_lisibles_) r = executer(sql, {bdd_id});
+  for (const char* table : kTablesComplements) {
+    if (!r.ok || !complements_lisibles_) break;
+    r = executer(std::string("DELETE FROM ") + table + " WHERE id_db = ?", {bdd_id});
   }
   if (r.ok) r = valider_transaction();
   if (!r.ok) {

@@ -98,7 +98,7 @@ TEST_F(Blocs, PointeursParLIndexDesEnregistrements) {
   index.ajouter(Genre::Union, "@FAMILLE@");  // no number: after the highest, 3
   index.ajouter(Genre::Union, "@X2@");       // 2 taken: 4
   index.numeroter();
-  gedcom_.index = &index;
+  gedcom_.index = std::move(index);
   gedcom_.num_l = 17;
   const BlocI b = personne({{'1', "FAMS", "@FAMILLE@"}, {'1', "FAMS", "@X2@"}, {'1', "FAMS", "@F2@"},
                             {'1', "FAMS", "@F9@"},    // no such record, 9 free: kept
