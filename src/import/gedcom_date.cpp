@@ -1,12 +1,17 @@
 #include "import/gedcom_date.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <atomic>
 #include <optional>
 #include <tuple>
 #include <vector>
 
+#include "import/mots_date.h"
 #include "util/calendrier.h"
+#include "util/calendrier_republicain.h"
+#include "util/calendriers_icu.h"
 #include "util/heure_locale.h"
 #include "util/texte.h"
 #include "util/utf8.h"
@@ -63,15 +68,6 @@ std::string joindre(const std::vector<std::string_view>& liste) {
   return s;
 }
 
-std::string remplacer_tout(std::string s, std::string_view quoi, std::string_view par) {
-  size_t pos = 0;
-  while ((pos = s.find(quoi, pos)) != std::string::npos) {
-    s.replace(pos, quoi.size(), par);
-    pos += par.size();
-  }
-  return s;
-}
-
 // Upper case of the letters a month key can hold: ASCII and the Latin-1
 // letters (é gives É, û gives Û).
 char32_t majuscule(char32_t c) {
@@ -90,6 +86,389 @@ std::pair<std::string, std::string> par_recherche_annee(std::string_view texte) 
   std::string annee = avec_annee(texte);
   std::string d = annee.empty() ? std::string() : format_dt(annee, "0", "0");
   return {d, std::string(texte)};
+}
+
+using Mots = std::vector<std::string_view>;
+
+// A dual year ("1735/36", "1799/00", "1735/1736"): the later year; nullopt
+// when the word is not one or its second part is not the next year.
+std::optional<long long> annee_double(std::string_view mot) {
+  const size_t barre = mot.find('/');
+  if (barre == std::string_view::npos) return std::nullopt;
+  const std::string_view premiere = mot.substr(0, barre), seconde = mot.substr(barre + 1);
+  if (!que_des_chiffres(premiere) || !que_des_chiffres(seconde) || premiere.size() > 9 ||
+      seconde.size() > premiere.size()) {
+    return std::nullopt;
+  }
+  const long long suivante = valeur_chiffres(premiere) + 1;
+  long long modulo = 1;
+  for (size_t i = 0; i < seconde.size(); ++i) modulo *= 10;
+  if (suivante % modulo != valeur_chiffres(seconde)) return std::nullopt;
+  return suivante;
+}
+
+// The year of a year word: its digits, or the later year of a dual year.
+std::optional<std::string> mot_annee(std::string_view mot) {
+  if (que_des_chiffres(mot)) return std::string(mot);
+  if (const std::optional<long long> annee = annee_double(mot)) return std::to_string(*annee);
+  return std::nullopt;
+}
+
+// A date before our era ends with its era: "B.C.", "BC", "BCE", "av. J.-C.".
+bool avant_notre_ere(const Mots& m) {
+  if (m.empty()) return false;
+  const std::string dernier = cle_mot(m.back());
+  if (dernier == "b.c." || dernier == "bc" || dernier == "bce" || dernier == "b.c.e." ||
+      dernier == "av.j.-c." || dernier == "av.jc") {
+    return true;
+  }
+  if ((dernier == "j.-c." || dernier == "jc" || dernier == "j.c.") && m.size() >= 2) {
+    const std::string avant = cle_mot(m[m.size() - 2]);
+    return avant == "av." || avant == "av" || avant == "avant";
+  }
+  return false;
+}
+
+// One date of a DATE value, read.
+struct Lu {
+  std::string d, c;  // as eval_date gives them
+  // The last day of the period the date names when d is its first day (a
+  // month or year of the Hebrew or Republican calendar); empty otherwise.
+  std::string fin;
+  std::string ecrit;  // DateGedcom::ecrit
+};
+
+Lu texte_a_verifier(std::string_view texte) { return Lu{"", std::string(texte), "", ""}; }
+
+std::string format_jour(const Jour& j) { return format_dt(j.annee, j.mois, j.jour); }
+
+Lu lu_de_periode(const Periode& p, std::string ecrit) {
+  if (p.premier == p.dernier) return Lu{format_jour(p.premier), "", "", std::move(ecrit)};
+  return Lu{format_jour(p.premier), "", format_jour(p.dernier), std::move(ecrit)};
+}
+
+// Day, month and year of a date of another calendar: "[[day] month] year",
+// the month a word of `mois_de`, the day and year digits (a dual year when
+// `double_permise`).
+struct Parties {
+  long long jour = 0;
+  int mois = 0;
+  std::string annee;
+};
+
+template <class MoisDe>
+std::optional<Parties> decomposer(const Mots& m, MoisDe mois_de, bool double_permise) {
+  if (m.empty() || m.size() > 3) return std::nullopt;
+  Parties p;
+  const std::optional<std::string> annee =
+      double_permise ? mot_annee(m.back()) : que_des_chiffres(m.back()) ? std::optional<std::string>(m.back()) : std::nullopt;
+  if (!annee) return std::nullopt;
+  p.annee = *annee;
+  if (m.size() >= 2) {
+    p.mois = mois_de(m[m.size() - 2]);
+    if (p.mois == 0) return std::nullopt;
+  }
+  if (m.size() == 3) {
+    if (!que_des_chiffres(m[0])) return std::nullopt;
+    p.jour = valeur_chiffres(m[0]);
+  }
+  return p;
+}
+
+std::string prefixe_jour_mois(long long jour, const std::string& mois) {
+  std::string texte;
+  if (jour > 0) texte += std::to_string(jour) + " ";
+  if (!mois.empty()) texte += mois + " ";
+  return texte;
+}
+
+// A Julian date: its Gregorian day; a month or year keeps its numbers. A
+// text that is not a Julian date keeps its year, as a Gregorian one does.
+Lu lire_julien(const Mots& m, std::string_view texte) {
+  const std::optional<Parties> p = decomposer(m, mois_gregorien, true);
+  if (!p) {
+    auto [d, c] = par_recherche_annee(texte);
+    return Lu{d, c, "", ""};
+  }
+  const std::string ecrit =
+      prefixe_jour_mois(p->jour, nom_mois_francais(p->mois)) + std::string(m.back()) + " du calendrier julien";
+  if (p->jour == 0) {
+    if (m.size() == 1 && valeur_chiffres(p->annee) > annee_courante()) return texte_a_verifier(texte);
+    return Lu{format_dt(p->annee, std::to_string(p->mois), "0"), "", "", ecrit};
+  }
+  const std::optional<Jour> jour = jour_julien(valeur_chiffres(p->annee), p->mois, static_cast<int>(p->jour));
+  if (!jour) return Lu{format_dt(p->annee, "0", "0"), std::string(texte), "", ""};
+  return Lu{format_jour(*jour), "", "", ecrit};
+}
+
+Lu lire_hebreu(const Mots& m, std::string_view texte) {
+  const std::optional<Parties> p = decomposer(m, mois_hebreu, false);
+  if (!p || p->jour > 30) return texte_a_verifier(texte);
+  const long long annee = valeur_chiffres(p->annee);
+  const std::optional<Periode> periode = periode_hebraique(annee, p->mois, static_cast<int>(p->jour));
+  if (!periode) return texte_a_verifier(texte);
+  const std::string mois = nom_hebreu(p->mois, annee_hebraique_embolismique(annee));
+  return lu_de_periode(*periode, prefixe_jour_mois(p->jour, mois) + (p->mois == 0 ? "an " : "") +
+                                     std::to_string(annee) + " du calendrier hébraïque");
+}
+
+// "1er", "2e", "3ème": the number of an ordinal day; nullopt otherwise.
+std::optional<long long> jour_ordinal(std::string_view mot) {
+  size_t chiffres = 0;
+  while (chiffres < mot.size() && est_chiffre(mot[chiffres])) ++chiffres;
+  if (chiffres == 0) return std::nullopt;
+  const std::string suffixe = cle_mot(mot.substr(chiffres));
+  if (!suffixe.empty() && suffixe != "er" && suffixe != "re" && suffixe != "e" && suffixe != "eme") {
+    return std::nullopt;
+  }
+  return valeur_chiffres(mot.substr(0, chiffres));
+}
+
+// A Republican year: digits or a Roman numeral.
+std::optional<long long> annee_republicaine(std::string_view mot) {
+  if (que_des_chiffres(mot)) return valeur_chiffres(mot);
+  if (const std::optional<int> n = nombre_romain(mot)) return *n;
+  return std::nullopt;
+}
+
+// "an X", "an 10" as the last two words: a Republican year written in
+// words (an Arabic number within the calendar's years only).
+bool annee_en_mots(const Mots& m) {
+  if (m.size() < 2 || cle_mot(m[m.size() - 2]) != "an") return false;
+  if (nombre_romain(m.back())) return true;
+  return que_des_chiffres(m.back()) && valeur_chiffres(m.back()) <= kDerniereAnneeRepublicaine;
+}
+
+bool republicain_en_mots(const Mots& m) {
+  if (annee_en_mots(m)) return true;
+  for (std::string_view mot : m) {
+    if (nom_mois_republicain(mot)) return true;
+  }
+  return false;
+}
+
+std::string jour_republicain_ecrit(long long jour, int mois) {
+  if (mois == kJoursComplementaires) {
+    if (jour == 0) return "jours complémentaires ";
+    return std::to_string(jour) + (jour == 1 ? "er" : "e") + " jour complémentaire ";
+  }
+  std::string texte;
+  if (jour > 0) texte += std::to_string(jour) + (jour == 1 ? "er " : " ");
+  if (mois > 0) texte += nom_republicain(mois) + " ";
+  return texte;
+}
+
+// The day and month words before a Republican year: "[day] month", "[day]
+// jour(s) complémentaire(s)", "sansculottide"; false when they are not.
+bool jour_et_mois_republicains(Mots avant, long long& jour, int& mois) {
+  jour = 0;
+  mois = 0;
+  if (avant.empty()) return true;
+  if (avant.size() >= 2) {
+    const std::string jour_mot = cle_mot(avant[avant.size() - 2]);
+    const std::string complementaire = cle_mot(avant.back());
+    if ((jour_mot == "jour" || jour_mot == "jours") && complementaire.starts_with("complementaire")) {
+      avant.pop_back();
+      avant.back() = "COMP";
+    }
+  }
+  if (cle_mot(avant.back()).starts_with("sansculottide") ||
+      cle_mot(avant.back()).starts_with("sans-culottide")) {
+    avant.back() = "COMP";
+  }
+  if (avant.size() > 2) return false;
+  mois = mois_republicain(avant.back());
+  if (mois == 0) return false;
+  if (avant.size() == 2) {
+    const std::optional<long long> j = jour_ordinal(avant.front());
+    if (!j || *j == 0) return false;
+    jour = *j;
+  }
+  return true;
+}
+
+// A Republican date: GEDCOM's "[[day] VEND] 10" or French words "[[1er]
+// vendémiaire] an X".
+Lu lire_republicain(const Mots& m, std::string_view texte) {
+  if (m.empty()) return texte_a_verifier(texte);
+  const bool en_mots = annee_en_mots(m);
+  const std::optional<long long> annee =
+      en_mots ? annee_republicaine(m.back()) : que_des_chiffres(m.back()) ? std::optional<long long>(valeur_chiffres(m.back())) : std::nullopt;
+  if (!annee) return texte_a_verifier(texte);
+  long long jour = 0;
+  int mois = 0;
+  const Mots avant(m.begin(), m.end() - (en_mots ? 2 : 1));
+  if (!jour_et_mois_republicains(avant, jour, mois) || jour > 30) return texte_a_verifier(texte);
+  const int an = static_cast<int>(std::min<long long>(*annee, 1000));
+  const std::optional<Periode> periode = periode_republicaine(an, mois, static_cast<int>(jour));
+  if (!periode) return texte_a_verifier(texte);
+  return lu_de_periode(*periode, jour_republicain_ecrit(jour, mois) + "an " + romain(an));
+}
+
+// One date of a value: an optional calendar mark, then the date.
+Lu lire_une_date(std::string_view texte) {
+  Mots m = mots(texte);
+  Calendrier calendrier = Calendrier::Gregorien;
+  if (m.size() >= 2 && m[0] == "@#DFRENCH" && m[1] == "R@") {
+    calendrier = Calendrier::Republicain;
+    m.erase(m.begin(), m.begin() + 2);
+  } else if (const std::optional<Calendrier> marque = calendrier_marque(m[0])) {
+    calendrier = *marque;
+    m.erase(m.begin());
+  }
+  if (m.empty()) return Lu{};
+  if (avant_notre_ere(m)) return texte_a_verifier(texte);
+  switch (calendrier) {
+    case Calendrier::Inconnu:
+      return texte_a_verifier(texte);
+    case Calendrier::Julien:
+      return lire_julien(m, texte);
+    case Calendrier::Hebreu:
+      return lire_hebreu(m, texte);
+    case Calendrier::Republicain:
+      return lire_republicain(m, texte);
+    case Calendrier::Gregorien:
+      break;
+  }
+  if (republicain_en_mots(m)) return lire_republicain(m, texte);
+  auto [d, c] = eval_date(joindre(m));
+  if (!c.empty()) c = texte;
+  return Lu{d, c, "", ""};
+}
+
+// The Gregorian month or year that the first and last day of a period share;
+// the first day's year when they share none.
+std::string commun(const std::string& premier, const std::string& dernier) {
+  if (premier.compare(0, 6, dernier, 0, 6) == 0) return premier.substr(0, 6) + "00";
+  return premier.substr(0, 4) + "0000";
+}
+
+// A GEDCOM keyword, with or without a final full stop ("ABT."); its case
+// counts.
+bool mot_cle(std::string_view mot, std::string_view cle) {
+  return mot == cle || (mot.size() == cle.size() + 1 && mot.starts_with(cle) && mot.back() == '.');
+}
+
+bool parmi(std::string_view mot, std::initializer_list<std::string_view> cles) {
+  const std::string cle = cle_mot(mot);
+  for (std::string_view c : cles) {
+    if (cle == c) return true;
+  }
+  return false;
+}
+
+// Reads a trimmed DATE value; French qualifiers only when `francais`
+// (`francais_lu` then tells whether one was taken).
+DateGedcom lire_valeur(std::string_view v, bool francais, bool& francais_lu) {
+  InfosDate r{"X", "X", "", "", "", ""};
+  const Mots w = mots(v);
+  const auto mot = [&](size_t k) { return k < w.size() ? w[k] : std::string_view(); };
+  const auto mot_francais = [&](size_t k, std::initializer_list<std::string_view> cles) {
+    if (!francais || !parmi(mot(k), cles)) return false;
+    francais_lu = true;
+    return true;
+  };
+  const auto chercher = [&](size_t debut, auto est_separateur) {
+    for (size_t k = debut; k < w.size(); ++k) {
+      if (est_separateur(w[k])) return k;
+    }
+    return w.size();
+  };
+
+  size_t i = 0;
+  if (mot_cle(mot(i), "CAL")) {
+    r.q = "C";
+    ++i;
+  } else if (mot_cle(mot(i), "EST")) {
+    r.q = "E";
+    ++i;
+  }
+
+  // The words [i, fin1) are the first date, [debut2, end) the second.
+  size_t fin1 = w.size(), debut2 = w.size();
+  bool seconde = false;
+  const auto entre = [&](size_t separateur) {
+    r.t = "E";
+    fin1 = separateur;
+    debut2 = separateur + 1;
+    seconde = separateur < w.size();
+  };
+  if (mot(i) == "FROM") {
+    const size_t to = chercher(i + 1, [](std::string_view m) { return m == "TO"; });
+    if (to < w.size()) {
+      entre(to);
+    } else {
+      r.t = "D";
+    }
+    ++i;
+  } else if (mot_cle(mot(i), "BET")) {
+    entre(chercher(i + 1, [](std::string_view m) { return m == "AND" || m == "-"; }));
+    ++i;
+  } else if (francais && (parmi(mot(i), {"entre"}) || parmi(mot(i), {"de", "du"}))) {
+    const bool par_entre = parmi(mot(i), {"entre"});
+    const size_t separateur = chercher(i + 1, [&](std::string_view m) {
+      return par_entre ? parmi(m, {"et"}) : parmi(m, {"a", "au"});
+    });
+    if (separateur + 1 < w.size() && mot_francais(i, {"entre", "de", "du"})) {
+      entre(separateur);
+      ++i;
+    }
+  }
+
+  if (r.t == "X") {
+    if (mot_cle(mot(i), "ABT") || mot_francais(i, {"vers", "env.", "env", "environ", "circa", "ca", "ca.", "c."})) {
+      r.t = "R";
+      ++i;
+    } else if (mot_cle(mot(i), "BEF") || mot_francais(i, {"avant", "av."})) {
+      r.t = "V";
+      ++i;
+    } else if (mot_cle(mot(i), "AFT") || mot_francais(i, {"apres", "ap."})) {
+      r.t = "P";
+      ++i;
+    } else if (mot(i) == "TO") {
+      r.t = "J";
+      debut2 = i + 1;
+      fin1 = i + 1;
+      seconde = true;
+      ++i;
+    } else if (mot(i) == "INT") {
+      const size_t phrase = chercher(i + 1, [](std::string_view m) { return m.starts_with("("); });
+      if (phrase > i + 1) {
+        fin1 = phrase;
+        ++i;
+      }
+    }
+  }
+
+  const std::string v1 = i < fin1 ? joindre(Mots(w.begin() + static_cast<long>(i), w.begin() + static_cast<long>(fin1))) : std::string();
+  const std::string v2 = seconde && debut2 < w.size() ? joindre(Mots(w.begin() + static_cast<long>(debut2), w.end())) : std::string();
+  const Lu l1 = v1.empty() || r.t == "J" ? Lu{} : lire_une_date(v1);
+  const Lu l2 = v2.empty() ? Lu{} : lire_une_date(v2);
+  const std::string fin_l2 = l2.fin.empty() ? l2.d : l2.fin;
+
+  r.c = l1.c;
+  if (r.t == "X" && !l1.fin.empty()) {
+    r.t = "E";
+    r.d = l1.d;
+    r.d2 = l1.fin;
+  } else if (r.t == "R" && !l1.fin.empty()) {
+    r.d = commun(l1.d, l1.fin);
+  } else if (r.t == "P" && !l1.fin.empty()) {
+    r.d = l1.fin;
+  } else if (r.t == "E" && !seconde) {
+    r.d = l1.d;
+    r.d2 = l1.fin;
+  } else {
+    r.d = l1.d;
+  }
+  if (r.t == "J" || (r.t == "E" && seconde)) {
+    r.d2 = fin_l2;
+    r.c2 = l2.c;
+  }
+
+  DateGedcom date{r, l1.ecrit};
+  if (!l2.ecrit.empty()) date.ecrit += (date.ecrit.empty() ? "" : " et ") + l2.ecrit;
+  return date;
 }
 
 }  // namespace
@@ -159,99 +538,54 @@ std::string avec_annee(std::string_view texte) {
 }
 
 std::pair<std::string, std::string> eval_date(std::string_view texte) {
-  std::vector<std::string_view> m = mots(texte);
-  std::string_view jour = "0", mois, annee;
+  const Mots m = mots(texte);
+  if (avant_notre_ere(m)) return {std::string(), std::string(texte)};
+  std::string_view jour = "0", mois;
+  std::optional<std::string> annee;
   switch (m.size()) {
     case 1:
-      if (!que_des_chiffres(m[0])) return par_recherche_annee(texte);
-      if (valeur_chiffres(m[0]) > annee_courante()) return {std::string(), std::string(texte)};
-      return {format_dt(m[0], "0", "0"), std::string()};
+      annee = mot_annee(m[0]);
+      if (!annee) return par_recherche_annee(texte);
+      if (valeur_chiffres(*annee) > annee_courante()) return {std::string(), std::string(texte)};
+      return {format_dt(*annee, "0", "0"), std::string()};
     case 2:
       mois = m[0];
-      annee = m[1];
-      if (!que_des_chiffres(annee)) return par_recherche_annee(texte);
+      annee = mot_annee(m[1]);
+      if (!annee) return par_recherche_annee(texte);
       break;
     case 3:
       jour = m[0];
       mois = m[1];
-      annee = m[2];
-      if (!que_des_chiffres(jour) || !que_des_chiffres(annee)) return par_recherche_annee(texte);
+      annee = mot_annee(m[2]);
+      if (!que_des_chiffres(jour) || !annee) return par_recherche_annee(texte);
       break;
     default:
       return par_recherche_annee(texte);
   }
 
-  std::string numero = mois2num(mois);
-  if (numero.empty()) return {format_dt(annee, "0", "0"), std::string(texte)};
-  long long j = valeur_chiffres(jour);
-  if (j > 0 && !date_existe(valeur_chiffres(annee), std::stoll(numero), j)) {
-    return {format_dt(annee, "0", "0"), std::string(texte)};
+  const int numero = mois_gregorien(mois);
+  if (numero == 0) return {format_dt(*annee, "0", "0"), std::string(texte)};
+  const long long j = valeur_chiffres(jour);
+  if (j > 0 && !date_existe(valeur_chiffres(*annee), numero, j)) {
+    return {format_dt(*annee, "0", "0"), std::string(texte)};
   }
-  return {format_dt(annee, numero, jour), std::string()};
+  return {format_dt(*annee, std::to_string(numero), jour), std::string()};
 }
 
-InfosDate date(std::string_view valeur) {
-  std::string v(rogner(valeur));
-  InfosDate r{"X", "X", "", "", "", ""};
-  std::vector<std::string_view> w = mots(v);
-  std::vector<std::string_view> w2;
-  auto premier = [&](std::string_view mot) { return !w.empty() && w.front() == mot; };
-  auto retirer_premier = [&] { w.erase(w.begin()); };
-
-  if (premier("CAL")) {
-    r.q = "C";
-    retirer_premier();
-  } else if (premier("EST")) {
-    r.q = "E";
-    retirer_premier();
+DateGedcom lire_date(std::string_view valeur) {
+  const std::string_view v = rogner(valeur);
+  bool francais_lu = false;
+  DateGedcom lue = lire_valeur(v, true, francais_lu);
+  // A French word qualifies only a date read whole: "vers l'an 85" stays
+  // the text it was, with its year.
+  const InfosDate& r = lue.infos;
+  if (francais_lu && (!r.c.empty() || !r.c2.empty() || (r.d.empty() && r.d2.empty()))) {
+    bool sans_objet = false;
+    return lire_valeur(v, false, sans_objet);
   }
-
-  bool entre = false;
-  if (premier("FROM")) {
-    if (v.find(" TO ") != std::string::npos) {
-      v = remplacer_tout(remplacer_tout(v, "FROM", "BET"), "TO", "AND");
-      entre = true;
-    } else {
-      r.t = "D";
-      retirer_premier();
-    }
-  }
-
-  if (entre || premier("BET")) {
-    r.t = "E";
-    size_t p = v.find(" AND ");
-    std::string_view vue(v);
-    std::string_view debut = vue.size() > 4 ? vue.substr(4) : std::string_view();
-    if (p != std::string::npos) {
-      debut = p > 4 ? vue.substr(4, p - 4) : std::string_view();
-      w2 = mots(rogner(vue.substr(p + 5)));
-    }
-    w = mots(debut);
-  }
-
-  if (premier("ABT")) {
-    r.t = "R";
-    retirer_premier();
-  } else if (premier("BEF")) {
-    r.t = "V";
-    retirer_premier();
-  } else if (premier("AFT")) {
-    r.t = "P";
-    retirer_premier();
-  }
-
-  if (premier("TO")) {
-    r.t = "J";
-    retirer_premier();
-    w2 = std::move(w);
-    w.clear();
-  }
-
-  std::string v1 = joindre(w);
-  std::string v2 = joindre(w2);
-  if (!v1.empty()) std::tie(r.d, r.c) = eval_date(v1);
-  if (!v2.empty()) std::tie(r.d2, r.c2) = eval_date(v2);
-  return r;
+  return lue;
 }
+
+InfosDate date(std::string_view valeur) { return lire_date(valeur).infos; }
 
 }  // namespace arbrix

@@ -15,9 +15,43 @@ int annee_courante();
 // Fixes the year read by eval_date (0 restores the clock). For tests.
 void fixer_annee_courante(int annee);
 
-// Converts the value of a DATE line.
+// A DATE value read: its record, and, for a date of another calendar than
+// the Gregorian, the date as its calendar writes it, in French words ("12
+// vendémiaire an X", "1 tichri 5600 du calendrier hébraïque", "24 avril 1627
+// du calendrier julien"); empty for a Gregorian date.
+struct DateGedcom {
+  InfosDate infos;
+  std::string ecrit;
+  bool operator==(const DateGedcom&) const = default;
+};
+
+// Reads the value of a DATE line. Besides the GEDCOM 5.5.1 forms, it reads:
+// - the calendars: 5.5.1 escapes (@#DJULIAN@, @#DHEBREW@, "@#DFRENCH R@",
+//   @#DGREGORIAN@) and 7.0 keywords (JULIAN, HEBREW, FRENCH_R, GREGORIAN)
+//   before each date. A day converts to its Gregorian day; a Hebrew or
+//   Republican month or year, which straddles Gregorian ones, to the period
+//   it covers: "between" its first and last day (before its first, after its
+//   last, about the Gregorian month or year they share). A Julian month or
+//   year keeps its numbers. A day its calendar has not, a date before our era
+//   and a calendar Arbrix cannot read are text to check (no d).
+// - Republican dates in French words: "12 vendémiaire an X", "1er floréal an
+//   II", "an 10".
+// - dual years ("12 FEB 1735/36": 1736), French month names in full, eras
+//   before ours ("B.C.", "BCE", "av. J.-C.": text to check, no d).
+// - qualifiers with a full stop (ABT., BEF., AFT., EST., CAL., BET. ... - ...)
+//   and in French words, any case: vers, env., environ, circa, ca, c.
+//   (about); avant, av. (before); après, apres, ap. (after); entre ... et
+//   ...; de ... à ... and du ... au ... (between). A French form is taken
+//   only when what it qualifies reads whole; otherwise the text is read as if
+//   it had none.
+// - GEDCOM 7.0 "INT date (phrase)": the date.
+DateGedcom lire_date(std::string_view valeur);
+
+// The record of a DATE value (lire_date without the written form).
 InfosDate date(std::string_view valeur);
-// Converts one date text into the pair (d, c).
+// Converts one Gregorian date text into the pair (d, c): day, month and year
+// (a dual year counts as its later year, a month is a month word of
+// mois_gregorien), or a year found by avec_annee with the text kept.
 std::pair<std::string, std::string> eval_date(std::string_view texte);
 // The year found in a free text (runs of 4, then 3, then >31 2-digit
 // digits, exactly one candidate), or empty.

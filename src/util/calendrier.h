@@ -21,6 +21,44 @@ constexpr bool date_existe(long long annee, long long mois, long long jour) {
   return jour <= dernier;
 }
 
+// One day of the proleptic Gregorian calendar (years of our era counted from
+// 1; year 0 is 1 BC).
+struct Jour {
+  long long annee = 0;
+  int mois = 0, jour = 0;
+  bool operator==(const Jour&) const = default;
+};
+
+// The days from `premier` to `dernier`, both included.
+struct Periode {
+  Jour premier, dernier;
+  bool operator==(const Periode&) const = default;
+};
+
+// The days between 1 January 1970 and the day (negative before it); and back.
+// Exact over any range a date can hold.
+constexpr long long numero_jour(const Jour& j) {
+  const long long a = j.annee - (j.mois <= 2 ? 1 : 0);
+  const long long ere = (a >= 0 ? a : a - 399) / 400;
+  const long long annee_ere = a - ere * 400;
+  const long long jour_annee = (153 * (j.mois + (j.mois > 2 ? -3 : 9)) + 2) / 5 + j.jour - 1;
+  const long long jour_ere = annee_ere * 365 + annee_ere / 4 - annee_ere / 100 + jour_annee;
+  return ere * 146097 + jour_ere - 719468;
+}
+
+constexpr Jour jour_de_numero(long long n) {
+  n += 719468;
+  const long long ere = (n >= 0 ? n : n - 146096) / 146097;
+  const long long jour_ere = n - ere * 146097;
+  const long long annee_ere =
+      (jour_ere - jour_ere / 1460 + jour_ere / 36524 - jour_ere / 146096) / 365;
+  const long long jour_annee = jour_ere - (365 * annee_ere + annee_ere / 4 - annee_ere / 100);
+  const long long mp = (5 * jour_annee + 2) / 153;
+  const int jour = static_cast<int>(jour_annee - (153 * mp + 2) / 5 + 1);
+  const int mois = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  return Jour{annee_ere + ere * 400 + (mois <= 2 ? 1 : 0), mois, jour};
+}
+
 }  // namespace arbrix
 
 #endif  // ARBRIX_UTIL_CALENDRIER_H_

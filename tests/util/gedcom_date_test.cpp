@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "impression_date.h"
+
 namespace arbrix {
 namespace {
 
@@ -40,16 +42,20 @@ const std::vector<Cas> exemples = {
     {"31 FEB 1850", {"X", "X", "18500000", "31 FEB 1850", "", ""}},
     {"BET 31 FEB 1850 AND 1851", {"X", "E", "18500000", "31 FEB 1850", "18510000", ""}},
     {"ABT 31 FEB 1850", {"X", "R", "18500000", "31 FEB 1850", "", ""}},
-    {"5 JUIN 1850", {"X", "X", "18500000", "5 JUIN 1850", "", ""}},
+    // French month names are read in full, June and July too.
+    {"5 JUIN 1850", {"X", "X", "18500605", "", "", ""}},
     {"abt 1850", {"X", "X", "18500000", "abt 1850", "", ""}},
     {"12/05/1850", {"X", "X", "18500000", "12/05/1850", "", ""}},
-    {"5 MAR 1850/51", {"X", "X", "18500000", "5 MAR 1850/51", "", ""}},
+    // A dual year is its later year.
+    {"5 MAR 1850/51", {"X", "X", "18510305", "", "", ""}},
     {"1850-1860", {"X", "X", "", "1850-1860", "", ""}},
     {"(vers 1850)", {"X", "X", "18500000", "(vers 1850)", "", ""}},
-    {"INT 1850 (acte)", {"X", "X", "18500000", "INT 1850 (acte)", "", ""}},
+    // An interpreted date is its date; the phrase is for the reader.
+    {"INT 1850 (acte)", {"X", "X", "18500000", "", "", ""}},
     {"vers l'an 85", {"X", "X", "00850000", "vers l'an 85", "", ""}},
     {"vers l'an 25", {"X", "X", "", "vers l'an 25", "", ""}},
-    {"vers 25", {"X", "X", "00250000", "vers 25", "", ""}},
+    // "vers" is about, when the date it qualifies reads whole.
+    {"vers 25", {"X", "R", "00250000", "", "", ""}},
     {"3000", {"X", "X", "", "3000", "", ""}},
     {"185", {"X", "X", "01850000", "", "", ""}},
     {"MAR 50", {"X", "X", "00500300", "", "", ""}},
@@ -82,8 +88,7 @@ const std::vector<Cas> cas_limites = {
     {"1 ao\u00FBt 1850", {"X", "X", "18500801", "", "", ""}},
     {"24 d\u00E9cembre 1850", {"X", "X", "18501224", "", "", ""}},
     {"2 F\u00C9VRIER 1850", {"X", "X", "18500202", "", "", ""}},
-    // The first date is cut from the fifth character, after CAL as well.
-    {"CAL BET 1850 AND 1860", {"C", "E", "18500000", "BET 1850", "18600000", ""}},
+    {"CAL BET 1850 AND 1860", {"C", "E", "18500000", "", "18600000", ""}},
     {"EST BEF 1850", {"E", "V", "18500000", "", "", ""}},
     {"BET 1850 AND 1860 ", {"X", "E", "18500000", "", "18600000", ""}},
     {"bet 1850 and 1860", {"X", "X", "", "bet 1850 and 1860", "", ""}},
