@@ -52,7 +52,7 @@ void ArbrixOptAffPers::lire_exemple() {
   if (!premiere) return;
   const std::optional<InfoPers> p = *connexion_->info_pers(id_db, *premiere);
   if (!p) return;
-  exemple_ = {*premiere, p->prenom, p->patronyme, p->date_naissance, p->date_deces};
+  exemple_ = {*premiere, p->prenom, p->patronyme, p->naissance, p->deces};
 }
 
 // The stored string read as the summaries read it (case ignored). Without a
@@ -66,7 +66,10 @@ void ArbrixOptAffPers::montrer_options(const std::string& options) {
   form_.fixer_variable("num_p", !o.numero ? "aucun" : o.numero_avant ? "avant" : "apres");
   if (o.numero) form_.fixer_variable("avec_par", o.parentheses);
   form_.fixer_variable("date_o", !o.dates ? "aucune" : o.dates_apres_espace ? "espace" : "tiret");
-  if (o.dates) form_.fixer_variable("date_e", o.etiquettes ? "avec" : "sans");
+  if (o.dates) {
+    form_.fixer_variable("date_e", o.etiquettes ? "avec" : "sans");
+    form_.fixer_variable("nuances", o.nuances);
+  }
   form_.fixer_variable("date_f", QString::number(o.format_date));
 }
 
@@ -81,6 +84,7 @@ std::string ArbrixOptAffPers::options_choisies() const {
   o.dates = form_.variable("date_o") != "aucune";
   o.dates_apres_espace = form_.variable("date_o") == "espace";
   o.etiquettes = form_.variable("date_e") == "avec";
+  o.nuances = form_.variable("nuances").toBool();
   o.format_date = form_.variable("date_f").toInt();
   return ecrire_options_affichage(o);
 }

@@ -11,7 +11,7 @@ std::string Mef_Infos::info_pers(Id id_db, Id id_pers, std::string_view opt) {
 std::string Mef_Infos::resume(Id id_pers, const InfoPers& personne, std::string_view opt) {
   const std::string options = opt.empty() ? *connexion_.mef_info() : std::string(opt);
   return MiseEnFormePersonne(options).resume(id_pers, personne.prenom, personne.patronyme,
-                                             personne.date_naissance, personne.date_deces);
+                                             personne.naissance, personne.deces);
 }
 
 }  // namespace arbrix

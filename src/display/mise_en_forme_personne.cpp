@@ -1,6 +1,7 @@
 #include "display/mise_en_forme_personne.h"
 
 #include "display/dat_mef.h"
+#include "display/date_nuancee.h"
 #include "util/majuscules.h"
 
 namespace arbrix {
@@ -24,27 +25,32 @@ std::string MiseEnFormePersonne::noms(std::string_view prenom, std::string_view 
   return texte;
 }
 
-std::string MiseEnFormePersonne::dates(std::string_view naissance, std::string_view deces) const {
-  if (deces == "_") deces = {};
-  if (!options_.dates || (naissance.empty() && deces.empty())) return "";
-  const int format = options_.format_date;
+std::optional<std::string> MiseEnFormePersonne::date(const InfosDate& date) const {
+  const auto ecrire = [this](const std::string& d) { return DatMef::mef(d, options_.format_date, mois_); };
+  if (options_.nuances && date.t == "J" && !date.d2.empty()) return date_nuancee(date, ecrire);
+  if (date.d.empty() || date.d == "_") return std::nullopt;
+  return options_.nuances ? date_nuancee(date, ecrire) : ecrire(date.d);
+}
+
+std::string MiseEnFormePersonne::dates(const InfosDate& naissance_lue, const InfosDate& deces_lu) const {
+  const std::optional<std::string> naissance = date(naissance_lue), deces = date(deces_lu);
+  if (!options_.dates || (!naissance && !deces)) return "";
   std::string texte = options_.dates_apres_espace ? " " : " - ";
   if (options_.etiquettes) {
-    if (!naissance.empty()) {
-      texte.append("dn: ").append(DatMef::mef(naissance, format, mois_));
-      if (!deces.empty()) texte += ' ';
+    if (naissance) {
+      texte.append("dn: ").append(*naissance);
+      if (deces) texte += ' ';
     }
-    if (!deces.empty()) texte.append("dd: ").append(DatMef::mef(deces, format, mois_));
+    if (deces) texte.append("dd: ").append(*deces);
   } else {
-    texte.append(DatMef::mef(naissance, format, mois_)).append("-").append(
-        DatMef::mef(deces, format, mois_));
+    texte.append(naissance.value_or("")).append("-").append(deces.value_or(""));
   }
   return texte;
 }
 
 std::string MiseEnFormePersonne::resume(Id id_pers, std::string_view prenom,
-                                        std::string_view patronyme, std::string_view naissance,
-                                        std::string_view deces) const {
+                                        std::string_view patronyme, const InfosDate& naissance,
+                                        const InfosDate& deces) const {
   std::string texte = noms(prenom, patronyme);
   if (options_.numero) {
     std::string numero = "#" + std::to_string(id_pers);

@@ -1,6 +1,7 @@
 #ifndef ARBRIX_DISPLAY_MISE_EN_FORME_PERSONNE_H_
 #define ARBRIX_DISPLAY_MISE_EN_FORME_PERSONNE_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,8 @@ namespace arbrix {
 // one (the display options window, arbrix-cli options).
 struct PersonneExemple {
   Id id = 12;
-  std::string prenom = "Jean", patronyme = "Dupont", naissance = "18900217", deces = "19500503";
+  std::string prenom = "Jean", patronyme = "Dupont";
+  InfosDate naissance{"X", "X", "18900217", "", "", ""}, deces{"X", "X", "19500503", "", "", ""};
 };
 
 // The person summary of the lists under one display option string, read
@@ -26,16 +28,20 @@ class MiseEnFormePersonne {
 
   // The one-line summary of person `id_pers`: names in the order and with the
   // separator chosen, the number and the dates when chosen. `naissance` and
-  // `deces` are stored dates (eight digits, or empty); a death date "_"
-  // counts as empty. Under "dt" nothing at all is added when both are empty.
+  // `deces` are stored date records: their date d (eight digits, or empty;
+  // a death date "_" counts as empty) or, under "~", the date in words that
+  // say how certain it is (date_nuancee: "vers 1747"). Under "dt" nothing at
+  // all is added when both are empty.
   //   "pndt:#()" and Jean Dupont, #12, 18900217, 19500503:
   //   "Jean Dupont (#12) - dn: 17/02/1890 dd: 03/05/1950"
   std::string resume(Id id_pers, std::string_view prenom, std::string_view patronyme,
-                     std::string_view naissance, std::string_view deces) const;
+                     const InfosDate& naissance, const InfosDate& deces) const;
 
  private:
   std::string noms(std::string_view prenom, std::string_view patronyme) const;
-  std::string dates(std::string_view naissance, std::string_view deces) const;
+  // A date as the options write it; nullopt when the record has none.
+  std::optional<std::string> date(const InfosDate& date) const;
+  std::string dates(const InfosDate& naissance, const InfosDate& deces) const;
 
   OptionsAffichage options_;
   ListeMois mois_;

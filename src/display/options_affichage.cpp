@@ -28,6 +28,7 @@ OptionsAffichage lire_options_affichage(std::string_view chaine) {
   o.dates = a("dt");
   o.dates_apres_espace = a("dte");
   o.etiquettes = a(":");
+  o.nuances = a("~");
   o.format_date = format_date(s);
   return o;
 }
@@ -45,6 +46,7 @@ std::string ecrire_options_affichage(const OptionsAffichage& o) {
   if (o.dates) {
     s += o.dates_apres_espace ? "dte" : "dtt";
     if (o.etiquettes) s += ":";
+    if (o.nuances) s += "~";
   }
   if (o.format_date >= 1 && o.format_date <= 3) s += "[" + std::to_string(o.format_date);
   return s;

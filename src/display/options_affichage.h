@@ -19,6 +19,7 @@ struct OptionsAffichage {
   bool dates = false;               // "dt": birth and death dates
   bool dates_apres_espace = false;  // "dte": one space before the dates, else " - "
   bool etiquettes = false;          // ":": "dn: " and "dd: " before the dates
+  bool nuances = false;             // "~": an uncertain date says so (vers 1747, av. 1806)
   int format_date = 0;              // the character after the first "[" (0 to 3)
   bool operator==(const OptionsAffichage&) const = default;
 };
@@ -28,9 +29,9 @@ struct OptionsAffichage {
 OptionsAffichage lire_options_affichage(std::string_view chaine);
 
 // The string the display options window saves: its tokens in the fixed order
-// "np", ",", "maj", "#", "av", "()", "dte" or "dtt", ":", "[1".."[3".
-// "#" brings "av" and "()" with it, "dt" brings ":": without the number or
-// the dates they are not written. The choices of no switch give the empty
+// "np", ",", "maj", "#", "av", "()", "dte" or "dtt", ":", "~", "[1".."[3".
+// "#" brings "av" and "()" with it, "dt" brings ":" and "~": without the
+// number or the dates they are not written. The choices of no switch give the empty
 // string (read back as "pn").
 std::string ecrire_options_affichage(const OptionsAffichage& options);
 

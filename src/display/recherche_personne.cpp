@@ -1,5 +1,6 @@
 #include "display/recherche_personne.h"
 
+#include "display/date_nuancee.h"
 #include "util/ox_strutl.h"
 #include "util/texte.h"
 
@@ -60,6 +61,11 @@ class Lecture {
   std::optional<Parents> parents(Id id_pers) { return garder(arbre_.id_parents(id_db_, id_pers)); }
   std::string xref(Id id_pers) { return garder(arbre_.xref_individu(id_db_, id_pers)).value_or(""); }
   std::vector<NomPersonne> autres_noms(Id id_pers) { return garder(arbre_.autres_noms(id_db_, id_pers)); }
+  // " (12 vendémiaire an X)" for a date another calendar wrote; empty otherwise.
+  std::string date_ecrite(Evenement evenement, Id id) {
+    const std::optional<std::string> texte = garder(arbre_.date_ecrite(id_db_, evenement, id));
+    return texte ? " (" + *texte + ")" : "";
+  }
 
  private:
   LectureArbre& arbre_;
@@ -67,8 +73,11 @@ class Lecture {
   Statut statut_;
 };
 
-std::string date_et_lieu(const std::string& date, const std::string& lieu) {
-  std::string texte = jj_mm_aaaa(date);
+// The date in words that say how certain it is, as the calendar wrote it
+// when another than the Gregorian did, then the place.
+std::string date_et_lieu(const InfosDate& date, const std::string& ecrite, const std::string& lieu) {
+  std::string texte = date.d == "_" ? "" : date_nuancee(date, jj_mm_aaaa);
+  if (!texte.empty()) texte += ecrite;
   if (!lieu.empty()) texte += " - " + lieu;
   return texte;
 }
@@ -80,7 +89,8 @@ void lire_union(Lecture& lu, Id id_pers, DetailsPersonne& d) {
   if (!u) return;
   d.conj = lu.nom_complet(u->id_mari == id_pers ? u->id_fem : u->id_mari);
   const std::string lieu = lu.nom_lieu(u->lieu_union);
-  if (!u->date_union.empty() || !lieu.empty()) d.mar = u->date_union + " - " + lieu;
+  const std::string date = u->date_union.empty() ? "" : u->date_union + lu.date_ecrite(Evenement::Union, unions.front());
+  if (!date.empty() || !lieu.empty()) d.mar = date + " - " + lieu;
   if (!u->date_separation.empty()) d.mar += " (sép)";
 }
 
@@ -146,8 +156,9 @@ Resultat<std::optional<DetailsPersonne>> details_personne(LectureArbre& arbre, I
     if (!d.autres.empty()) d.autres += " ; ";
     d.autres += nom.patronyme + ", " + nom.prenom;
   }
-  d.nais = date_et_lieu(p->date_naissance, lu.nom_lieu(p->lieu_naissance));
-  d.dcd = date_et_lieu(p->date_deces, lu.nom_lieu(p->lieu_deces));
+  d.nais = date_et_lieu(p->naissance, lu.date_ecrite(Evenement::Naissance, id_pers),
+                        lu.nom_lieu(p->lieu_naissance));
+  d.dcd = date_et_lieu(p->deces, lu.date_ecrite(Evenement::Deces, id_pers), lu.nom_lieu(p->lieu_deces));
   lire_union(lu, id_pers, d);
   if (const std::optional<Parents> parents = lu.parents(id_pers)) {
     d.pere = lu.nom_complet(parents->pere);

@@ -61,10 +61,14 @@ struct DetailsPersonne {
   std::string xref;  // the identifier in the file ("@P12@"); empty when not kept
   std::string pers;  // "Dupont, Jean"
   std::string autres;  // the other names: "Martin, Jeanne ; Durand, Jeanne"
-  std::string nais;  // "17/02/1890 - Lyon" (date as jj/mm/aaaa, 00 kept; " - Lyon" without date)
+  // "17/02/1890 - Lyon" (date as jj/mm/aaaa, 00 kept; " - Lyon" without
+  // date); an uncertain date says so ("vers 00/00/1747"), a date of another
+  // calendar is followed by its written form ("04/10/1801 (12 vendémiaire
+  // an X)").
+  std::string nais;
   std::string dcd;   // the same for the death
   std::string conj;  // the spouse of the first union: "Martin, Marie"
-  std::string mar;   // its date as stored, " - ", its place, then " (sép)" when separated
+  std::string mar;   // its date as stored (and as written, like nais), " - ", its place, then " (sép)" when separated
   std::string pere, mere;
   bool operator==(const DetailsPersonne&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "import/dates_ecrites.h"
 #include "import/gedcom_split.h"
 #include "import/pointeur.h"
 
@@ -31,10 +32,10 @@ void trt_niveau_1(std::string_view tag, std::string_view valeur, Gedcom& gedcom,
 void trt_niveau_2(std::string_view tag, std::string_view valeur, const Gedcom& gedcom,
                   BlocF& bloc) {
   if (bloc.bloc_marr) {
-    if (tag == "DATE") bloc.date_marr = date(valeur);
+    if (tag == "DATE") lire_date_dans(valeur, bloc.date_marr, bloc.ecrit_marr);
     if (tag == "PLAC") bloc.lieu_marr = texte_de_valeur(valeur, gedcom.version_7);
   } else if (bloc.bloc_sep) {
-    if (tag == "DATE") bloc.date_sep = date(valeur);
+    if (tag == "DATE") lire_date_dans(valeur, bloc.date_sep, bloc.ecrit_sep);
   }
 }
 
@@ -60,6 +61,10 @@ void clore_bloc_F(EcritureImport& ecriture, Id id_union, std::string_view xref, 
   }
   if (ecrit.ok() && xref != xref_union_implicite(id_union)) {
     (void)ecriture.sql.sauver_xref_union(ecriture.id_db, id_union, std::string(xref));
+  }
+  if (ecrit.ok()) {
+    sauver_dates_ecrites(ecriture, id_union,
+                         {{Evenement::Union, bloc.ecrit_marr}, {Evenement::Separation, bloc.ecrit_sep}});
   }
   bloc = BlocF{};
 }

@@ -23,6 +23,8 @@ struct BlocF {
   InfosDate date_marr;
   std::string lieu_marr;
   InfosDate date_sep;
+  // The dates as another calendar wrote them (DateGedcom::ecrit), or empty.
+  std::string ecrit_marr, ecrit_sep;
 };
 
 // Handles one line of a family record after its level-0 line.

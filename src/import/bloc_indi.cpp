@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "import/dates_ecrites.h"
 #include "import/gedcom_split.h"
 #include "import/pointeur.h"
 #include "util/texte.h"
@@ -66,10 +67,10 @@ void trt_niveau_1(std::string_view tag, std::string_view valeur, Gedcom& gedcom,
 void trt_niveau_2(std::string_view tag, std::string_view valeur, const Gedcom& gedcom,
                   BlocI& bloc) {
   if (bloc.bloc_naiss) {
-    if (tag == "DATE") bloc.date_naiss = date(valeur);
+    if (tag == "DATE") lire_date_dans(valeur, bloc.date_naiss, bloc.ecrit_naiss);
     if (tag == "PLAC") bloc.lieu_naiss = texte_de_valeur(valeur, gedcom.version_7);
   } else if (bloc.bloc_deces) {
-    if (tag == "DATE") bloc.date_deces = date(valeur);
+    if (tag == "DATE") lire_date_dans(valeur, bloc.date_deces, bloc.ecrit_deces);
     if (tag == "PLAC") bloc.lieu_deces = texte_de_valeur(valeur, gedcom.version_7);
   }
 }
@@ -106,6 +107,10 @@ void clore_bloc_I(EcritureImport& ecriture, Id id_ind, std::string_view xref, Bl
       nom.pat_norm = ecriture.formes.forme(nom.patronyme);
     }
     (void)ecriture.sql.sauver_autres_noms(ecriture.id_db, id_ind, bloc.autres_noms);
+  }
+  if (ecrit.ok()) {
+    sauver_dates_ecrites(ecriture, id_ind,
+                         {{Evenement::Naissance, bloc.ecrit_naiss}, {Evenement::Deces, bloc.ecrit_deces}});
   }
   bloc = BlocI{};
 }

@@ -28,6 +28,8 @@ struct BlocI {
   InfosDate date_deces;
   std::string lieu_naiss;
   std::string lieu_deces;
+  // The dates as another calendar wrote them (DateGedcom::ecrit), or empty.
+  std::string ecrit_naiss, ecrit_deces;
   std::vector<Id> unions;  // FAMS, in file order, each once
   IdOpt union_parents;     // the last FAMC
 };

@@ -33,7 +33,7 @@ class Resumes {
 
   std::string de(Id id) {
     const InfoPers p = connexion_.info_pers(id_db_, id)->value_or(InfoPers{});
-    return mise_en_forme_.resume(id, p.prenom, p.patronyme, p.date_naissance, p.date_deces);
+    return mise_en_forme_.resume(id, p.prenom, p.patronyme, p.naissance, p.deces);
   }
 
   // The spouse of `id` in the union through which the line climbs from

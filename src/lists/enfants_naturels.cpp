@@ -67,14 +67,14 @@ bool a_lister(const std::string& cle_enfant, IdOpt mari, IdOpt fem, const Criter
 struct PersonneLue {
   Id id_ind = 0;
   Noms noms;
-  std::string naissance, deces;  // stored dates, eight digits or empty
+  InfosDate naissance, deces;
   IdOpt union_parents;
 };
 
 Resultat<std::vector<PersonneLue>> lire_personnes(Sql& connexion, Id id_db) {
   std::vector<PersonneLue> personnes;
   const Statut lu = connexion.personnes(id_db, [&](const FichePersonne& p) {
-    personnes.push_back({p.id_ind, {p.patronyme, p.prenom}, p.naissance.d, p.deces.d, p.union_parents});
+    personnes.push_back({p.id_ind, {p.patronyme, p.prenom}, p.naissance, p.deces, p.union_parents});
   });
   if (!lu.ok()) return lu;
   return personnes;

@@ -47,6 +47,7 @@ Resultat<ArbreMemoire> ArbreMemoire::charger(LectureArbre& source, Id id_db) {
   if (lu.ok()) {
     lu = source.tous_autres_noms(id_db, [&](Id id, const NomPersonne& n) { arbre.ajouter_autre_nom(id, n); });
   }
+  if (lu.ok()) lu = source.dates_ecrites(id_db, [&](const DateEcrite& d) { arbre.ajouter(d); });
   if (!lu.ok()) return {lu, std::move(arbre)};
   return arbre;
 }
@@ -71,6 +72,8 @@ void ArbreMemoire::ajouter(const LienEnfant& lien) {
 void ArbreMemoire::ajouter_ligne(Id ligne, std::string info) { lignes_[ligne] = std::move(info); }
 
 void ArbreMemoire::ajouter_xref(Id id_ind, std::string xref) { xrefs_[id_ind] = std::move(xref); }
+
+void ArbreMemoire::ajouter(const DateEcrite& date) { dates_ecrites_[{date.evenement, date.id}] = date; }
 
 void ArbreMemoire::ajouter_autre_nom(Id id_ind, const NomPersonne& nom) {
   autres_noms_[id_ind].push_back(nom);
@@ -108,7 +111,7 @@ Resultat<std::optional<Parents>> ArbreMemoire::id_parents(Id id_db, Id id_pers) 
 Resultat<std::optional<InfoPers>> ArbreMemoire::info_pers(Id id_db, Id id_pers) {
   const FichePersonne* p = trouver(personnes_, id_db, id_pers);
   if (!p) return std::optional<InfoPers>();
-  return std::optional<InfoPers>(InfoPers{p->patronyme, p->prenom, p->naissance.d, p->deces.d,
+  return std::optional<InfoPers>(InfoPers{p->patronyme, p->prenom, p->naissance, p->deces,
                                           p->lieu_naissance, p->lieu_deces});
 }
 
@@ -304,6 +307,18 @@ Statut ArbreMemoire::tous_autres_noms(
   for (const auto& [id, noms] : autres_noms_) {
     for (const NomPersonne& nom : noms) par_ligne(id, nom);
   }
+  return {};
+}
+
+Resultat<std::optional<std::string>> ArbreMemoire::date_ecrite(Id id_db, Evenement evenement, Id id) {
+  const auto trouve = dates_ecrites_.find({evenement, id});
+  if (id_db != id_db_ || trouve == dates_ecrites_.end()) return std::optional<std::string>();
+  return std::optional<std::string>(trouve->second.texte);
+}
+
+Statut ArbreMemoire::dates_ecrites(Id id_db, const std::function<void(const DateEcrite&)>& par_ligne) {
+  if (id_db != id_db_) return {};
+  for (const auto& [cle, date] : dates_ecrites_) par_ligne(date);
   return {};
 }
 

@@ -40,6 +40,7 @@ class ArbreMemoire : public LectureArbre {
   void ajouter_xref(Id id_ind, std::string xref);
   // One more name of the person, after those it has.
   void ajouter_autre_nom(Id id_ind, const NomPersonne& nom);
+  void ajouter(const DateEcrite& date);
 
   Resultat<long> nbr_ind(Id id_db) override;
   Resultat<long> nbr_uni(Id id_db) override;
@@ -57,6 +58,7 @@ class ArbreMemoire : public LectureArbre {
   Resultat<std::optional<std::string>> xref_individu(Id id_db, Id id_ind) override;
   Resultat<IdOpt> individu_par_xref(Id id_db, const std::string& xref) override;
   Resultat<std::vector<NomPersonne>> autres_noms(Id id_db, Id id_ind) override;
+  Resultat<std::optional<std::string>> date_ecrite(Id id_db, Evenement evenement, Id id) override;
 
   Statut personnes(Id id_db, const std::function<void(const FichePersonne&)>& par_ligne) override;
   Statut unions(Id id_db, const std::function<void(const FicheUnion&)>& par_ligne) override;
@@ -71,6 +73,7 @@ class ArbreMemoire : public LectureArbre {
                          const std::function<void(Id id_ind, std::string_view xref)>& par_ligne) override;
   Statut tous_autres_noms(Id id_db,
                           const std::function<void(Id id_ind, const NomPersonne&)>& par_ligne) override;
+  Statut dates_ecrites(Id id_db, const std::function<void(const DateEcrite&)>& par_ligne) override;
   Resultat<long> nbr_lignes_gedcom(Id id_db) override;
   Statut lignes_gedcom(Id id_db,
                        const std::function<void(Id ligne, std::string_view info)>& par_ligne) override;
@@ -93,6 +96,7 @@ class ArbreMemoire : public LectureArbre {
   int version_ = 0;
   std::map<Id, std::string> xrefs_;
   std::map<Id, std::vector<NomPersonne>> autres_noms_;
+  std::map<std::pair<Evenement, Id>, DateEcrite> dates_ecrites_;
 };
 
 }  // namespace arbrix

@@ -50,6 +50,9 @@ class EcritureArbre {
   // The names of a person after the first, ranked from 1 in this order
   // (table autre_nom); stops at the first refusal.
   virtual Statut sauver_autres_noms(Id id_db, Id id_ind, const std::vector<NomPersonne>& noms) = 0;
+  // Keeps how another calendar than the Gregorian wrote an event's date
+  // (table date_ecrite).
+  virtual Statut sauver_date_ecrite(Id id_db, const DateEcrite& date) = 0;
 
   // Import mode: while on, the writes above are grouped, until
   // valider_import() (the import calls it at progress ticks and at the end);

@@ -77,4 +77,8 @@ const InsertionImport kInsertionAutreNom(
     "autre_nom", {"id_db", "id_ind", "ordre", "prenom", "patronyme", "pre_norm", "pat_norm"}, 2,
     Ordre::Quelconque, "Problème lors de l'insertion dans la table 'autre_nom'");
 
+const InsertionImport kInsertionDateEcrite(
+    "date_ecrite", {"id_db", "evenement", "id", "texte"}, 2, Ordre::Quelconque,
+    "Problème lors de l'insertion dans la table 'date_ecrite'");
+
 }  // namespace arbrix

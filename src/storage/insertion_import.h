@@ -44,6 +44,7 @@ extern const InsertionImport kInsertionGedcom;
 extern const InsertionImport kInsertionXrefIndividu;
 extern const InsertionImport kInsertionXrefUnion;
 extern const InsertionImport kInsertionAutreNom;
+extern const InsertionImport kInsertionDateEcrite;
 
 }  // namespace arbrix
 

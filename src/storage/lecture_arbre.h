@@ -18,10 +18,12 @@ struct Parents {
   bool operator==(const Parents&) const = default;
 };
 
-// info_pers: surname, given names, birth and death date (8 chars or empty),
-// birth and death place (absent when NULL).
+// info_pers: surname, given names, birth and death date records (their d is
+// the date, 8 chars or empty; all six texts are empty without date), birth
+// and death place (absent when NULL).
 struct InfoPers {
-  std::string patronyme, prenom, date_naissance, date_deces;
+  std::string patronyme, prenom;
+  InfosDate naissance, deces;
   IdOpt lieu_naissance, lieu_deces;
   bool operator==(const InfoPers&) const = default;
 };
@@ -183,6 +185,10 @@ class LectureArbre {
   virtual Resultat<IdOpt> individu_par_xref(Id id_db, const std::string& xref) = 0;
   // The names of a person after the first, in the order of its record.
   virtual Resultat<std::vector<NomPersonne>> autres_noms(Id id_db, Id id_ind) = 0;
+  // An event's date as its calendar wrote it, when it is not the Gregorian
+  // ("12 vendémiaire an X"); nullopt otherwise, and for a dataset imported
+  // before such dates were kept.
+  virtual Resultat<std::optional<std::string>> date_ecrite(Id id_db, Evenement evenement, Id id) = 0;
 
   // --- a whole dataset
   // Persons by id_ind.
@@ -214,6 +220,8 @@ class LectureArbre {
   // The other names of every person, by (id_ind, rank).
   virtual Statut tous_autres_noms(Id id_db,
                                   const std::function<void(Id id_ind, const NomPersonne&)>& par_ligne) = 0;
+  // The dates kept as written, by (event, id).
+  virtual Statut dates_ecrites(Id id_db, const std::function<void(const DateEcrite&)>& par_ligne) = 0;
   // The number of raw lines stored for the dataset.
   virtual Resultat<long> nbr_lignes_gedcom(Id id_db) = 0;
   // The raw lines of the imported file, by line number.

@@ -14,8 +14,9 @@ struct RefusImport {
   long lieux = 0;
   long lignes = 0;
   long liens = 0;
-  // Rows of ident_individu, ident_union and autre_nom: what the file calls a
-  // record, and a person's other names.
+  // Rows of ident_individu, ident_union, autre_nom and date_ecrite: what the
+  // file calls a record, a person's other names, dates of other calendars
+  // as written.
   long complements = 0;
   // Commits that failed. The rows pending at that moment may be lost without
   // being counted above: only counting the rows kept tells.
@@ -37,7 +38,8 @@ struct RefusImport {
       ++lignes;
     } else if (table == "indi_union" || table == "uni_enf") {
       ++liens;
-    } else if (table == "ident_individu" || table == "ident_union" || table == "autre_nom") {
+    } else if (table == "ident_individu" || table == "ident_union" || table == "autre_nom" ||
+               table == "date_ecrite") {
       ++complements;
     }
   }

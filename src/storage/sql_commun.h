@@ -56,6 +56,7 @@ class SqlCommun : public Sql {
   Statut sauver_xref_individu(Id id_db, Id id_ind, const std::string& xref) override;
   Statut sauver_xref_union(Id id_db, Id id_union, const std::string& xref) override;
   Statut sauver_autres_noms(Id id_db, Id id_ind, const std::vector<NomPersonne>& noms) override;
+  Statut sauver_date_ecrite(Id id_db, const DateEcrite& date) override;
   RefusImport refus_import() const override;
 
   Resultat<long> nbr_ind(Id id_db) override;
@@ -74,6 +75,7 @@ class SqlCommun : public Sql {
   Resultat<std::optional<std::string>> xref_individu(Id id_db, Id id_ind) override;
   Resultat<IdOpt> individu_par_xref(Id id_db, const std::string& xref) override;
   Resultat<std::vector<NomPersonne>> autres_noms(Id id_db, Id id_ind) override;
+  Resultat<std::optional<std::string>> date_ecrite(Id id_db, Evenement evenement, Id id) override;
 
   Statut personnes(Id id_db, const std::function<void(const FichePersonne&)>& par_ligne) override;
   Statut unions(Id id_db, const std::function<void(const FicheUnion&)>& par_ligne) override;
@@ -88,6 +90,7 @@ class SqlCommun : public Sql {
                          const std::function<void(Id id_ind, std::string_view xref)>& par_ligne) override;
   Statut tous_autres_noms(Id id_db,
                           const std::function<void(Id id_ind, const NomPersonne&)>& par_ligne) override;
+  Statut dates_ecrites(Id id_db, const std::function<void(const DateEcrite&)>& par_ligne) override;
   Resultat<long> nbr_lignes_gedcom(Id id_db) override;
   Statut lignes_gedcom(Id id_db,
                        const std::function<void(Id ligne, std::string_view info)>& par_ligne) override;

@@ -17,7 +17,7 @@ namespace {
 // The tables of what an import keeps beyond the eight tables, which stores
 // of earlier versions lack (completer_schema).
 constexpr const char* kTablesComplements[] = {"bdd_version", "ident_individu", "ident_union",
-                                              "autre_nom"};
+                                              "autre_nom", "date_ecrite"};
 
 // Where the import screen starts when no folder is remembered: the user's
 // home folder (the described "c:\" has no meaning on this system).

@@ -105,6 +105,11 @@ Statut SqlCommun::sauver_xref_union(Id id_db, Id id_union, const std::string& xr
   return inserer(kInsertionXrefUnion, {id_db, id_union, xref});
 }
 
+Statut SqlCommun::sauver_date_ecrite(Id id_db, const DateEcrite& date) {
+  return inserer(kInsertionDateEcrite,
+                 {id_db, std::string(1, static_cast<char>(date.evenement)), date.id, date.texte});
+}
+
 Statut SqlCommun::sauver_autres_noms(Id id_db, Id id_ind, const std::vector<NomPersonne>& noms) {
   Id ordre = 0;
   for (const NomPersonne& nom : noms) {

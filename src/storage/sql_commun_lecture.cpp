@@ -100,14 +100,14 @@ Resultat<std::optional<Parents>> SqlCommun::id_parents(Id id_db, Id id_pers) {
 
 Resultat<std::optional<InfoPers>> SqlCommun::info_pers(Id id_db, Id id_pers) {
   auto p = lire_ligne(
-      "SELECT patronyme, prenom, dtn_d, dtd_d, nais_lieu, dec_lieu FROM individu"
-      " WHERE id_db = ? AND id_ind = ?",
+      "SELECT patronyme, prenom, nais_lieu, dec_lieu, dtn_q, dtn_t, dtn_d, dtn_c, dtn_d2, dtn_c2,"
+      " dtd_q, dtd_t, dtd_d, dtd_c, dtd_d2, dtd_c2 FROM individu WHERE id_db = ? AND id_ind = ?",
       {id_db, id_pers}, "Problème lors de l'accès à la table 'individu' (rech infos) !");
   if (!p.ok()) return p.statut();
   if (!*p) return std::optional<InfoPers>();
   const Ligne& l = **p;
-  return std::optional<InfoPers>(InfoPers{texte_de(l[0]), texte_de(l[1]), texte_de(l[2]),
-                                          texte_de(l[3]), entier_de(l[4]), entier_de(l[5])});
+  return std::optional<InfoPers>(InfoPers{texte_de(l[0]), texte_de(l[1]), date_lue(l, 4),
+                                          date_lue(l, 10), entier_de(l[2]), entier_de(l[3])});
 }
 
 Resultat<std::vector<Id>> SqlCommun::liste_union(Id id_db, Id id_pers) {
@@ -394,6 +394,27 @@ Statut SqlCommun::tous_autres_noms(Id id_db,
         par_ligne(id_de(l[0]), {texte_de(l[1]), texte_de(l[2]), texte_de(l[3]), texte_de(l[4])});
       },
       "Problème lors de l'accès à la table 'autre_nom' !");
+}
+
+Resultat<std::optional<std::string>> SqlCommun::date_ecrite(Id id_db, Evenement evenement, Id id) {
+  if (!complements_lisibles_) return std::optional<std::string>();
+  auto ligne = lire_ligne("SELECT texte FROM date_ecrite WHERE id_db = ? AND evenement = ? AND id = ?",
+                          {id_db, std::string(1, static_cast<char>(evenement)), id},
+                          "Problème lors de l'accès à la table 'date_ecrite' !");
+  if (!ligne.ok()) return ligne.statut();
+  if (!*ligne) return std::optional<std::string>();
+  return std::optional<std::string>(texte_de((**ligne)[0]));
+}
+
+Statut SqlCommun::dates_ecrites(Id id_db, const std::function<void(const DateEcrite&)>& par_ligne) {
+  if (!complements_lisibles_) return {};
+  return parcourir(
+      "SELECT evenement, id, texte FROM date_ecrite WHERE id_db = ? ORDER BY evenement, id", id_db,
+      [&](const Ligne& l) {
+        const std::string evenement = texte_de(l[0]);
+        par_ligne({static_cast<Evenement>(evenement.empty() ? 'N' : evenement[0]), id_de(l[1]), texte_de(l[2])});
+      },
+      "Problème lors de l'accès à la table 'date_ecrite' !");
 }
 
 }  // namespace arbrix

@@ -303,6 +303,10 @@ std::vector<std::string_view> SqlMysql::sql_tables_ajoutees() const {
       " `prenom` mediumtext NOT NULL, `patronyme` mediumtext NOT NULL,"
       " `pre_norm` mediumtext NOT NULL, `pat_norm` mediumtext NOT NULL,"
       " PRIMARY KEY (`id_db`, `id_ind`, `ordre`)) ENGINE=MyISAM DEFAULT CHARSET=utf8mb4",
+      "CREATE TABLE IF NOT EXISTS `date_ecrite` (`id_db` bigint UNSIGNED NOT NULL,"
+      " `evenement` char(1) NOT NULL, `id` bigint UNSIGNED NOT NULL,"
+      " `texte` mediumtext NOT NULL,"
+      " PRIMARY KEY (`id_db`, `evenement`, `id`)) ENGINE=MyISAM DEFAULT CHARSET=utf8mb4",
   };
 }
 

@@ -170,6 +170,8 @@ std::vector<std::string_view> SqlSqlite::sql_tables_ajoutees() const {
       "CREATE TABLE IF NOT EXISTS autre_nom (id_db INTEGER, id_ind INTEGER, ordre INTEGER,"
       " prenom TEXT, patronyme TEXT, pre_norm TEXT, pat_norm TEXT,"
       " PRIMARY KEY (id_db, id_ind, ordre))",
+      "CREATE TABLE IF NOT EXISTS date_ecrite (id_db INTEGER, evenement TEXT, id INTEGER,"
+      " texte TEXT, PRIMARY KEY (id_db, evenement, id))",
   };
 }
 

@@ -30,10 +30,23 @@ struct InfosDate {
 
 // What the import of a dataset kept, recorded beside it (table
 // bdd_version): 0 for a dataset of an earlier version; 1 once the file's
-// identifiers and the persons' other names are kept. From 1 on, a person or
-// union without a kept identifier had the one its number makes
-// (xref_implicite).
-inline constexpr int kVersionImport = 1;
+// identifiers and the persons' other names are kept; 2 once the dates of
+// other calendars are kept as written. From 1 on, a person or union without
+// a kept identifier had the one its number makes (xref_implicite).
+inline constexpr int kVersionImport = 2;
+
+// The events whose date table date_ecrite keeps as its calendar wrote it
+// when that calendar is not the Gregorian: a person's birth and death (by
+// id_ind), a union and its separation (by id_union).
+enum class Evenement : char { Naissance = 'N', Deces = 'D', Union = 'U', Separation = 'S' };
+
+// The date of an event as written in its calendar ("12 vendémiaire an X").
+struct DateEcrite {
+  Evenement evenement = Evenement::Naissance;
+  Id id = 0;
+  std::string texte;
+  bool operator==(const DateEcrite&) const = default;
+};
 
 // "@I12@" for person 12, "@F3@" for union 3: the identifiers that the store
 // does not keep apart, since the number tells them.

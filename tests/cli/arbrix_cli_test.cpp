@@ -318,7 +318,7 @@ TEST_F(ArbrixCli, PersonneResumeChaqueIndividuSelonLesOptions) {
 
 TEST_F(ArbrixCli, OptionsEnregistreesServentParDefautQuelleQueSoitLaLangue) {
   preparer_personnes();
-  EXPECT_EQ(lancer("options").out, "pndt:#()\n");  // what a new store holds
+  EXPECT_EQ(lancer("options").out, "pndt:#()~\n");  // what a new store holds
   EXPECT_EQ(lancer("personne 7").out, "Jean Dupont (#7) - dn: 17/02/1890 dd: 03/05/1950\n");
 
   Sortie s = lancer("options 'np,maj#avdtt[3'");

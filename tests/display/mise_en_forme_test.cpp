@@ -79,6 +79,12 @@ TEST(DatMef, EntreesHorsNorme) {
   EXPECT_EQ(DatMef::mef("18901317", "2", liste_mois("3")), "17 13 1890");
 }
 
+// A certain date (none for the empty text).
+InfosDate certaine(const char* d) {
+  if (*d == '\0') return {};
+  return {"X", "X", d, "", "", ""};
+}
+
 struct CasResume {
   const char* options;
   const char* naissance;
@@ -118,18 +124,18 @@ TEST(MiseEnFormePersonne, ExemplesEtCasLimites) {
       {"dtt:", "1890", "19500503", "Jean Dupont - dn: Date8NumSvp! dd: 03/05/1950"},
   };
   for (const CasResume& c : cas) {
-    EXPECT_EQ(MiseEnFormePersonne(c.options).resume(12, "Jean", "Dupont", c.naissance, c.deces),
+    EXPECT_EQ(MiseEnFormePersonne(c.options).resume(12, "Jean", "Dupont", certaine(c.naissance), certaine(c.deces)),
               c.resume)
         << c.options;
   }
 }
 
 TEST(MiseEnFormePersonne, CapitalesUnicodeEtNomsVides) {
-  EXPECT_EQ(MiseEnFormePersonne("np,maj").resume(3, "Élise", "de l'Écluse-Straße", "", ""),
+  EXPECT_EQ(MiseEnFormePersonne("np,maj").resume(3, "Élise", "de l'Écluse-Straße", {}, {}),
             "DE L'ÉCLUSE-STRASSE, Élise");
   // A person with no names: only what the options add.
-  EXPECT_EQ(MiseEnFormePersonne("pndt:#()").resume(12, "", "", "", ""), "  (#12)");
-  EXPECT_EQ(MiseEnFormePersonne("np,").resume(12, "Jean", "", "", ""), ", Jean");
+  EXPECT_EQ(MiseEnFormePersonne("pndt:#()").resume(12, "", "", {}, {}), "  (#12)");
+  EXPECT_EQ(MiseEnFormePersonne("np,").resume(12, "Jean", "", {}, {}), ", Jean");
 }
 
 struct CasOptions {
@@ -149,16 +155,48 @@ TEST(OptionsAffichage, RelectureDansLOrdreFixe) {
       {"()av:dte", "dte:"},
       {"dte[0", "dte"},
       {"NP,MAJ#AV()DTE:[3", "np,maj#av()dte:[3"},
+      {"pndt:#()~", "#()dtt:~"},
+      {"~", ""},
+      {"dte~[2", "dte~[2"},
   };
   for (const CasOptions& c : cas) {
     EXPECT_EQ(ecrire_options_affichage(lire_options_affichage(c.lue)), c.ecrite) << c.lue;
   }
   OptionsAffichage tout;
   tout.nom_d_abord = tout.virgule = tout.majuscules = tout.numero = tout.numero_avant =
-      tout.parentheses = tout.dates = tout.etiquettes = true;
+      tout.parentheses = tout.dates = tout.etiquettes = tout.nuances = true;
   tout.format_date = 3;
-  EXPECT_EQ(ecrire_options_affichage(tout), "np,maj#av()dtt:[3");
-  EXPECT_EQ(ecrire_options_affichage(tout).size(), 17u);
+  EXPECT_EQ(ecrire_options_affichage(tout), "np,maj#av()dtt:~[3");
+  // The MySQL column holds 30 characters.
+  EXPECT_EQ(ecrire_options_affichage(tout).size(), 18u);
+}
+
+// Under "~" an uncertain date says so; without it, a string stored before
+// the switch existed gives exactly the summaries it gave.
+TEST(MiseEnFormePersonne, DatesIncertaines) {
+  const InfosDate vers_1747{"X", "R", "17470000", "", "", ""};
+  const InfosDate avant_1806{"X", "V", "18060000", "", "", ""};
+  const struct {
+    const char* options;
+    InfosDate naissance, deces;
+    const char* resume;
+  } cas[] = {
+      {"pndt:#()", vers_1747, avant_1806, "Jean Dupont (#12) - dn: 1747 dd: 1806"},
+      {"pndt:#()~", vers_1747, avant_1806, "Jean Dupont (#12) - dn: vers 1747 dd: av. 1806"},
+      {"dtt~", {"X", "P", "19000000", "", "", ""}, {}, "Jean Dupont - ap. 1900-"},
+      {"dtt:~[3", {"X", "E", "18000000", "", "18100315", ""}, {}, "Jean Dupont - dn: entre 1800 et 15 mars 1810"},
+      {"dtt:~", {"E", "R", "17500000", "", "", ""}, {"C", "X", "18200000", "", "", ""},
+       "Jean Dupont - dn: est. vers 1750 dd: calc. 1820"},
+      {"dtt:~", {"X", "D", "18500000", "", "", ""}, {"X", "J", "", "", "18600000", ""},
+       "Jean Dupont - dn: depuis 1850 dd: jusqu'à 1860"},
+      // "TO 1860" has no first date: without "~" it shows none, as before.
+      {"dtt:", {}, {"X", "J", "", "", "18600000", ""}, "Jean Dupont"},
+      {"dtt:~", certaine("18900217"), {"X", "X", "_", "", "", ""}, "Jean Dupont - dn: 17/02/1890"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(MiseEnFormePersonne(c.options).resume(12, "Jean", "Dupont", c.naissance, c.deces), c.resume)
+        << c.options;
+  }
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ TEST_F(OptionsAffichageFenetre, BoutonsDepuisLaChaineEtChaineReecrite) {
       {"pn", {"rb_pn", "rb_se", "rb_ptel", "rb_num", "rb_dno", "rb_dtf0"}, ""},
       // Read as the summaries read it: case ignored.
       {"NP,MAJ#DTE", {"rb_np", "rb_sv", "rb_pmaj", "rb_nap", "rb_des", "rb_dnd"}, "np,maj#dte"},
+      {"pndt:#()~", {"rb_nap", "cb_par", "rb_dti", "rb_ddp", "cb_nuances"}, "#()dtt:~"},
   };
   for (const CasBoutons& c : cas) {
     SCOPED_TRACE(c.stockee);
@@ -81,7 +82,7 @@ TEST_F(OptionsAffichageFenetre, BoutonsDepuisLaChaineEtChaineReecrite) {
 }
 
 TEST_F(OptionsAffichageFenetre, ChoixQuiNEcriventRien) {
-  ArbrixOptAffPers* f = ouvrir();  // on "pndt:#()"
+  ArbrixOptAffPers* f = ouvrir();  // on "pndt:#()~", the options of a new store
   cliquer(f, "rb_num");
   EXPECT_TRUE(coche(f, "cb_par"));
   cliquer(f, "rb_dno");
@@ -94,6 +95,8 @@ TEST_F(OptionsAffichageFenetre, ChoixQuiNEcriventRien) {
   cliquer(f, "rb_np");
   cliquer(f, "rb_sv");
   cliquer(f, "rb_pmaj");
+  EXPECT_EQ(f->options_choisies(), "np,maj#avdte~[2");
+  cliquer(f, "cb_nuances");
   EXPECT_EQ(f->options_choisies(), "np,maj#avdte[2");
   sauver(f);
   EXPECT_EQ(stockees(), "np,maj#avdte[2");
@@ -105,7 +108,7 @@ TEST_F(OptionsAffichageFenetre, StopNeChangeRien) {
   f->stop();
   vider_suppressions();
   EXPECT_TRUE(f.isNull());
-  EXPECT_EQ(stockees(), "pndt:#()");
+  EXPECT_EQ(stockees(), "pndt:#()~");
 }
 
 TEST_F(OptionsAffichageFenetre, ApercuSuitLesBoutons) {
@@ -130,7 +133,7 @@ TEST_F(OptionsAffichageFenetre, ApercuSuitLesBoutons) {
   cliquer(f, "rb_num");
   EXPECT_EQ(f->apercu(), "ZÉRO, Zoé");
   f->stop();
-  EXPECT_EQ(stockees(), "pndt:#()");
+  EXPECT_EQ(stockees(), "pndt:#()~");
 }
 
 TEST_F(OptionsAffichageFenetre, SansConnexion) {

@@ -272,7 +272,7 @@ TEST_F(Importer, IdentifiantsDeToutesFormes) {
             (Lignes{{"4", "@I12a@"}}));
   EXPECT_EQ(requete("SELECT id_union, xref FROM ident_union ORDER BY id_union"),
             (Lignes{{"3", "@F@"}}));
-  EXPECT_EQ(requete("SELECT version FROM bdd_version"), (Lignes{{"1"}}));
+  EXPECT_EQ(requete("SELECT version FROM bdd_version"), (Lignes{{std::to_string(kVersionImport)}}));
   EXPECT_EQ(e.console,
             "\nAttention : le pointeur @Fx@ (ligne 6) ne désigne aucun enregistrement du fichier : "
             "pointeur ignoré.\n"

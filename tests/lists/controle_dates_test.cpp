@@ -36,7 +36,7 @@ ChoixControle choix(bool n, bool d, bool m, bool s, Rattachement r = Rattachemen
 }
 
 // tests/fixtures/dates_a_verifier.ged: texts the import keeps for checking.
-//   @I12@ Dupont Jean, birth "vers 1750"; husband of F1 with @I20@
+//   @I12@ Dupont Jean, birth "vers 1750 ou 1751"; husband of F1 with @I20@
 //   @I3@ Martin Marie, death "DECEDE"; husband of F2
 //   @I5@ Durand Paul, birth "Tuesday, 9th November 1841", death "DECEDE"
 //   @I7@ Petit Louise, birth read whole, death "l'an II"; wife of F2
@@ -67,7 +67,7 @@ TEST_F(ControleDates, PersonnesEtLignesSelonLesDatesCochees) {
     std::vector<Attendue> attendu;
   } table[] = {
       {"naissance", choix(true, false, false, false),
-       {{5, {"nai.: Tuesday, 9th November 1841"}}, {12, {"nai.: vers 1750"}}}},
+       {{5, {"nai.: Tuesday, 9th November 1841"}}, {12, {"nai.: vers 1750 ou 1751"}}}},
       {"décès sans DECEDE", choix(false, true, false, false, premier, "DECEDE"),
        {{7, {"déc.: l'an II"}}, {8, {"déc.: décédée"}}}},
       {"décès, deux exclusions (une apostrophe)", choix(false, true, false, false, premier, "l'an II", "décédée"),
@@ -76,14 +76,14 @@ TEST_F(ControleDates, PersonnesEtLignesSelonLesDatesCochees) {
        {{5, {"nai.: Tuesday, 9th November 1841", "déc.: DECEDE"}},
         {7, {"déc.: l'an II"}},
         {8, {"déc.: décédée"}},
-        {12, {"nai.: vers 1750"}}}},
+        {12, {"nai.: vers 1750 ou 1751"}}}},
       {"séparation seule", choix(false, false, false, true),
        {{3, {"sép.: 1810 ou 1811"}}, {30, {"sép.: après la guerre"}}, {41, {"sép.: jamais"}}}},
       // F1: the husband has an entry; F2: neither spouse has one (husband);
       // F4: no husband (the wife); F6: a husband who is not stored.
       {"mariage et séparation, premier conjoint", choix(true, false, true, true),
        {{5, {"nai.: Tuesday, 9th November 1841"}},
-        {12, {"nai.: vers 1750", "mar.: le jour de Pâques 1772"}},
+        {12, {"nai.: vers 1750 ou 1751", "mar.: le jour de Pâques 1772"}},
         {3, {"mar.: vers l'an 1800", "sép.: 1810 ou 1811"}},
         {30, {"mar.: inconnue", "sép.: après la guerre"}},
         {40, {"mar.: un dimanche"}},
@@ -101,7 +101,7 @@ TEST_F(ControleDates, PersonnesEtLignesSelonLesDatesCochees) {
         {99, {"mar.: au printemps"}}}},
       {"aux deux conjoints: les nouvelles entrées après les autres", choix(true, false, true, false, deux),
        {{5, {"nai.: Tuesday, 9th November 1841"}},
-        {12, {"nai.: vers 1750", "mar.: le jour de Pâques 1772"}},
+        {12, {"nai.: vers 1750 ou 1751", "mar.: le jour de Pâques 1772"}},
         {20, {"mar.: le jour de Pâques 1772"}},
         {3, {"mar.: vers l'an 1800"}},
         {7, {"mar.: vers l'an 1800"}},
@@ -208,7 +208,7 @@ TEST_F(CreationControleDates, LeDocumentDansLeRepertoireDesPdf) {
   EXPECT_EQ(test::ligne_a_hauteur(lu.pages[0], 20), "#5 - Durand, Paul");
   EXPECT_EQ(test::ligne_a_hauteur(lu.pages[0], 25), "nai.: Tuesday, 9th November 1841");
   EXPECT_EQ(test::ligne_a_hauteur(lu.pages[0], 30), "#12 - Dupont, Jean");
-  EXPECT_EQ(test::ligne_a_hauteur(lu.pages[0], 35), "nai.: vers 1750");
+  EXPECT_EQ(test::ligne_a_hauteur(lu.pages[0], 35), "nai.: vers 1750 ou 1751");
 
   // Nothing to report, in a dataset without any person.
   c = creer_controle_dates(arbre_.sql(), 0, {dossier_, ARBRIX_LOGO}, choix(true, true, true, true));

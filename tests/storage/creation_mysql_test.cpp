@@ -40,7 +40,7 @@ TEST_F(MysqlCreation, CreeLaBaseLesTablesEtLesTraces) {
   auto trace = magasin_.lignes("SELECT etiq, valeur, description FROM trace ORDER BY etiq");
   ASSERT_EQ(trace.size(), 4u);
   EXPECT_EQ(texte_de(trace[0][2]), "Id de la base de données en cours d'utilisation");
-  EXPECT_EQ(texte_de(trace[1][1]), "pndt:#()");
+  EXPECT_EQ(texte_de(trace[1][1]), "pndt:#()~");
   EXPECT_EQ(texte_de(trace[2][2]), "Dernier répertoire utilisé pour l'importation");
   // A MyISAM table without deletions gives its rows in the order of insertion.
   std::vector<std::string> ordre;

@@ -32,7 +32,7 @@ TEST_F(SqliteCreation, UnFichierAbsentRecoitLesHuitTablesEtLesQuatreTraces) {
   ASSERT_EQ(trace.size(), 4u);
   EXPECT_EQ(texte_de(trace[0][0]), "rep_import");
   EXPECT_EQ(texte_de(trace[0][2]), "Dernier répertoire d'importation gedcom");
-  EXPECT_EQ(texte_de(trace[1][1]), "pndt:#()");
+  EXPECT_EQ(texte_de(trace[1][1]), "pndt:#()~");
   EXPECT_EQ(texte_de(trace[2][0]), "bdd_active");
   EXPECT_EQ(texte_de(trace[2][2]), "Id de la Base de Données active");
   EXPECT_EQ(texte_de(trace[3][0]), "ret_rech");

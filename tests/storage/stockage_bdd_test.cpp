@@ -30,7 +30,7 @@ TEST_P(StockageBdd, UnMagasinNeufEstVideAvecSesValeursParDefaut) {
   EXPECT_THAT(infos.id, IsEmpty());
   EXPECT_EQ(infos.idx, 0);
   EXPECT_EQ(*sql_->nouvel_id_bdd(), 1);
-  EXPECT_EQ(*sql_->mef_info(), "pndt:#()");
+  EXPECT_EQ(*sql_->mef_info(), "pndt:#()~");
   // No folder remembered yet: the user's home folder.
   EXPECT_EQ(*sql_->trace_d_repertoire(), std::string(std::getenv("HOME")));
   auto trace = magasin_->lignes("SELECT etiq, valeur FROM trace ORDER BY etiq");

@@ -18,7 +18,8 @@ TEST_P(StockageLecture, InfoPersDonneNomsDatesEtLieux) {
                         "KERGUELEN").ok());
   auto info = *sql_->info_pers(1, 2);
   ASSERT_TRUE(info.has_value());
-  EXPECT_EQ(*info, (InfoPers{"KERGUELEN", "Yves", "18010203", "18700000", brest, std::nullopt}));
+  EXPECT_EQ(*info, (InfoPers{"KERGUELEN", "Yves", {"X", "X", "18010203", "", "", ""},
+                             {"X", "V", "18700000", "", "", ""}, brest, std::nullopt}));
   EXPECT_FALSE(sql_->info_pers(1, 3)->has_value());
   EXPECT_FALSE(sql_->info_pers(2, 2)->has_value());
 }
