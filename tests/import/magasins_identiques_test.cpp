@@ -127,6 +127,7 @@ const std::vector<Table>& tables() {
        {{"id_db", kId64}, {"id_ind", kId64}, {"ordre", kId64}, {"prenom", kTexte},
         {"patronyme", kTexte}, {"pre_norm", kTexte}, {"pat_norm", kTexte}},
        3, ""},
+      {"date_ecrite", {{"id_db", kId64}, {"evenement", kTexte}, {"id", kId64}, {"texte", kTexte}}, 3, ""},
   };
   return kTables;
 }
