@@ -59,13 +59,12 @@ std::vector<std::string_view> mots(std::string_view s) {
   }
 }
 
-std::string joindre(const std::vector<std::string_view>& liste) {
-  std::string s;
-  for (size_t i = 0; i < liste.size(); ++i) {
-    if (i > 0) s += ' ';
-    s += liste[i];
-  }
-  return s;
+// The text of words [debut, fin) of a text split by `mots`, blanks between
+// them included: a view into that text.
+std::string_view etendue(const std::vector<std::string_view>& liste, size_t debut, size_t fin) {
+  if (debut >= fin) return {};
+  const char* premier = liste[debut].data();
+  return std::string_view(premier, static_cast<size_t>(liste[fin - 1].data() + liste[fin - 1].size() - premier));
 }
 
 // Upper case of the letters a month key can hold: ASCII and the Latin-1
@@ -114,9 +113,13 @@ std::optional<std::string> mot_annee(std::string_view mot) {
   return std::nullopt;
 }
 
+// Most words of a date are numbers: they are no word of a qualifier, an era
+// or a month name, and need no folding to say so.
+bool nombre(std::string_view mot) { return !mot.empty() && est_chiffre(mot.front()); }
+
 // A date before our era ends with its era: "B.C.", "BC", "BCE", "av. J.-C.".
 bool avant_notre_ere(const Mots& m) {
-  if (m.empty()) return false;
+  if (m.empty() || nombre(m.back())) return false;
   const std::string dernier = cle_mot(m.back());
   if (dernier == "b.c." || dernier == "bc" || dernier == "bce" || dernier == "b.c.e." ||
       dernier == "av.j.-c." || dernier == "av.jc") {
@@ -127,6 +130,41 @@ bool avant_notre_ere(const Mots& m) {
     return avant == "av." || avant == "av" || avant == "avant";
   }
   return false;
+}
+
+// eval_date of a text already split.
+std::pair<std::string, std::string> eval_mots(const Mots& m, std::string_view texte) {
+  if (avant_notre_ere(m)) return {std::string(), std::string(texte)};
+  std::string_view jour = "0", mois;
+  std::optional<std::string> annee;
+  switch (m.size()) {
+    case 1:
+      annee = mot_annee(m[0]);
+      if (!annee) return par_recherche_annee(texte);
+      if (valeur_chiffres(*annee) > annee_courante()) return {std::string(), std::string(texte)};
+      return {format_dt(*annee, "0", "0"), std::string()};
+    case 2:
+      mois = m[0];
+      annee = mot_annee(m[1]);
+      if (!annee) return par_recherche_annee(texte);
+      break;
+    case 3:
+      jour = m[0];
+      mois = m[1];
+      annee = mot_annee(m[2]);
+      if (!que_des_chiffres(jour) || !annee) return par_recherche_annee(texte);
+      break;
+    default:
+      return par_recherche_annee(texte);
+  }
+
+  const int numero = mois_gregorien(mois);
+  if (numero == 0) return {format_dt(*annee, "0", "0"), std::string(texte)};
+  const long long j = valeur_chiffres(jour);
+  if (j > 0 && !date_existe(valeur_chiffres(*annee), numero, j)) {
+    return {format_dt(*annee, "0", "0"), std::string(texte)};
+  }
+  return {format_dt(*annee, std::to_string(numero), jour), std::string()};
 }
 
 // One date of a DATE value, read.
@@ -234,7 +272,7 @@ std::optional<long long> annee_republicaine(std::string_view mot) {
 // "an X", "an 10" as the last two words: a Republican year written in
 // words (an Arabic number within the calendar's years only).
 bool annee_en_mots(const Mots& m) {
-  if (m.size() < 2 || cle_mot(m[m.size() - 2]) != "an") return false;
+  if (m.size() < 2 || m[m.size() - 2].size() != 2 || cle_mot(m[m.size() - 2]) != "an") return false;
   if (nombre_romain(m.back())) return true;
   return que_des_chiffres(m.back()) && valeur_chiffres(m.back()) <= kDerniereAnneeRepublicaine;
 }
@@ -242,7 +280,7 @@ bool annee_en_mots(const Mots& m) {
 bool republicain_en_mots(const Mots& m) {
   if (annee_en_mots(m)) return true;
   for (std::string_view mot : m) {
-    if (nom_mois_republicain(mot)) return true;
+    if (!nombre(mot) && nom_mois_republicain(mot)) return true;
   }
   return false;
 }
@@ -331,7 +369,7 @@ Lu lire_une_date(std::string_view texte) {
       break;
   }
   if (republicain_en_mots(m)) return lire_republicain(m, texte);
-  auto [d, c] = eval_date(joindre(m));
+  auto [d, c] = eval_mots(m, etendue(m, 0, m.size()));
   if (!c.empty()) c = texte;
   return Lu{d, c, "", ""};
 }
@@ -350,6 +388,7 @@ bool mot_cle(std::string_view mot, std::string_view cle) {
 }
 
 bool parmi(std::string_view mot, std::initializer_list<std::string_view> cles) {
+  if (mot.empty() || nombre(mot)) return false;
   const std::string cle = cle_mot(mot);
   for (std::string_view c : cles) {
     if (cle == c) return true;
@@ -440,8 +479,8 @@ DateGedcom lire_valeur(std::string_view v, bool francais, bool& francais_lu) {
     }
   }
 
-  const std::string v1 = i < fin1 ? joindre(Mots(w.begin() + static_cast<long>(i), w.begin() + static_cast<long>(fin1))) : std::string();
-  const std::string v2 = seconde && debut2 < w.size() ? joindre(Mots(w.begin() + static_cast<long>(debut2), w.end())) : std::string();
+  const std::string_view v1 = etendue(w, i, fin1);
+  const std::string_view v2 = seconde ? etendue(w, debut2, w.size()) : std::string_view();
   const Lu l1 = v1.empty() || r.t == "J" ? Lu{} : lire_une_date(v1);
   const Lu l2 = v2.empty() ? Lu{} : lire_une_date(v2);
   const std::string fin_l2 = l2.fin.empty() ? l2.d : l2.fin;
@@ -537,40 +576,7 @@ std::string avec_annee(std::string_view texte) {
   return {};
 }
 
-std::pair<std::string, std::string> eval_date(std::string_view texte) {
-  const Mots m = mots(texte);
-  if (avant_notre_ere(m)) return {std::string(), std::string(texte)};
-  std::string_view jour = "0", mois;
-  std::optional<std::string> annee;
-  switch (m.size()) {
-    case 1:
-      annee = mot_annee(m[0]);
-      if (!annee) return par_recherche_annee(texte);
-      if (valeur_chiffres(*annee) > annee_courante()) return {std::string(), std::string(texte)};
-      return {format_dt(*annee, "0", "0"), std::string()};
-    case 2:
-      mois = m[0];
-      annee = mot_annee(m[1]);
-      if (!annee) return par_recherche_annee(texte);
-      break;
-    case 3:
-      jour = m[0];
-      mois = m[1];
-      annee = mot_annee(m[2]);
-      if (!que_des_chiffres(jour) || !annee) return par_recherche_annee(texte);
-      break;
-    default:
-      return par_recherche_annee(texte);
-  }
-
-  const int numero = mois_gregorien(mois);
-  if (numero == 0) return {format_dt(*annee, "0", "0"), std::string(texte)};
-  const long long j = valeur_chiffres(jour);
-  if (j > 0 && !date_existe(valeur_chiffres(*annee), numero, j)) {
-    return {format_dt(*annee, "0", "0"), std::string(texte)};
-  }
-  return {format_dt(*annee, std::to_string(numero), jour), std::string()};
-}
+std::pair<std::string, std::string> eval_date(std::string_view texte) { return eval_mots(mots(texte), texte); }
 
 DateGedcom lire_date(std::string_view valeur) {
   const std::string_view v = rogner(valeur);
