@@ -31,12 +31,24 @@ bool debut_de(std::string_view mot, std::string_view nom, size_t minimum = 3) {
   return mot.size() >= minimum && mot.size() <= nom.size() && nom.starts_with(mot);
 }
 
-constexpr std::array<std::string_view, 12> kMoisAnglais{
-    "january", "february", "march",     "april",   "may",      "june",
-    "july",    "august",   "september", "october", "november", "december"};
-constexpr std::array<std::string_view, 12> kMoisFrancais{
-    "janvier", "fevrier", "mars",      "avril",   "mai",      "juin",
-    "juillet", "aout",    "septembre", "octobre", "novembre", "decembre"};
+// Month names, without accents, of the languages genealogy files are
+// written in: English, French, German, Dutch, Spanish, Italian, Portuguese.
+constexpr std::array<std::array<std::string_view, 12>, 7> kNomsMois{{
+    {"january", "february", "march", "april", "may", "june", "july", "august", "september",
+     "october", "november", "december"},
+    {"janvier", "fevrier", "mars", "avril", "mai", "juin", "juillet", "aout", "septembre",
+     "octobre", "novembre", "decembre"},
+    {"januar", "februar", "marz", "april", "mai", "juni", "juli", "august", "september",
+     "oktober", "november", "dezember"},
+    {"januari", "februari", "maart", "april", "mei", "juni", "juli", "augustus", "september",
+     "oktober", "november", "december"},
+    {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre",
+     "octubre", "noviembre", "diciembre"},
+    {"gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto", "settembre",
+     "ottobre", "novembre", "dicembre"},
+    {"janeiro", "fevereiro", "marco", "abril", "maio", "junho", "julho", "agosto", "setembro",
+     "outubro", "novembro", "dezembro"},
+}};
 constexpr std::array<std::string_view, 12> kMoisFrancaisEcrits{
     "janvier", "février", "mars",      "avril",   "mai",      "juin",
     "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
@@ -93,10 +105,12 @@ int mois_gregorien(std::string_view mot) {
   // "jui" begins both juin and juillet: it names neither.
   const std::string cle = cle_mot(mot);
   int trouve = 0;
-  for (size_t i = 0; i < 12; ++i) {
-    if (debut_de(cle, kMoisAnglais[i]) || debut_de(cle, kMoisFrancais[i])) {
-      if (trouve != 0) return 0;
-      trouve = static_cast<int>(i) + 1;
+  for (const auto& langue : kNomsMois) {
+    for (size_t i = 0; i < 12; ++i) {
+      if (!debut_de(cle, langue[i])) continue;
+      const int mois = static_cast<int>(i) + 1;
+      if (trouve != 0 && trouve != mois) return 0;
+      trouve = mois;
     }
   }
   return trouve;

@@ -24,10 +24,12 @@ std::string cle_mot(std::string_view mot);
 std::optional<Calendrier> calendrier_marque(std::string_view mot);
 
 // The month 1 to 12 that a word names: a GEDCOM month (JAN ... DEC, any
-// case), or an English or French month name or its beginning of at least
-// three letters, with or without accents and a final full stop ("sept.",
-// "juil", "février", "Aoû"). 0 for any other word: a word that only begins
-// like a month ("après", "JULIAN", "décès") is none.
+// case), or a month name (English, French, German, Dutch, Spanish, Italian,
+// Portuguese) or its beginning of at least three letters, with or without
+// accents and a final full stop ("sept.", "juil", "février", "Aoû", "Juni").
+// 0 for any other word: a word that only begins like a month ("après",
+// "JULIAN", "décès", "mariage") is none, nor a beginning two months share
+// ("jui").
 int mois_gregorien(std::string_view mot);
 
 // The Republican month 1 to 12, or 13 for the complementary days, that a

@@ -157,6 +157,14 @@ TEST_F(DatesCalendriers, FrenchWordsFullStopsDualYearsAndEras) {
       {"JULIAN 1750", {"X", "X", "17500000", "", "", ""}, "1750 du calendrier julien"},
       {"décès 1850", {"X", "X", "18500000", "décès 1850", "", ""}},
       {"JUI 1850", {"X", "X", "18500000", "JUI 1850", "", ""}},
+      {"mariage 1850", {"X", "X", "18500000", "mariage 1850", "", ""}},
+      // Month names of other languages, as files write them.
+      {"3 Juni 1850", {"X", "X", "18500603", "", "", ""}},
+      {"3 juli 1850", {"X", "X", "18500703", "", "", ""}},
+      {"3 März 1850", {"X", "X", "18500303", "", "", ""}},
+      {"3 Maart 1850", {"X", "X", "18500303", "", "", ""}},
+      {"3 octubre 1850", {"X", "X", "18501003", "", "", ""}},
+      {"3 dicembre 1850", {"X", "X", "18501203", "", "", ""}},
       // Dual years: the later year.
       {"12 FEB 1735/36", {"X", "X", "17360212", "", "", ""}},
       {"FEB 1735/6", {"X", "X", "17360200", "", "", ""}},
