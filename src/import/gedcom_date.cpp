@@ -1,11 +1,10 @@
 #include "import/gedcom_date.h"
 
 #include <algorithm>
-#include <array>
-#include <initializer_list>
 #include <atomic>
+#include <initializer_list>
 #include <optional>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "import/mots_date.h"
@@ -396,6 +395,36 @@ bool parmi(std::string_view mot, std::initializer_list<std::string_view> cles) {
   return false;
 }
 
+// The record of a value whose qualifiers made `r`, from its dates read: a
+// period (a Hebrew or Republican month or year) gives the day its
+// qualifier means, or a "between" of its first and last day.
+DateGedcom composer(InfosDate r, const Lu& l1, const Lu& l2, bool seconde) {
+  const std::string fin_l2 = l2.fin.empty() ? l2.d : l2.fin;
+  r.c = l1.c;
+  if (r.t == "X" && !l1.fin.empty()) {
+    r.t = "E";
+    r.d = l1.d;
+    r.d2 = l1.fin;
+  } else if (r.t == "R" && !l1.fin.empty()) {
+    r.d = commun(l1.d, l1.fin);
+  } else if (r.t == "P" && !l1.fin.empty()) {
+    r.d = l1.fin;
+  } else if (r.t == "E" && !seconde) {
+    r.d = l1.d;
+    r.d2 = l1.fin;
+  } else {
+    r.d = l1.d;
+  }
+  if (r.t == "J" || (r.t == "E" && seconde)) {
+    r.d2 = fin_l2;
+    r.c2 = l2.c;
+  }
+
+  DateGedcom date{std::move(r), l1.ecrit};
+  if (!l2.ecrit.empty()) date.ecrit += (date.ecrit.empty() ? "" : " et ") + l2.ecrit;
+  return date;
+}
+
 // Reads a trimmed DATE value; French qualifiers only when `francais`
 // (`francais_lu` then tells whether one was taken).
 DateGedcom lire_valeur(std::string_view v, bool francais, bool& francais_lu) {
@@ -483,31 +512,7 @@ DateGedcom lire_valeur(std::string_view v, bool francais, bool& francais_lu) {
   const std::string_view v2 = seconde ? etendue(w, debut2, w.size()) : std::string_view();
   const Lu l1 = v1.empty() || r.t == "J" ? Lu{} : lire_une_date(v1);
   const Lu l2 = v2.empty() ? Lu{} : lire_une_date(v2);
-  const std::string fin_l2 = l2.fin.empty() ? l2.d : l2.fin;
-
-  r.c = l1.c;
-  if (r.t == "X" && !l1.fin.empty()) {
-    r.t = "E";
-    r.d = l1.d;
-    r.d2 = l1.fin;
-  } else if (r.t == "R" && !l1.fin.empty()) {
-    r.d = commun(l1.d, l1.fin);
-  } else if (r.t == "P" && !l1.fin.empty()) {
-    r.d = l1.fin;
-  } else if (r.t == "E" && !seconde) {
-    r.d = l1.d;
-    r.d2 = l1.fin;
-  } else {
-    r.d = l1.d;
-  }
-  if (r.t == "J" || (r.t == "E" && seconde)) {
-    r.d2 = fin_l2;
-    r.c2 = l2.c;
-  }
-
-  DateGedcom date{r, l1.ecrit};
-  if (!l2.ecrit.empty()) date.ecrit += (date.ecrit.empty() ? "" : " et ") + l2.ecrit;
-  return date;
+  return composer(std::move(r), l1, l2, seconde);
 }
 
 }  // namespace
