@@ -5,7 +5,8 @@ namespace arbrix {
 namespace {
 
 std::string selon_type(const InfosDate& date, const EcrireDate& ecrire) {
-  const bool premiere = !date.d.empty(), seconde = !date.d2.empty();
+  // "_" is a death known without its date.
+  const bool premiere = !date.d.empty() && date.d != "_", seconde = !date.d2.empty();
   if (date.t == "J") return seconde ? "jusqu'à " + ecrire(date.d2) : "";
   if (!premiere) return "";
   const std::string d = ecrire(date.d);

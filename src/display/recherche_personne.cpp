@@ -61,10 +61,13 @@ class Lecture {
   std::optional<Parents> parents(Id id_pers) { return garder(arbre_.id_parents(id_db_, id_pers)); }
   std::string xref(Id id_pers) { return garder(arbre_.xref_individu(id_db_, id_pers)).value_or(""); }
   std::vector<NomPersonne> autres_noms(Id id_pers) { return garder(arbre_.autres_noms(id_db_, id_pers)); }
-  // " (12 vendémiaire an X)" for a date another calendar wrote; empty otherwise.
-  std::string date_ecrite(Evenement evenement, Id id) {
-    const std::optional<std::string> texte = garder(arbre_.date_ecrite(id_db_, evenement, id));
-    return texte ? " (" + *texte + ")" : "";
+  // An event's date as shown, followed by its written form when another
+  // calendar than the Gregorian wrote it: "04/10/1801 (12 vendémiaire an
+  // X)". The store is asked for that form only when there is a date.
+  std::string date(const std::string& texte, Evenement evenement, Id id) {
+    if (texte.empty()) return texte;
+    const std::optional<std::string> ecrite = garder(arbre_.date_ecrite(id_db_, evenement, id));
+    return ecrite ? texte + " (" + *ecrite + ")" : texte;
   }
 
  private:
@@ -73,13 +76,9 @@ class Lecture {
   Statut statut_;
 };
 
-// The date in words that say how certain it is, as the calendar wrote it
-// when another than the Gregorian did, then the place.
-std::string date_et_lieu(const InfosDate& date, const std::string& ecrite, const std::string& lieu) {
-  std::string texte = date.d == "_" ? "" : date_nuancee(date, jj_mm_aaaa);
-  if (!texte.empty()) texte += ecrite;
-  if (!lieu.empty()) texte += " - " + lieu;
-  return texte;
+std::string date_et_lieu(std::string date, const std::string& lieu) {
+  if (!lieu.empty()) date += " - " + lieu;
+  return date;
 }
 
 void lire_union(Lecture& lu, Id id_pers, DetailsPersonne& d) {
@@ -89,7 +88,7 @@ void lire_union(Lecture& lu, Id id_pers, DetailsPersonne& d) {
   if (!u) return;
   d.conj = lu.nom_complet(u->id_mari == id_pers ? u->id_fem : u->id_mari);
   const std::string lieu = lu.nom_lieu(u->lieu_union);
-  const std::string date = u->date_union.empty() ? "" : u->date_union + lu.date_ecrite(Evenement::Union, unions.front());
+  const std::string date = lu.date(u->date_union, Evenement::Union, unions.front());
   if (!date.empty() || !lieu.empty()) d.mar = date + " - " + lieu;
   if (!u->date_separation.empty()) d.mar += " (sép)";
 }
@@ -156,9 +155,10 @@ Resultat<std::optional<DetailsPersonne>> details_personne(LectureArbre& arbre, I
     if (!d.autres.empty()) d.autres += " ; ";
     d.autres += nom.patronyme + ", " + nom.prenom;
   }
-  d.nais = date_et_lieu(p->naissance, lu.date_ecrite(Evenement::Naissance, id_pers),
+  d.nais = date_et_lieu(lu.date(date_nuancee(p->naissance, jj_mm_aaaa), Evenement::Naissance, id_pers),
                         lu.nom_lieu(p->lieu_naissance));
-  d.dcd = date_et_lieu(p->deces, lu.date_ecrite(Evenement::Deces, id_pers), lu.nom_lieu(p->lieu_deces));
+  d.dcd = date_et_lieu(lu.date(date_nuancee(p->deces, jj_mm_aaaa), Evenement::Deces, id_pers),
+                       lu.nom_lieu(p->lieu_deces));
   lire_union(lu, id_pers, d);
   if (const std::optional<Parents> parents = lu.parents(id_pers)) {
     d.pere = lu.nom_complet(parents->pere);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -58,12 +59,16 @@ std::vector<std::string_view> mots(std::string_view s) {
   }
 }
 
-// The text of words [debut, fin) of a text split by `mots`, blanks between
-// them included: a view into that text.
-std::string_view etendue(const std::vector<std::string_view>& liste, size_t debut, size_t fin) {
+// Words of a text split by `mots`, each a view into the text.
+using Mots = std::span<const std::string_view>;
+
+// The text of words [debut, fin), blanks between them included: a view into
+// the text they were split from.
+std::string_view etendue(Mots liste, size_t debut, size_t fin) {
   if (debut >= fin) return {};
   const char* premier = liste[debut].data();
-  return std::string_view(premier, static_cast<size_t>(liste[fin - 1].data() + liste[fin - 1].size() - premier));
+  const char* apres = liste[fin - 1].data() + liste[fin - 1].size();
+  return std::string_view(premier, static_cast<size_t>(apres - premier));
 }
 
 // Upper case of the letters a month key can hold: ASCII and the Latin-1
@@ -85,8 +90,6 @@ std::pair<std::string, std::string> par_recherche_annee(std::string_view texte) 
   std::string d = annee.empty() ? std::string() : format_dt(annee, "0", "0");
   return {d, std::string(texte)};
 }
-
-using Mots = std::vector<std::string_view>;
 
 // A dual year ("1735/36", "1799/00", "1735/1736"): the later year; nullopt
 // when the word is not one or its second part is not the next year.
@@ -117,7 +120,7 @@ std::optional<std::string> mot_annee(std::string_view mot) {
 bool nombre(std::string_view mot) { return !mot.empty() && est_chiffre(mot.front()); }
 
 // A date before our era ends with its era: "B.C.", "BC", "BCE", "av. J.-C.".
-bool avant_notre_ere(const Mots& m) {
+bool avant_notre_ere(Mots m) {
   if (m.empty() || nombre(m.back())) return false;
   const std::string dernier = cle_mot(m.back());
   if (dernier == "b.c." || dernier == "bc" || dernier == "bce" || dernier == "b.c.e." ||
@@ -132,7 +135,7 @@ bool avant_notre_ere(const Mots& m) {
 }
 
 // eval_date of a text already split.
-std::pair<std::string, std::string> eval_mots(const Mots& m, std::string_view texte) {
+std::pair<std::string, std::string> eval_mots(Mots m, std::string_view texte) {
   if (avant_notre_ere(m)) return {std::string(), std::string(texte)};
   std::string_view jour = "0", mois;
   std::optional<std::string> annee;
@@ -194,11 +197,15 @@ struct Parties {
 };
 
 template <class MoisDe>
-std::optional<Parties> decomposer(const Mots& m, MoisDe mois_de, bool double_permise) {
+std::optional<Parties> decomposer(Mots m, MoisDe mois_de, bool double_permise) {
   if (m.empty() || m.size() > 3) return std::nullopt;
   Parties p;
-  const std::optional<std::string> annee =
-      double_permise ? mot_annee(m.back()) : que_des_chiffres(m.back()) ? std::optional<std::string>(m.back()) : std::nullopt;
+  std::optional<std::string> annee;
+  if (double_permise) {
+    annee = mot_annee(m.back());
+  } else if (que_des_chiffres(m.back())) {
+    annee = std::string(m.back());
+  }
   if (!annee) return std::nullopt;
   p.annee = *annee;
   if (m.size() >= 2) {
@@ -221,7 +228,7 @@ std::string prefixe_jour_mois(long long jour, const std::string& mois) {
 
 // A Julian date: its Gregorian day; a month or year keeps its numbers. A
 // text that is not a Julian date keeps its year, as a Gregorian one does.
-Lu lire_julien(const Mots& m, std::string_view texte) {
+Lu lire_julien(Mots m, std::string_view texte) {
   const std::optional<Parties> p = decomposer(m, mois_gregorien, true);
   if (!p) {
     auto [d, c] = par_recherche_annee(texte);
@@ -238,7 +245,7 @@ Lu lire_julien(const Mots& m, std::string_view texte) {
   return Lu{format_jour(*jour), "", "", ecrit};
 }
 
-Lu lire_hebreu(const Mots& m, std::string_view texte) {
+Lu lire_hebreu(Mots m, std::string_view texte) {
   const std::optional<Parties> p = decomposer(m, mois_hebreu, false);
   if (!p || p->jour > 30) return texte_a_verifier(texte);
   const long long annee = valeur_chiffres(p->annee);
@@ -270,13 +277,13 @@ std::optional<long long> annee_republicaine(std::string_view mot) {
 
 // "an X", "an 10" as the last two words: a Republican year written in
 // words (an Arabic number within the calendar's years only).
-bool annee_en_mots(const Mots& m) {
+bool annee_en_mots(Mots m) {
   if (m.size() < 2 || m[m.size() - 2].size() != 2 || cle_mot(m[m.size() - 2]) != "an") return false;
   if (nombre_romain(m.back())) return true;
   return que_des_chiffres(m.back()) && valeur_chiffres(m.back()) <= kDerniereAnneeRepublicaine;
 }
 
-bool republicain_en_mots(const Mots& m) {
+bool republicain_en_mots(Mots m) {
   if (annee_en_mots(m)) return true;
   for (std::string_view mot : m) {
     if (!nombre(mot) && nom_mois_republicain(mot)) return true;
@@ -301,23 +308,22 @@ bool jour_et_mois_republicains(Mots avant, long long& jour, int& mois) {
   jour = 0;
   mois = 0;
   if (avant.empty()) return true;
-  if (avant.size() >= 2) {
-    const std::string jour_mot = cle_mot(avant[avant.size() - 2]);
-    const std::string complementaire = cle_mot(avant.back());
-    if ((jour_mot == "jour" || jour_mot == "jours") && complementaire.starts_with("complementaire")) {
-      avant.pop_back();
-      avant.back() = "COMP";
-    }
+  const std::string dernier = cle_mot(avant.back());
+  size_t mots_du_mois = 1;
+  if (dernier.starts_with("sansculottide") || dernier.starts_with("sans-culottide")) {
+    mois = kJoursComplementaires;
+  } else if (dernier.starts_with("complementaire") && avant.size() >= 2 &&
+             (cle_mot(avant[avant.size() - 2]) == "jour" || cle_mot(avant[avant.size() - 2]) == "jours")) {
+    mois = kJoursComplementaires;
+    mots_du_mois = 2;
+  } else {
+    mois = mois_republicain(avant.back());
   }
-  if (cle_mot(avant.back()).starts_with("sansculottide") ||
-      cle_mot(avant.back()).starts_with("sans-culottide")) {
-    avant.back() = "COMP";
-  }
-  if (avant.size() > 2) return false;
-  mois = mois_republicain(avant.back());
   if (mois == 0) return false;
-  if (avant.size() == 2) {
-    const std::optional<long long> j = jour_ordinal(avant.front());
+  const Mots jours = avant.first(avant.size() - mots_du_mois);
+  if (jours.size() > 1) return false;
+  if (jours.size() == 1) {
+    const std::optional<long long> j = jour_ordinal(jours.front());
     if (!j || *j == 0) return false;
     jour = *j;
   }
@@ -326,15 +332,19 @@ bool jour_et_mois_republicains(Mots avant, long long& jour, int& mois) {
 
 // A Republican date: GEDCOM's "[[day] VEND] 10" or French words "[[1er]
 // vendémiaire] an X".
-Lu lire_republicain(const Mots& m, std::string_view texte) {
+Lu lire_republicain(Mots m, std::string_view texte) {
   if (m.empty()) return texte_a_verifier(texte);
   const bool en_mots = annee_en_mots(m);
-  const std::optional<long long> annee =
-      en_mots ? annee_republicaine(m.back()) : que_des_chiffres(m.back()) ? std::optional<long long>(valeur_chiffres(m.back())) : std::nullopt;
+  std::optional<long long> annee;
+  if (en_mots) {
+    annee = annee_republicaine(m.back());
+  } else if (que_des_chiffres(m.back())) {
+    annee = valeur_chiffres(m.back());
+  }
   if (!annee) return texte_a_verifier(texte);
   long long jour = 0;
   int mois = 0;
-  const Mots avant(m.begin(), m.end() - (en_mots ? 2 : 1));
+  const Mots avant = m.first(m.size() - (en_mots ? 2 : 1));
   if (!jour_et_mois_republicains(avant, jour, mois) || jour > 30) return texte_a_verifier(texte);
   const int an = static_cast<int>(std::min<long long>(*annee, 1000));
   const std::optional<Periode> periode = periode_republicaine(an, mois, static_cast<int>(jour));
@@ -342,16 +352,18 @@ Lu lire_republicain(const Mots& m, std::string_view texte) {
   return lu_de_periode(*periode, jour_republicain_ecrit(jour, mois) + "an " + romain(an));
 }
 
-// One date of a value: an optional calendar mark, then the date.
-Lu lire_une_date(std::string_view texte) {
-  Mots m = mots(texte);
+// One date of a value, its words `m`: an optional calendar mark, then the
+// date.
+Lu lire_une_date(Mots m) {
+  const std::string_view texte = etendue(m, 0, m.size());
+  if (texte.empty()) return Lu{};
   Calendrier calendrier = Calendrier::Gregorien;
   if (m.size() >= 2 && m[0] == "@#DFRENCH" && m[1] == "R@") {
     calendrier = Calendrier::Republicain;
-    m.erase(m.begin(), m.begin() + 2);
+    m = m.subspan(2);
   } else if (const std::optional<Calendrier> marque = calendrier_marque(m[0])) {
     calendrier = *marque;
-    m.erase(m.begin());
+    m = m.subspan(1);
   }
   if (m.empty()) return Lu{};
   if (avant_notre_ere(m)) return texte_a_verifier(texte);
@@ -429,12 +441,22 @@ DateGedcom composer(InfosDate r, const Lu& l1, const Lu& l2, bool seconde) {
 // (`francais_lu` then tells whether one was taken).
 DateGedcom lire_valeur(std::string_view v, bool francais, bool& francais_lu) {
   InfosDate r{"X", "X", "", "", "", ""};
-  const Mots w = mots(v);
+  const std::vector<std::string_view> w = mots(v);
   const auto mot = [&](size_t k) { return k < w.size() ? w[k] : std::string_view(); };
+  // The French reading of the word being looked at, folded once.
+  std::optional<std::pair<size_t, std::string>> cle_lue;
+  const auto cle = [&](size_t k) -> const std::string& {
+    if (!cle_lue || cle_lue->first != k) {
+      cle_lue.emplace(k, nombre(mot(k)) ? std::string() : cle_mot(mot(k)));
+    }
+    return cle_lue->second;
+  };
   const auto mot_francais = [&](size_t k, std::initializer_list<std::string_view> cles) {
-    if (!francais || !parmi(mot(k), cles)) return false;
-    francais_lu = true;
-    return true;
+    if (!francais) return false;
+    for (std::string_view c : cles) {
+      if (cle(k) == c) return francais_lu = true;
+    }
+    return false;
   };
   const auto chercher = [&](size_t debut, auto est_separateur) {
     for (size_t k = debut; k < w.size(); ++k) {
@@ -472,19 +494,21 @@ DateGedcom lire_valeur(std::string_view v, bool francais, bool& francais_lu) {
   } else if (mot_cle(mot(i), "BET")) {
     entre(chercher(i + 1, [](std::string_view m) { return m == "AND" || m == "-"; }));
     ++i;
-  } else if (francais && (parmi(mot(i), {"entre"}) || parmi(mot(i), {"de", "du"}))) {
-    const bool par_entre = parmi(mot(i), {"entre"});
+  } else if (francais && (cle(i) == "entre" || cle(i) == "de" || cle(i) == "du")) {
+    const bool par_entre = cle(i) == "entre";
     const size_t separateur = chercher(i + 1, [&](std::string_view m) {
       return par_entre ? parmi(m, {"et"}) : parmi(m, {"a", "au"});
     });
-    if (separateur + 1 < w.size() && mot_francais(i, {"entre", "de", "du"})) {
+    if (separateur + 1 < w.size()) {
+      francais_lu = true;
       entre(separateur);
       ++i;
     }
   }
 
   if (r.t == "X") {
-    if (mot_cle(mot(i), "ABT") || mot_francais(i, {"vers", "env.", "env", "environ", "circa", "ca", "ca.", "c."})) {
+    if (mot_cle(mot(i), "ABT") ||
+        mot_francais(i, {"vers", "env.", "env", "environ", "circa", "ca", "ca.", "c."})) {
       r.t = "R";
       ++i;
     } else if (mot_cle(mot(i), "BEF") || mot_francais(i, {"avant", "av."})) {
@@ -508,10 +532,9 @@ DateGedcom lire_valeur(std::string_view v, bool francais, bool& francais_lu) {
     }
   }
 
-  const std::string_view v1 = etendue(w, i, fin1);
-  const std::string_view v2 = seconde ? etendue(w, debut2, w.size()) : std::string_view();
-  const Lu l1 = v1.empty() || r.t == "J" ? Lu{} : lire_une_date(v1);
-  const Lu l2 = v2.empty() ? Lu{} : lire_une_date(v2);
+  const Mots tous(w);
+  const Lu l1 = r.t == "J" || i >= fin1 ? Lu{} : lire_une_date(tous.subspan(i, fin1 - i));
+  const Lu l2 = seconde && debut2 < w.size() ? lire_une_date(tous.subspan(debut2)) : Lu{};
   return composer(std::move(r), l1, l2, seconde);
 }
 
@@ -581,7 +604,9 @@ std::string avec_annee(std::string_view texte) {
   return {};
 }
 
-std::pair<std::string, std::string> eval_date(std::string_view texte) { return eval_mots(mots(texte), texte); }
+std::pair<std::string, std::string> eval_date(std::string_view texte) {
+  return eval_mots(mots(texte), texte);
+}
 
 DateGedcom lire_date(std::string_view valeur) {
   const std::string_view v = rogner(valeur);

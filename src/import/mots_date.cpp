@@ -102,6 +102,10 @@ std::optional<Calendrier> calendrier_marque(std::string_view mot) {
 }
 
 int mois_gregorien(std::string_view mot) {
+  // The GEDCOM months, which nearly every date writes, without folding.
+  static constexpr std::array<std::string_view, 12> kCodes{"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                           "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  if (const int code = rang(kCodes, mot)) return code;
   // "jui" begins both juin and juillet: it names neither.
   const std::string cle = cle_mot(mot);
   int trouve = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "import/gedcom_date.h"
+#include "annee_courante_fixee.h"
 #include "impression_date.h"
 #include "util/calendrier.h"
 #include "util/calendrier_republicain.h"
@@ -17,11 +18,7 @@
 namespace arbrix {
 namespace {
 
-class DatesCalendriers : public ::testing::Test {
- protected:
-  void SetUp() override { fixer_annee_courante(2026); }
-  void TearDown() override { fixer_annee_courante(0); }
-};
+class DatesCalendriers : public AnneeCouranteFixee {};
 
 struct Cas {
   const char* valeur;

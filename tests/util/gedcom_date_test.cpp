@@ -5,16 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "annee_courante_fixee.h"
 #include "impression_date.h"
 
 namespace arbrix {
 namespace {
 
-class DateGedcom : public ::testing::Test {
- protected:
-  void SetUp() override { fixer_annee_courante(2026); }
-  void TearDown() override { fixer_annee_courante(0); }
-};
+class DateGedcom : public AnneeCouranteFixee {};
 
 struct Cas {
   const char* valeur;
