@@ -1,4 +1,4 @@
-#include "app/a_propos_window.h"
+#include "gui/a_propos_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>

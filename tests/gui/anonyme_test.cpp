@@ -11,7 +11,7 @@
 
 #include "desktop_enregistreur.h"
 #include "dossier_temporaire.h"
-#include "lists/arbrix_anonyme_window.h"
+#include "gui/arbrix_anonyme_window.h"
 #include "personnes_gui.h"
 
 namespace arbrix {

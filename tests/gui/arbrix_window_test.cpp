@@ -1,4 +1,4 @@
-#include "app/arbrix_window.h"
+#include "gui/arbrix_window.h"
 
 #include <QAction>
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "desktop_enregistreur.h"
-#include "lists/arbrix_ascendance_window.h"
+#include "gui/arbrix_ascendance_window.h"
 #include "personnes_gui.h"
 
 namespace arbrix {

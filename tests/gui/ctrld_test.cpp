@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "desktop_enregistreur.h"
-#include "lists/arbrix_ctrld_window.h"
+#include "gui/arbrix_ctrld_window.h"
 #include "personnes_gui.h"
 
 namespace arbrix {

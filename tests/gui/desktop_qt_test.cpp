@@ -1,4 +1,4 @@
-#include "app/desktop_window.h"
+#include "gui/desktop_window.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -12,7 +12,7 @@
 
 #include "desktop_enregistreur.h"
 #include "lecture_pdf.h"
-#include "lists/arbrix_enf_nat_window.h"
+#include "gui/arbrix_enf_nat_window.h"
 #include "personnes_gui.h"
 
 namespace arbrix {

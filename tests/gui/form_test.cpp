@@ -1,4 +1,4 @@
-#include "app/form_window.h"
+#include "gui/form_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -8,8 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/arbrix_window.h"
-#include "app/setup_window.h"
+#include "gui/arbrix_window.h"
+#include "gui/setup_window.h"
 
 namespace arbrix {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/lancement_window.h"
+#include "gui/lancement_window.h"
 
 #include <QApplication>
 #include <QLabel>

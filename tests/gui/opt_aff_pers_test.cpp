@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QRadioButton>
 
-#include "display/arbrix_opt_aff_pers_window.h"
+#include "gui/arbrix_opt_aff_pers_window.h"
 #include "personnes_gui.h"
 
 namespace arbrix {

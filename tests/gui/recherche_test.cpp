@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "display/arbrix_recherche_window.h"
+#include "gui/arbrix_recherche_window.h"
 #include "personnes_gui.h"
 
 namespace arbrix {

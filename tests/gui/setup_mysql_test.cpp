@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/accueil.h"
-#include "app/lancement_window.h"
+#include "gui/lancement_window.h"
 #include "environnement.h"
 
 namespace arbrix {

@@ -1,4 +1,4 @@
-#include "app/setup_window.h"
+#include "gui/setup_window.h"
 
 #include <QApplication>
 #include <QLineEdit>

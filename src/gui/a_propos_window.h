@@ -1,0 +1,53 @@
+#ifndef ARBRIX_GUI_A_PROPOS_WINDOW_H_
+#define ARBRIX_GUI_A_PROPOS_WINDOW_H_
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace arbrix {
+
+class Desktop;
+
+// The About box: product name, version number and date, credit line and
+// logo, built in code. 400 x 380 pixels, not resizable; "Fermer" has the
+// focus and Escape closes it too. It deletes itself when closed.
+class APropos : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kVersion = "0.9.15";
+  static constexpr const char* kDateVersion = "20/04/2024";
+  static constexpr const char* kCredit = "L'équipe Arbrix";
+
+  // The text block, line by line.
+  static QString texte();
+
+  // Opens a new About box, a child window of `parent` (a window of its own
+  // when null). Needs a-ico.png and a-logo.png in the program's folder: when
+  // one of them is missing or unreadable, says so through `desktop` and
+  // returns nullptr.
+  static APropos* ouvrir(QWidget* parent, Desktop& desktop);
+
+  // The logo's drawing area (sized to the image) and the text block.
+  QLabel* logo() const { return logo_; }
+  QLabel* bloc_texte() const { return bloc_texte_; }
+
+  // For a window without parent: runs an event loop until it is closed.
+  void run();
+
+ public slots:
+  void fermer();
+
+ private:
+  APropos(QWidget* parent, const QPixmap& icone, const QPixmap& image_logo);
+
+  QLabel* logo_ = nullptr;
+  QLabel* bloc_texte_ = nullptr;
+};
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_GUI_A_PROPOS_WINDOW_H_

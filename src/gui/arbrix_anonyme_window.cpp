@@ -1,0 +1,64 @@
+#include "gui/arbrix_anonyme_window.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/desktop.h"
+#include "util/heure_locale.h"
+
+namespace arbrix {
+
+ArbrixAnonyme* ArbrixAnonyme::ouvrir(const ContexteOutil& contexte) {
+  auto* fenetre = new ArbrixAnonyme(contexte.parent, contexte.prm, contexte.desktop);
+  return montrer_si_connectee(fenetre) ? fenetre : nullptr;
+}
+
+ArbrixAnonyme::ArbrixAnonyme(QWidget* parent, const ParamsConnexion& prm, Desktop& desktop)
+    : FenetreListe("arbrix_anonyme", parent, prm, "", desktop,
+                   {"Problème", kMsgOutilSansConnexion, false}) {
+  form_.connecter(this);
+  if (!connecte()) {
+    form_.objet<QWidget>("btn_creer")->setEnabled(false);
+    return;
+  }
+  // A failure gives the default folder, after the store's console message.
+  dossier_export_ = connexion_->trace_d_repertoire().valeur();
+  form_.objet<QLabel>("lbl_rep")->setText(q(dossier_export_));
+}
+
+void ArbrixAnonyme::creer() {
+  if (creation_en_cours()) return;
+  const std::string saisi = form_.objet<QLineEdit>("nt_fichier")->text().toStdString();
+  FichierExport fichier = preparer_fichier_export(dossier_export_, saisi);
+  if (fichier.refus) {
+    desktop_.message(Desktop::Genre::Avertissement, fichier.refus->titre, fichier.refus->texte);
+    return;
+  }
+  lancer(QStringLiteral("Création du fichier %1...").arg(q(fichier.nom)),
+         [this, fichier, date = date_d_export(heure_locale())](std::stop_token arret,
+                                                               const ProgressionListe& progression) {
+           ExportAnonyme fin = exporter_anonyme(*connexion_, id_db_, fichier, date, arret, progression);
+           return [this, fichier, fin = std::move(fin)] { conclure(fichier, fin); };
+         });
+}
+
+void ArbrixAnonyme::conclure(const FichierExport& fichier, const ExportAnonyme& fin) {
+  if (fin.interrompu) {
+    annoncer(QString(), false);
+  } else if (fin.refus) {
+    annoncer(QStringLiteral("Aucun fichier créé."), true);
+    desktop_.message(Desktop::Genre::Erreur, fin.refus->titre, fin.refus->texte);
+  } else {
+    const Avis cree = avis_fichier_cree(fichier.nom, fin.lignes);
+    annoncer(QStringLiteral("Fichier créé : %1 lignes.").arg(fin.lignes), false);
+    desktop_.message(Desktop::Genre::Info, cree.titre, cree.texte);
+    fenetre()->close();
+  }
+}
+
+void ArbrixAnonyme::verrouiller_saisie(bool en_cours) {
+  for (const char* nom : {"btn_creer", "nt_fichier"}) form_.objet<QWidget>(nom)->setEnabled(!en_cours);
+}
+
+}  // namespace arbrix

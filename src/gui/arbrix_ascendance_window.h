@@ -1,0 +1,58 @@
+#ifndef ARBRIX_GUI_ARBRIX_ASCENDANCE_WINDOW_H_
+#define ARBRIX_GUI_ARBRIX_ASCENDANCE_WINDOW_H_
+
+#include <string>
+
+#include "lists/ascendance_documents.h"
+#include "gui/liste_window.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace arbrix {
+
+// The ancestry lists window (form arbrix_ascendance.ui): the kind of list,
+// the reference person and the ancestor chosen through the person search
+// dialog, what each person shows; `creer` writes one PDF document per line of
+// ascent and the notice into the PDF folder, on a background task while the
+// window shows its progress, then opens them in the viewer.
+class ArbrixAscendance : public FenetreListe {
+  Q_OBJECT
+
+ public:
+  static ArbrixAscendance* ouvrir(const ContexteOutil& contexte) {
+    return ouvrir_fenetre_liste<ArbrixAscendance>(contexte);
+  }
+
+  // Builds the window, a child of `parent`, not shown yet. `dossier_pdf`: the
+  // PDF folder as configured.
+  ArbrixAscendance(QWidget* parent, const ParamsConnexion& prm, const std::string& dossier_pdf,
+                   Desktop& desktop);
+
+  const ChoixAscendance& choix() const { return choix_; }
+
+ public slots:
+  void rb_click();
+  void rech_pref();
+  void rech_anc();
+  void creer();
+
+ private:
+  // The person chosen in the search dialog, or 0 when it was cancelled; the
+  // label shows "surname, given names".
+  Id choisir_personne(QLabel* etiquette);
+  void lire_choix();
+  void conclure(const CreationAscendance& fin);
+  void verrouiller_saisie(bool en_cours) override;
+  void progresser(int fait, int total) override;
+
+  QLabel *lbl_peref_, *lbl_anc_;
+  QLineEdit* ent_plus_;
+  QWidget* frame_anc_;
+  ParamsConnexion prm_;
+  ChoixAscendance choix_;
+};
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_GUI_ARBRIX_ASCENDANCE_WINDOW_H_

@@ -1,0 +1,101 @@
+#ifndef ARBRIX_GUI_ARBRIX_RECHERCHE_WINDOW_H_
+#define ARBRIX_GUI_ARBRIX_RECHERCHE_WINDOW_H_
+
+#include <QObject>
+#include <memory>
+#include <vector>
+
+#include "gui/form_window.h"
+#include "gui/outils_window.h"
+#include "display/critere_date.h"
+#include "display/recherche_personne.h"
+#include "storage/sql.h"
+
+class QComboBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace arbrix {
+
+class Desktop;
+
+// The person search dialog (form arbrix_recherche.ui): finds persons of the
+// active dataset by record number, by parts of the surname and given names
+// and by birth and death dates, shows the essentials of the one picked, and
+// hands the choice to its caller through the store (trace row ret_rech,
+// emptied when the dialog opens, written by `selectionner`). It opens its own
+// connection and keeps it while it lives. The dialog and this object are
+// deleted when it closes.
+class ArbrixRecherche : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class Usage {
+    Choisir,   // a window asks for a person: "Choisir" writes the choice
+    Consulter  // opened from the menu to look persons up: no choice to make
+  };
+
+  // Opens the dialog from the main window's menu, to look persons up.
+  static ArbrixRecherche* ouvrir(const ContexteOutil& contexte);
+
+  // Builds the dialog, a child of `parent`, not shown yet.
+  ArbrixRecherche(QWidget* parent, const ParamsConnexion& prm, Desktop& desktop,
+                  Usage usage = Usage::Choisir);
+
+  // Shows the dialog, modal for its parent's window, and returns once it is
+  // closed; the object must not be used any more (its deletion is posted).
+  // The caller reads ret_rech next.
+  void run();
+
+  QDialog* fenetre() const;
+  Form& form() { return form_; }
+  // The person of each line of the result list.
+  const std::vector<Id>& row2id() const { return row2id_; }
+  // The person shown, nullopt when none.
+  IdOpt id_sel() const { return id_sel_; }
+
+ public slots:
+  void rechercher();
+  void apres_choix();
+  void selectionner();
+  void abandon();
+  void type_dn();
+  void type_dd();
+
+ private:
+  struct Widgets {
+    explicit Widgets(const Form& form);
+    QLineEdit *ent_num, *ent_pat, *ent_pre, *ent_nais, *ent_nais2, *ent_dec, *ent_dec2;
+    QComboBox *cbox_nais, *cbox_dec;
+    QLabel *lbl_et_n, *lbl_et_d, *lbl_resultat;
+    QListWidget* listbox;
+    QLabel *lbl_num, *lbl_xref, *lbl_pers, *lbl_autres, *lbl_nais, *lbl_dcd, *lbl_conj, *lbl_mar,
+        *lbl_pere, *lbl_mere;
+  };
+
+  void rechercher_numero();
+  void rechercher_noms();
+  // The date criterion of one line of the form; nullopt when its date is
+  // empty. A malformed date has been told to the user: the search stops.
+  bool lire_critere(QComboBox* genre, QLineEdit* date, QLineEdit* date2,
+                    std::optional<CritereDate>& critere);
+  // Shows a person's details (aff_pers); clears them for nullopt.
+  void montrer_details(const std::optional<DetailsPersonne>& details);
+  void effacer_details();
+  void montrer_resultat(const QString& texte, bool avertissement);
+  void verifiez(const std::string& texte);
+
+  Desktop& desktop_;
+  Form form_;
+  Widgets w_;
+  std::unique_ptr<Sql> connexion_;
+  Id id_db_ = 0;
+  IdOpt id_sel_;
+  std::vector<Id> row2id_;
+};
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_GUI_ARBRIX_RECHERCHE_WINDOW_H_

@@ -1,0 +1,452 @@
+#include "gui/arbrix_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QTimer>
+#include <exception>
+#include <utility>
+
+#include "gui/a_propos_window.h"
+#include "app/accueil.h"
+#include "app/desktop.h"
+#include "app/preparation_import.h"
+
+namespace arbrix {
+
+namespace {
+
+constexpr const char* kMsgTerminee = "Importation terminée.";
+
+// The folder the file chooser opens in: the remembered import folder, or the
+// home folder when none is remembered ("c:\" is the store's "none").
+std::string dossier_initial(Sql& connexion) {
+  const std::string retenu = *connexion.trace_d_repertoire();
+  if (retenu.empty() || retenu == "c:\\" || !QDir(q(retenu)).exists()) {
+    return QDir::homePath().toStdString();
+  }
+  return retenu;
+}
+
+// A path wider than its label is shortened in its middle, so that its
+// beginning and the file's name stay in view; the full path is the label's
+// tooltip.
+void ajuster_chemin(QLabel* etiquette) {
+  etiquette->setText(etiquette->fontMetrics().elidedText(
+      etiquette->toolTip(), Qt::ElideMiddle, etiquette->contentsRect().width()));
+}
+
+void montrer_chemin(QLabel* etiquette, const QString& chemin) {
+  etiquette->setToolTip(chemin);
+  ajuster_chemin(etiquette);
+}
+
+class CheminAjuste : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* objet, QEvent* evenement) override {
+    if (evenement->type() == QEvent::Resize) ajuster_chemin(static_cast<QLabel*>(objet));
+    return false;
+  }
+};
+
+void ajuster_a_la_largeur(QLabel* etiquette) {
+  etiquette->installEventFilter(new CheminAjuste(etiquette));
+}
+
+// An entry that still holds its invitation selects it whenever it takes the
+// focus, by keyboard or mouse, so that typing replaces it.
+class InvitationSelectionnee : public QObject {
+ public:
+  InvitationSelectionnee(QLineEdit* entree, QString invitation)
+      : QObject(entree), invitation_(std::move(invitation)) {}
+  bool eventFilter(QObject* objet, QEvent* evenement) override {
+    auto* entree = static_cast<QLineEdit*>(objet);
+    if (evenement->type() == QEvent::FocusIn && entree->text() == invitation_) {
+      // After the mouse press that gave the focus, which places the cursor.
+      QTimer::singleShot(0, entree, [entree] { entree->selectAll(); });
+    }
+    return false;
+  }
+
+ private:
+  QString invitation_;
+};
+
+}  // namespace
+
+Arbrix::Widgets::Widgets(const Form& form)
+    : fr_accueil(form.objet<QFrame>("fr_accueil")),
+      fr_import(form.objet<QFrame>("fr_import")),
+      fr_renom(form.objet<QFrame>("fr_renom")),
+      message1(form.objet<QLabel>("message1")),
+      message2(form.objet<QLabel>("message2")),
+      message3(form.objet<QLabel>("message3")),
+      lbl_date(form.objet<QLabel>("lbl_date")),
+      lbl_nbr_ind(form.objet<QLabel>("lbl_nbr_ind")),
+      lbl_nbr_uni(form.objet<QLabel>("lbl_nbr_uni")),
+      lbl_etat(form.objet<QLabel>("lbl_etat")),
+      lbl_m_descr(form.objet<QLabel>("lbl_m_descr")),
+      msg_modif(form.objet<QLabel>("msg_modif")),
+      nom_fichier(form.objet<QLabel>("nom_fichier")),
+      combobox1(form.objet<QComboBox>("combobox1")),
+      btn_ask_import(form.objet<QPushButton>("btn_ask_import")),
+      bt_suppr(form.objet<QPushButton>("bt_suppr")),
+      bt_renom(form.objet<QPushButton>("bt_renom")),
+      btn_fichier(form.objet<QPushButton>("btn_fichier")),
+      btn_import(form.objet<QPushButton>("btn_import")),
+      btn_imp_fermer(form.objet<QPushButton>("btn_imp_fermer")),
+      entry2(form.objet<QLineEdit>("entry2")),
+      cb_bdd_dft(form.objet<QCheckBox>("cb_bdd_dft")) {}
+
+Arbrix::Arbrix(const ParamsConnexion& db_prm, Desktop& desktop, const AvantAccueil& avant_accueil,
+               Outils outils)
+    : desktop_(desktop),
+      db_prm_(db_prm),
+      form_("arbrix"),
+      w_(form_),
+      outils_(std::move(outils)),
+      queue_msg_(std::make_shared<FileTickets>()) {
+  brancher_outils();
+  form_.connecter(this);
+  form_.racine()->installEventFilter(this);
+  form_.entree_clique_bouton_defaut();
+  ajuster_a_la_largeur(w_.nom_fichier);
+  w_.entry2->installEventFilter(new InvitationSelectionnee(w_.entry2, q(kDescriptionParDefaut)));
+
+  queue_msg_->brancher([this] {
+    QMetaObject::invokeMethod(this, "check_queue", Qt::QueuedConnection);
+  });
+  w_.message1->clear();
+  w_.message2->clear();
+
+  ouvrir_connexion();
+  if (!err_bdb_ && avant_accueil) avant_accueil(*connect_);
+  maj_ecr();
+}
+
+Arbrix::~Arbrix() {
+  queue_msg_->debrancher();
+  tache_.arreter();
+  tache_.attendre();
+  if (connect_ && connect_->connecte()) connect_->db_close();
+}
+
+QMainWindow* Arbrix::fenetre() const { return qobject_cast<QMainWindow*>(form_.racine()); }
+
+Sql* Arbrix::connexion() { return connect_ && connect_->connecte() ? connect_.get() : nullptr; }
+
+void Arbrix::ouvrir_connexion() {
+  Resultat<std::unique_ptr<Sql>> ouverture = ouvrir_magasin(db_prm_);
+  err_bdb_ = !ouverture.ok();
+  if (err_bdb_) {
+    connect_.reset();
+    w_.message1->setText(QString::fromUtf8(kMsgConnexionImpossible));
+    w_.btn_ask_import->setEnabled(false);
+    return;
+  }
+  connect_ = std::move(*ouverture);
+}
+
+void Arbrix::run() {
+  if (quitte_) return;
+  fenetre()->show();
+  QEventLoop boucle;
+  boucle_ = &boucle;
+  boucle.exec();
+}
+
+// ---- tool windows
+
+void Arbrix::brancher_outils() {
+  for (const Outil& outil : outils_) {
+    if (!outil.ouvrir) {
+      form_.desactiver(outil.commande);
+      continue;
+    }
+    form_.brancher(outil.commande, [this, &outil] { ouvrir_outil(outil); });
+  }
+}
+
+void Arbrix::ouvrir_outil(const Outil& outil) {
+  outil.ouvrir(ContexteOutil{fenetre(), db_prm_, desktop_});
+}
+
+std::vector<QAction*> Arbrix::entrees_outils() const {
+  std::vector<QAction*> entrees;
+  for (const Outil& outil : outils_) {
+    if (!outil.lit_le_jeu) continue;
+    for (QObject* porteur : form_.porteurs_commande(outil.commande)) {
+      if (auto* entree = qobject_cast<QAction*>(porteur)) entrees.push_back(entree);
+    }
+  }
+  return entrees;
+}
+
+void Arbrix::activer_outils(bool actif) {
+  for (QAction* entree : entrees_outils()) {
+    entree->setEnabled(actif && Form::commande_connectee(entree));
+  }
+}
+
+// ---- screens
+
+void Arbrix::maj_ecr() {
+  w_.fr_accueil->setVisible(fr_active_ == Ecran::Accueil);
+  w_.fr_import->setVisible(fr_active_ == Ecran::Import);
+  w_.fr_renom->setVisible(fr_active_ == Ecran::Renommer);
+  switch (fr_active_) {
+    case Ecran::Accueil:
+      maj_accueil();
+      break;
+    case Ecran::Import:
+      break;
+    case Ecran::Renommer:
+      w_.lbl_m_descr->setText(q(" " + bdd_descr_ + " "));
+      break;
+  }
+}
+
+void Arbrix::maj_accueil() {
+  w_.bt_suppr->setEnabled(false);
+  w_.bt_renom->setEnabled(false);
+  w_.lbl_etat->setVisible(false);
+  if (err_bdb_) return;
+
+  const InfosBdd infos = *connect_->infos_bdd();
+  nbr_bd_ = infos.nbr;
+  id_db_ = infos.id_encours;
+  bdd_descr_ = infos.descr;
+  lst_id_ = infos.id;
+  cbox_ndx_ = infos.idx;
+
+  QString date, nbr_ind, nbr_uni;
+  if (nbr_bd_ > 0) {
+    w_.bt_suppr->setEnabled(true);
+    w_.bt_renom->setEnabled(true);
+    date = q(infos.date);
+    nbr_ind = QString::number(*connect_->nbr_ind(id_db_));
+    nbr_uni = QString::number(*connect_->nbr_uni(id_db_));
+  }
+  w_.combobox1->clear();
+  for (size_t i = 0; i < infos.liste.size(); ++i) {
+    w_.combobox1->addItem(q(infos.liste[i] + marque_etat(infos.etats[i])));
+  }
+  if (w_.combobox1->count() > 0) w_.combobox1->setCurrentIndex(cbox_ndx_);
+  const std::string etat = nbr_bd_ > 0 ? decrire_etat(infos.etat) : std::string();
+  w_.lbl_etat->setText(q(etat));
+  w_.lbl_etat->setVisible(!etat.empty());
+  w_.lbl_date->setText(date);
+  w_.lbl_nbr_ind->setText(nbr_ind);
+  w_.lbl_nbr_uni->setText(nbr_uni);
+  w_.message1->setText(q(message_accueil(nbr_bd_)));
+  reinitialiser_choix_fichier();
+}
+
+void Arbrix::reinitialiser_choix_fichier() {
+  w_.btn_import->setEnabled(true);
+  w_.btn_fichier->setEnabled(true);
+  montrer_chemin(w_.nom_fichier, {});
+}
+
+void Arbrix::choix_bdd() {
+  if (nbr_bd_ == 0 || err_bdb_) return;
+  const int position = w_.combobox1->currentIndex();
+  if (position < 0 || position >= static_cast<int>(lst_id_.size())) return;
+  id_db_ = lst_id_[position];
+  // The home screen then reads back the dataset the store keeps as active.
+  if (Statut choix = connect_->trace_bdd_act(id_db_); !choix.ok()) {
+    signaler_ecriture_refusee("Le jeu de données actif n'a pas pu être changé.", choix);
+  }
+  fr_active_ = Ecran::Accueil;
+  maj_ecr();
+}
+
+void Arbrix::btn_renom() {
+  form_.fixer_variable("mod_reponse", q(bdd_descr_));
+  w_.msg_modif->clear();
+  fr_active_ = Ecran::Renommer;
+  maj_ecr();
+  Form::donner_focus(w_.fr_renom);
+}
+
+void Arbrix::btn_r_ok() {
+  // The home screen then reads back the name the store keeps.
+  const std::string nom = form_.variable("mod_reponse").toString().toStdString();
+  if (Statut renomme = connect_->bdd_renom(id_db_, nom); !renomme.ok()) {
+    signaler_ecriture_refusee("Le jeu de données n'a pas pu être renommé.", renomme);
+  }
+  fr_active_ = Ecran::Accueil;
+  maj_ecr();
+}
+
+void Arbrix::signaler_ecriture_refusee(const std::string& quoi, const Statut& refus) {
+  desktop_.message(Desktop::Genre::Erreur, kTitreProblemeAcces, quoi + "\n\n" + refus.message());
+}
+
+void Arbrix::btn_r_abandon() {
+  fr_active_ = Ecran::Accueil;
+  maj_ecr();
+}
+
+void Arbrix::btn_suppr() {
+  const QString programme = Form::chemin_ressource("arbrix_suppr");
+  desktop_.executer_et_attendre(programme.toStdString(), {});
+  if (quitte_) return;  // the window was closed meanwhile
+  fr_active_ = Ecran::Accueil;
+  maj_ecr();
+}
+
+// ---- import screen
+
+void Arbrix::btn_nouvelle() {
+  fr_active_ = Ecran::Import;
+  maj_ecr();
+  w_.message3->clear();
+  Form::marquer_avertissement(w_.message3, false);
+  w_.message2->clear();
+  fichier_gedcom_.clear();
+  // The first dataset always becomes the active one; a later one only when
+  // asked for, on each import anew.
+  const bool premier = nbr_bd_ == 0;
+  form_.fixer_variable("est_bdd_dft", premier);
+  verrouiller_saisie_import(false);
+  w_.cb_bdd_dft->setEnabled(!premier);
+  Form::donner_focus(w_.fr_import);
+}
+
+void Arbrix::verrouiller_saisie_import(bool verrou) {
+  for (QWidget* saisie : std::initializer_list<QWidget*>{w_.btn_fichier, w_.btn_import, w_.entry2,
+                                                         w_.cb_bdd_dft}) {
+    saisie->setEnabled(!verrou);
+  }
+}
+
+void Arbrix::choix_fichier() {
+  const Desktop::ChoixFichier demande{dossier_initial(*connect_), "fichier GEDCOM",
+                                      "*.ged *.GED *.gdz *.GDZ",
+                                      "** Sélectionner un fichier GEDCOM (.ged) **"};
+  const std::optional<std::string> choisi = desktop_.choisir_fichier(demande);
+  if (!choisi) {
+    w_.message2->clear();
+    w_.btn_import->setEnabled(true);
+    return;
+  }
+  fichier_gedcom_ = *choisi;
+  montrer_chemin(w_.nom_fichier, q(fichier_gedcom_));
+  if (!extension_import(fichier_gedcom_)) {
+    w_.message2->setText(q(kMsgExtension));
+    w_.btn_import->setEnabled(false);
+    fichier_gedcom_.clear();
+    return;
+  }
+  if (Statut retenu = retenir_dossier(*connect_, fichier_gedcom_); !retenu.ok()) {
+    signaler_ecriture_refusee("Le dossier du fichier n'a pas pu être retenu pour la prochaine fois.",
+                              retenu);
+  }
+  w_.message2->clear();
+  w_.btn_import->setEnabled(true);
+}
+
+void Arbrix::importer() {
+  const DemandeImport demande{fichier_gedcom_, form_.variable("var_descr").toString().toStdString(),
+                              form_.variable("est_bdd_dft").toBool()};
+  const Resultat<Id> nouveau = preparer_import(*connect_, demande);
+  if (!nouveau.ok()) {
+    w_.message2->setText(q(nouveau.message()));
+    return;
+  }
+  w_.message2->clear();
+  id_db_ = *nouveau;
+  connect_->db_close();
+  activer_outils(false);
+  verrouiller_saisie_import(true);
+  w_.message3->setText(QStringLiteral("Importation en cours, patience..."));
+  emit progression(w_.message3->text());
+  w_.btn_imp_fermer->setEnabled(false);
+  lancer_import(id_db_);
+}
+
+// The import owns its connection (opened by importer) and shares only the
+// queue with this window; its result is read once the Tache is joined.
+void Arbrix::lancer_import(Id id_db) {
+  tache_.lancer([this, prm = db_prm_, id_db, chemin = fichier_gedcom_,
+                 file = queue_msg_](std::stop_token arret) {
+    SuiviImport suivi;
+    suivi.sink = file.get();
+    suivi.arret = arret;
+    // Nobody answers at a console here: the warning is a progress line.
+    suivi.question_version = [] { return false; };
+    try {
+      resultat_import_ = arbrix::importer(prm, id_db, chemin, suivi);
+    } catch (const std::exception& e) {
+      resultat_import_ = {};
+      resultat_import_.statut = Statut::echec(e.what());
+      file->envoyer({TicketPurpose::IMPORT_FINISHED,
+                     std::string("Importation interrompue : ") + e.what()});
+    }
+  });
+}
+
+void Arbrix::check_queue() {
+  const std::optional<Ticket> ticket = queue_msg_->prendre();
+  if (!ticket) return;
+  if (ticket->ticket_type == TicketPurpose::UPDATE_PROGRESS_TEXT) {
+    w_.message3->setText(q(ticket->ticket_value));
+  } else {
+    fin_import(*ticket);
+  }
+  emit progression(w_.message3->text());
+}
+
+void Arbrix::fin_import(const Ticket& ticket) {
+  // The last ticket comes just before the import returns.
+  tache_.attendre();
+  const bool terminee = resultat_import_.complet() && resultat_import_.etat.complet();
+  // An import that stopped early or lost records says where and why instead
+  // of "terminée", in the warning colour.
+  w_.message3->setText(terminee ? QString::fromUtf8(kMsgTerminee) : q(ticket.ticket_value));
+  Form::marquer_avertissement(w_.message3, !terminee);
+  w_.btn_imp_fermer->setEnabled(true);
+  w_.btn_imp_fermer->setFocus(Qt::OtherFocusReason);
+}
+
+void Arbrix::import_fermer() {
+  if (connect_ && connect_->connecte()) connect_->db_close();
+  ouvrir_connexion();
+  activer_outils(true);
+  fr_active_ = Ecran::Accueil;
+  form_.fixer_variable("var_descr", q(kDescriptionParDefaut));
+  maj_ecr();
+}
+
+// ---- menus
+
+void Arbrix::menu_apropos() { APropos::ouvrir(fenetre(), desktop_); }
+
+void Arbrix::menu_quitter() {
+  if (quitte_) return;
+  quitte_ = true;
+  // An import in progress stops at its next tick; what it wrote stays.
+  tache_.arreter();
+  tache_.attendre();
+  if (connect_ && connect_->connecte()) connect_->db_close();
+  fenetre()->hide();
+  if (boucle_) boucle_->quit();
+}
+
+bool Arbrix::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == form_.racine() && evenement->type() == QEvent::Close) menu_quitter();
+  return QObject::eventFilter(objet, evenement);
+}
+
+}  // namespace arbrix

@@ -1,0 +1,158 @@
+#include "gui/desktop_window.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QPointer>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStringList>
+#include <QTranslator>
+#include <QTreeView>
+#include <QUrl>
+#include <QWidget>
+#include <vector>
+
+#include "gui/form_window.h"
+
+namespace arbrix {
+
+namespace {
+
+
+QMessageBox::Icon icone(Desktop::Genre genre) {
+  switch (genre) {
+    case Desktop::Genre::Info: return QMessageBox::Information;
+    case Desktop::Genre::Avertissement: return QMessageBox::Warning;
+    case Desktop::Genre::Erreur: return QMessageBox::Critical;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void DesktopQt::message(Genre genre, const std::string& titre, const std::string& texte) {
+  QMessageBox boite(icone(genre), q(titre), q(texte), QMessageBox::Ok,
+                    QApplication::activeWindow());
+  boite.exec();
+}
+
+bool DesktopQt::question(const std::string& titre, const std::string& texte) {
+  QMessageBox boite(QMessageBox::Question, q(titre), q(texte), QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+  boite.setDefaultButton(QMessageBox::No);
+  boite.setEscapeButton(QMessageBox::No);
+  return boite.exec() == QMessageBox::Yes;
+}
+
+namespace {
+
+std::optional<std::string> choisir(const Desktop::ChoixFichier& choix,
+                                   QFileDialog::AcceptMode mode) {
+  const QString filtre = q(choix.nom_filtre) + " (" + q(choix.motif_filtre) + ")";
+  QFileDialog dialogue(QApplication::activeWindow(), q(choix.titre), q(choix.dossier_initial),
+                       filtre);
+  dialogue.setAcceptMode(mode);
+  dialogue.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+  // Wide enough for long file names, their size, type and date: the name
+  // takes what the other columns leave.
+  dialogue.resize(dialogue.sizeHint().expandedTo(QSize(860, 520)));
+  if (auto* vue = dialogue.findChild<QTreeView*>()) {
+    vue->header()->setStretchLastSection(false);
+    vue->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    vue->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
+  if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return dialogue.selectedFiles().front().toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> DesktopQt::choisir_fichier(const ChoixFichier& choix) {
+  return choisir(choix, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> DesktopQt::choisir_fichier_a_ecrire(const ChoixFichier& choix) {
+  return choisir(choix, QFileDialog::AcceptSave);
+}
+
+void DesktopQt::ouvrir_fichier(const std::string& chemin) {
+  if (visionneuse_desactivee()) return;
+  QDesktopServices::openUrl(QUrl::fromLocalFile(q(chemin)));
+}
+
+int DesktopQt::executer_et_attendre(const std::string& programme,
+                                    const std::vector<std::string>& arguments) {
+  QStringList args;
+  for (const auto& a : arguments) args << q(a);
+  QProcess processus;
+  processus.setProcessChannelMode(QProcess::MergedChannels);
+  processus.setStandardOutputFile(QProcess::nullDevice());
+  processus.start(q(programme), args);
+  if (!processus.waitForStarted(-1)) return -1;
+  // The windows take no input until the program has ended, but they keep
+  // being painted and the desktop does not see them hang.
+  std::vector<QPointer<QWidget>> desactivees;
+  for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+    if (fenetre->isVisible() && fenetre->isEnabled()) {
+      fenetre->setEnabled(false);
+      desactivees.emplace_back(fenetre);
+    }
+  }
+  if (processus.state() != QProcess::NotRunning) {
+    QEventLoop attente;
+    QObject::connect(&processus, &QProcess::finished, &attente, &QEventLoop::quit);
+    attente.exec();
+  }
+  for (const QPointer<QWidget>& fenetre : desactivees) {
+    if (fenetre) fenetre->setEnabled(true);
+  }
+  if (processus.exitStatus() != QProcess::NormalExit) return -1;
+  return processus.exitCode();
+}
+
+namespace {
+
+// The few texts of Qt's file icon provider that the French translations of
+// Qt 6.4 leave in English (the file chooser's "Type" column).
+class TraductionTypesFichier : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* contexte, const char* source, const char* desambiguation,
+                    int n) const override {
+    Q_UNUSED(desambiguation);
+    Q_UNUSED(n);
+    if (qstrcmp(contexte, "QAbstractFileIconProvider") != 0) return {};
+    static const std::pair<const char*, const char*> kTextes[] = {
+        {"Folder", "Dossier"}, {"Drive", "Lecteur"},     {"Shortcut", "Raccourci"},
+        {"File", "Fichier"},   {"Unknown", "Inconnu"}, {"%1 File", "Fichier %1"},
+    };
+    for (const auto& [anglais, francais] : kTextes) {
+      if (qstrcmp(source, anglais) == 0) return QString::fromUtf8(francais);
+    }
+    return {};
+  }
+};
+
+}  // namespace
+
+void installer_traduction_qt() {
+  // Dates and file types in Qt's dialogs follow the default locale.
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  auto* traduction = new QTranslator(QCoreApplication::instance());
+  if (traduction->load(QLocale(QLocale::French), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(traduction);
+  }
+  QCoreApplication::installTranslator(new TraductionTypesFichier(QCoreApplication::instance()));
+}
+
+}  // namespace arbrix

@@ -1,0 +1,30 @@
+#ifndef ARBRIX_GUI_DESKTOP_WINDOW_H_
+#define ARBRIX_GUI_DESKTOP_WINDOW_H_
+
+#include "app/desktop.h"
+
+namespace arbrix {
+
+// The real desktop: Qt message boxes and file dialog (owned by the active
+// window), xdg-open through QDesktopServices, QProcess for programs. While a
+// program runs, the shown windows are disabled: they take no input but are
+// still painted.
+class DesktopQt : public Desktop {
+ public:
+  void message(Genre genre, const std::string& titre, const std::string& texte) override;
+  bool question(const std::string& titre, const std::string& texte) override;
+  std::optional<std::string> choisir_fichier(const ChoixFichier& choix) override;
+  std::optional<std::string> choisir_fichier_a_ecrire(const ChoixFichier& choix) override;
+  void ouvrir_fichier(const std::string& chemin) override;
+  int executer_et_attendre(const std::string& programme,
+                           const std::vector<std::string>& arguments) override;
+};
+
+// Makes French the default locale and loads Qt's own French texts (buttons of
+// message boxes, the file dialog), when the system has them, for the whole
+// application, completed with the file types that they lack.
+void installer_traduction_qt();
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_GUI_DESKTOP_WINDOW_H_
