@@ -28,7 +28,7 @@ std::string avec_separateur(std::string dossier) {
 Resultat<std::string> creer_dossier_config(const std::string& dossier) {
   const ResultatRep rep = cree_rep(dossier);
   if (rep.statut == 1) return rep.chemin;
-  return Statut::echec("Impossible de poursuivre...\nIl y a un problème de droit d'accès ou de validité d'un "
+  return Statut::fichier("Impossible de poursuivre...\nIl y a un problème de droit d'accès ou de validité d'un "
          "sous-répertoire...\nVérifiez le nom ou les autorisations du répertoire " +
                        rep.chemin);
 }
@@ -36,7 +36,7 @@ Resultat<std::string> creer_dossier_config(const std::string& dossier) {
 Statut creer_dossier_sqlite(const std::string& dossier) {
   const ResultatRep rep = cree_rep(dossier);
   if (rep.statut == 1) return {};
-  return Statut::echec("Soucis avec le répertoire destiné à la base de données !\n\n"
+  return Statut::fichier("Soucis avec le répertoire destiné à la base de données !\n\n"
                        "Vérifiez les droits d'accès ou le nom de ce répertoire : " +
                        rep.chemin);
 }
@@ -44,7 +44,7 @@ Statut creer_dossier_sqlite(const std::string& dossier) {
 Statut creer_dossier_pdf(const std::string& dossier) {
   const ResultatRep rep = cree_rep(dossier);
   if (rep.statut == 1) return {};
-  return Statut::echec("Problème pour le répertoire destiné aux fichiers pdf !\n"
+  return Statut::fichier("Problème pour le répertoire destiné aux fichiers pdf !\n"
                        "Vérifiez la validité ou les droits d'accès du répertoire " +
                        rep.chemin);
 }
@@ -52,11 +52,11 @@ Statut creer_dossier_pdf(const std::string& dossier) {
 Statut verifier_parametres_mysql(const std::string& host, const std::string& database,
                                  const std::string& user) {
   if (host.empty()) {
-    return Statut::echec("Veuillez préciser le nom du host qui héberge votre base de données !");
+    return Statut::saisie("Veuillez préciser le nom du host qui héberge votre base de données !");
   }
-  if (database.empty()) return Statut::echec("Veuillez préciser le nom de la base de données !");
+  if (database.empty()) return Statut::saisie("Veuillez préciser le nom de la base de données !");
   if (user.empty()) {
-    return Statut::echec(
+    return Statut::saisie(
         "Veuillez préciser le nom de l'utilisateur qui accédera à la base de données !");
   }
   return {};

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "util/statut.h"
+
 namespace arbrix {
 
 // The desktop services the windows use, behind one interface so that tests
@@ -46,6 +48,11 @@ class Desktop {
   virtual int executer_et_attendre(const std::string& programme,
                                    const std::vector<std::string>& arguments) = 0;
 };
+
+// The box a failure of kind `code` is shown in: an error for what failed
+// (a file, the store), a warning for what the user can mend or chose (the
+// input, a limit, a stop), information otherwise.
+Desktop::Genre genre_boite(Code code);
 
 // True when ARBRIX_NO_VIEWER is set to "1": files are then never handed to a viewer.
 bool visionneuse_desactivee();

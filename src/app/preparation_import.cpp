@@ -16,24 +16,24 @@ bool description_valide(std::string_view description) {
 }
 
 Statut verifier_demande_import(std::string_view fichier, std::string_view description) {
-  if (fichier.empty()) return Statut::echec(std::string(kMsgSansFichier));
-  if (!description_valide(description)) return Statut::echec(std::string(kMsgSansDescription));
+  if (fichier.empty()) return Statut::saisie(std::string(kMsgSansFichier));
+  if (!description_valide(description)) return Statut::saisie(std::string(kMsgSansDescription));
   return {};
 }
 
 Statut verifier_fichier_import(const std::string& fichier) {
-  if (!extension_import(fichier)) return Statut::echec(std::string(kMsgExtension));
+  if (!extension_import(fichier)) return Statut::saisie(std::string(kMsgExtension));
   if (Statut utilisable = fichier_inutilisable(fichier); !utilisable.ok()) {
     std::string raison = utilisable.message();
     raison[0] = 'I';  // the reason starts a sentence here
-    return Statut::echec(raison + ".");
+    return Statut::saisie(raison + ".");
   }
   if (!std::ifstream(fichier, std::ios::binary)) {
-    return Statut::echec("Impossible de lire le fichier " + fichier);
+    return Statut::fichier("Impossible de lire le fichier " + fichier);
   }
   std::error_code ec;
   if (std::filesystem::file_size(fichier, ec) == 0) {
-    return Statut::echec("Le fichier " + fichier + " est vide.");
+    return Statut::saisie("Le fichier " + fichier + " est vide.");
   }
   return reconnaitre_gedcom(fichier);
 }
@@ -67,7 +67,7 @@ Statut retenir_dossier(Sql& connexion, std::string_view chemin_fichier) {
 std::string horodatage_local() { return heure_locale_formatee("%Y-%m-%d %H:%M:%S"); }
 
 Resultat<Id> creer_jeu_import(Sql& connexion, const std::string& description, bool rendre_active) {
-  const Statut refus = Statut::echec(std::string(kMsgJeuNonCree));
+  const Statut refus = Statut::base(std::string(kMsgJeuNonCree));
   const bool premier = connexion.infos_bdd()->nbr == 0;
   const Resultat<Id> id = connexion.nouvel_id_bdd();
   if (!id.ok() || *id <= 0) return {refus, 0};

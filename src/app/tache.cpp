@@ -20,9 +20,9 @@ void Tache::lancer(Travail travail) {
     try {
       travail(arret);
     } catch (const std::exception& e) {
-      fin = Statut::echec(e.what());
+      fin = Statut::base(e.what());
     } catch (...) {
-      fin = Statut::echec("erreur inconnue");
+      fin = Statut::base("erreur inconnue");
     }
     echec_ = std::move(fin);
     en_cours_.store(false, std::memory_order_release);

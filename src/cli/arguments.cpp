@@ -5,6 +5,23 @@
 
 namespace arbrix::cli {
 
+int statut_de_sortie(Code code) {
+  switch (code) {
+    case Code::Ok:
+      return kSucces;
+    case Code::Base:
+    case Code::Fichier:
+      return kBaseInaccessible;
+    case Code::Saisie:
+    case Code::Limite:
+    case Code::Avertissement:
+      return kSaisieInvalide;
+    case Code::Interrompu:
+      return kImportInterrompu;
+  }
+  return kSaisieInvalide;
+}
+
 int refuser(std::string_view message) {
   std::cerr << message << "\n";
   return kSaisieInvalide;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "util/statut.h"
+
 namespace arbrix::cli {
 
 // Exit statuses of arbrix-cli.
@@ -13,6 +15,11 @@ inline constexpr int kSucces = 0;
 inline constexpr int kBaseInaccessible = 1;
 inline constexpr int kSaisieInvalide = 2;
 inline constexpr int kImportInterrompu = 3;
+
+// The exit status of an outcome of kind `code`: kBaseInaccessible for the
+// store and for a file that cannot be written or read, kSaisieInvalide for
+// input, a limit or a notice, kImportInterrompu for a stop.
+int statut_de_sortie(Code code);
 
 // Writes `message` on standard error; gives kSaisieInvalide.
 int refuser(std::string_view message);

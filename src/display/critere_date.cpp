@@ -60,9 +60,9 @@ std::optional<CritereDate::Genre> genre_nomme(std::string_view nom) {
 
 Resultat<DateSaisie> lire_date_saisie(std::string_view texte) {
   texte = rogner(texte);
-  if (texte.empty()) return Statut::echec(std::string("Saisissez une date : ") + kFormes + ".");
+  if (texte.empty()) return Statut::saisie(std::string("Saisissez une date : ") + kFormes + ".");
   const std::vector<std::string_view> parties = couper(texte, '/');
-  const Statut invalide = Statut::echec("La date " + cite(texte) + " n'est pas valide : saisissez " +
+  const Statut invalide = Statut::saisie("La date " + cite(texte) + " n'est pas valide : saisissez " +
                                         kFormes + ".");
   if (parties.size() > 3) return invalide;
   DateSaisie d;
@@ -73,7 +73,7 @@ Resultat<DateSaisie> lire_date_saisie(std::string_view texte) {
     const auto mois = nombre(parties[parties.size() - 2], 2);
     if (!mois) return invalide;
     if (*mois < 1 || *mois > 12) {
-      return Statut::echec("Le mois de la date " + cite(texte) + " doit aller de 1 à 12.");
+      return Statut::saisie("Le mois de la date " + cite(texte) + " doit aller de 1 à 12.");
     }
     d.mois = *mois;
   }
@@ -81,7 +81,7 @@ Resultat<DateSaisie> lire_date_saisie(std::string_view texte) {
     const auto jour = nombre(parties[0], 2);
     if (!jour) return invalide;
     if (!date_existe(d.annee, d.mois, *jour)) {
-      return Statut::echec("Le jour de la date " + cite(texte) + " n'existe pas.");
+      return Statut::saisie("Le jour de la date " + cite(texte) + " n'existe pas.");
     }
     d.jour = *jour;
   }
@@ -95,9 +95,9 @@ Resultat<CritereDate> CritereDate::creer(Genre genre, std::string_view date, std
     return CritereDate(genre, premier_jour(*d), dernier_jour(*d));
   }
   const Resultat<DateSaisie> d2 = lire_date_saisie(date2);
-  if (!d2.ok()) return Statut::echec("Seconde date de « Entre » : " + d2.message());
+  if (!d2.ok()) return Statut::saisie("Seconde date de « Entre » : " + d2.message());
   if (dernier_jour(*d2) < premier_jour(*d)) {
-    return Statut::echec("La seconde date " + cite(date2) + " précède la première " + cite(date) +
+    return Statut::saisie("La seconde date " + cite(date2) + " précède la première " + cite(date) +
                          ".");
   }
   return CritereDate(genre, premier_jour(*d), dernier_jour(*d2));
@@ -108,7 +108,7 @@ Resultat<CritereDate> CritereDate::lire(std::string_view texte) {
   const auto genre = genre_nomme(parties[0]);
   const size_t attendues = genre == Genre::Entre ? 3 : 2;
   if (!genre || parties.size() != attendues) {
-    return Statut::echec("Critère de date " + cite(texte) +
+    return Statut::saisie("Critère de date " + cite(texte) +
                          " invalide : écrivez avant:DATE, apres:DATE, exact:DATE ou "
                          "entre:DATE:DATE, où DATE est " + kFormes + ".");
   }

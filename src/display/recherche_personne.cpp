@@ -101,7 +101,7 @@ bool sans_critere(const CriteresRecherche& c) {
 
 Resultat<std::vector<PersonneTrouvee>> rechercher_personnes(LectureArbre& arbre, Id id_db,
                                                             const CriteresRecherche& criteres) {
-  if (sans_critere(criteres)) return Statut::echec(kMsgCriteresVides);
+  if (sans_critere(criteres)) return Statut::saisie(kMsgCriteresVides);
   Resultat<std::vector<PersonneTrouvee>> trouvees =
       arbre.chercher_personnes(id_db, normaliser(criteres.patronyme), normaliser(criteres.prenom));
   if (!trouvees.ok() || (!criteres.naissance && !criteres.deces)) return trouvees;

@@ -390,7 +390,7 @@ void Arbrix::lancer_import(Id id_db) {
       resultat_import_ = arbrix::importer(prm, id_db, chemin, suivi);
     } catch (const std::exception& e) {
       resultat_import_ = {};
-      resultat_import_.statut = Statut::echec(e.what());
+      resultat_import_.statut = Statut::base(e.what());
       file->envoyer({TicketPurpose::IMPORT_FINISHED,
                      std::string("Importation interrompue : ") + e.what()});
     }

@@ -104,7 +104,7 @@ void Setup::suit_4() {
   Statut parametres = verifier_parametres_mysql(texte("ntr_host"), texte("ntr_db"), texte("ntr_user"));
   if (parametres.ok() &&
       !essai_avec_curseur_attente(texte("ntr_host"), texte("ntr_user"), texte("ntr_pass"))) {
-    parametres = Statut::echec(kMsgMysqlInaccessible);
+    parametres = Statut::base(kMsgMysqlInaccessible);
   }
   if (!parametres.ok()) {
     desktop_.message(Desktop::Genre::Avertissement, "Oooops...", parametres.message());

@@ -45,10 +45,10 @@ Utf16 sonder_utf16(std::string_view octets) {
 Statut fichier_inutilisable(const std::string& chemin) {
   std::error_code ec;
   if (!std::filesystem::exists(chemin, ec)) {
-    return Statut::echec("impossible d'ouvrir le fichier " + chemin + " (fichier introuvable)");
+    return Statut::fichier("impossible d'ouvrir le fichier " + chemin + " (fichier introuvable)");
   }
   if (!std::filesystem::is_regular_file(chemin, ec)) {
-    return Statut::echec("impossible d'ouvrir le fichier " + chemin + " (ce n'est pas un fichier)");
+    return Statut::fichier("impossible d'ouvrir le fichier " + chemin + " (ce n'est pas un fichier)");
   }
   return {};
 }
@@ -64,17 +64,17 @@ Resultat<ContenuGedcom> lire_gedcom(const std::string& chemin) {
   const std::uintmax_t taille = std::filesystem::file_size(chemin, ec);
   std::ifstream fichier(chemin, std::ios::binary);
   if (ec || !fichier) {
-    return Statut::echec("impossible d'ouvrir le fichier " + chemin + " (" + std::strerror(errno) +
+    return Statut::fichier("impossible d'ouvrir le fichier " + chemin + " (" + std::strerror(errno) +
                          ")");
   }
   try {
     std::string octets(static_cast<std::size_t>(taille), '\0');
     if (!fichier.read(octets.data(), static_cast<std::streamsize>(taille))) {
-      return Statut::echec("impossible de lire le fichier " + chemin);
+      return Statut::fichier("impossible de lire le fichier " + chemin);
     }
     return preparer_contenu(std::move(octets));
   } catch (const std::bad_alloc&) {
-    return Statut::echec("mémoire insuffisante pour lire le fichier " + chemin);
+    return Statut::fichier("mémoire insuffisante pour lire le fichier " + chemin);
   }
 }
 

@@ -22,7 +22,7 @@ using Archive = std::unique_ptr<zip_t, FermerArchive>;
 using Entree = std::unique_ptr<zip_file_t, FermerEntree>;
 
 Statut endommagee(const std::string& chemin, const std::string& raison) {
-  return Statut::echec("L'archive GEDZIP " + chemin +
+  return Statut::saisie("L'archive GEDZIP " + chemin +
                        " ne peut pas être lue : elle est endommagée ou n'est pas une archive zip (" +
                        raison + ").");
 }
@@ -43,7 +43,7 @@ Resultat<std::string> lire_entree(zip_t* archive, zip_uint64_t index, const std:
     return endommagee(chemin, zip_strerror(archive));
   }
   if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) {
-    return Statut::echec("L'archive GEDZIP " + chemin +
+    return Statut::saisie("L'archive GEDZIP " + chemin +
                          " est chiffrée : son fichier gedcom.ged ne peut pas être lu.");
   }
   Entree entree(zip_fopen_index(archive, index, 0));
@@ -62,7 +62,7 @@ Resultat<std::string> lire_entree(zip_t* archive, zip_uint64_t index, const std:
       octets.append(tampon, static_cast<std::size_t>(lu));
     }
   } catch (const std::bad_alloc&) {
-    return Statut::echec("mémoire insuffisante pour lire l'archive " + chemin);
+    return Statut::saisie("mémoire insuffisante pour lire l'archive " + chemin);
   }
   return octets;
 }
@@ -81,7 +81,7 @@ Resultat<std::string> lire_gedzip(const std::string& chemin, std::size_t max_oct
   if (!archive) return endommagee(chemin, texte_erreur(code));
   const zip_int64_t index = zip_name_locate(archive.get(), std::string(kEntreeGedzip).c_str(), 0);
   if (index < 0) {
-    return Statut::echec("L'archive GEDZIP " + chemin +
+    return Statut::saisie("L'archive GEDZIP " + chemin +
                          " ne contient pas de fichier gedcom.ged : ce n'est pas un fichier GEDZIP.");
   }
   return lire_entree(archive.get(), static_cast<zip_uint64_t>(index), chemin, max_octets);

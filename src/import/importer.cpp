@@ -305,7 +305,7 @@ EtatJeu etat_final(const std::optional<Arret>& stop, long ligne, const std::stri
 ResultatImport arret(ProgressSink* sink, long ligne, const Arret& cause,
                      const RefusImport& refus = {}, const std::string& texte_refus = "") {
   ResultatImport resultat;
-  resultat.statut = Statut::echec(cause.raison);
+  resultat.statut = cause.demande ? Statut::interrompu(cause.raison) : Statut::saisie(cause.raison);
   resultat.annule = cause.demande;
   resultat.ligne_arret = ligne;
   resultat.refus = refus;

@@ -27,10 +27,10 @@ bool est_entete(std::string_view ligne) {
 Resultat<std::string> lire_debut(const std::string& chemin) {
   if (extension_gdz(chemin)) return lire_gedzip(chemin, static_cast<std::size_t>(kOctetsLus));
   std::ifstream fichier(chemin, std::ios::binary);
-  if (!fichier) return Statut::echec("Impossible de lire le fichier " + chemin + ".");
+  if (!fichier) return Statut::fichier("Impossible de lire le fichier " + chemin + ".");
   std::string debut(static_cast<std::size_t>(kOctetsLus), '\0');
   fichier.read(debut.data(), kOctetsLus);
-  if (fichier.bad()) return Statut::echec("Impossible de lire le fichier " + chemin + ".");
+  if (fichier.bad()) return Statut::fichier("Impossible de lire le fichier " + chemin + ".");
   debut.resize(static_cast<std::size_t>(fichier.gcount()));
   return debut;
 }
@@ -55,12 +55,12 @@ Statut reconnaitre_gedcom(const std::string& chemin) {
     ligne = rogner(ligne);
     if (ligne.empty()) continue;
     if (est_entete(ligne)) return {};
-    return Statut::echec("Le fichier " + chemin +
+    return Statut::saisie("Le fichier " + chemin +
                          " n'est pas un fichier GEDCOM : sa première ligne devrait être "
                          "« 0 HEAD », or elle commence par « " +
                          texte_affichable(ligne, kCaracteresCites) + " ».");
   }
-  return Statut::echec("Le fichier " + chemin +
+  return Statut::saisie("Le fichier " + chemin +
                        " n'est pas un fichier GEDCOM : il ne contient aucune ligne.");
 }
 

@@ -192,10 +192,10 @@ const ImageChargee& charger_image(EtatPdf& e, const std::string& chemin) {
 }
 
 Resultat<std::string> rendre(EtatPdf& e) {
-  if (e.pdf == nullptr) return Statut::echec("Le document PDF n'a pas pu être créé (mémoire insuffisante).");
-  if (e.erreur.code != HPDF_OK) return Statut::echec(message_erreur(e.erreur));
+  if (e.pdf == nullptr) return Statut::fichier("Le document PDF n'a pas pu être créé (mémoire insuffisante).");
+  if (e.erreur.code != HPDF_OK) return Statut::fichier(message_erreur(e.erreur));
   e.reprendre();
-  if (HPDF_SaveToStream(e.pdf) != HPDF_OK) return Statut::echec(message_erreur(e.erreur));
+  if (HPDF_SaveToStream(e.pdf) != HPDF_OK) return Statut::fichier(message_erreur(e.erreur));
   std::string octets(HPDF_GetStreamSize(e.pdf), '\0');
   auto taille = static_cast<HPDF_UINT32>(octets.size());
   HPDF_ResetStream(e.pdf);
@@ -207,7 +207,7 @@ Resultat<std::string> rendre(EtatPdf& e) {
     e.reprendre();
   }
   if ((lu != HPDF_OK && lu != HPDF_STREAM_EOF) || taille != octets.size()) {
-    return Statut::echec(message_erreur(e.erreur));
+    return Statut::fichier(message_erreur(e.erreur));
   }
   return octets;
 }
@@ -331,7 +331,7 @@ Statut DocumentPdf::image_png(const std::string& chemin, double x, double y, dou
   if (etat_->page == nullptr) nouvelle_page();
   Etat& e = *etat_;
   const ImageChargee& chargee = charger_image(e, chemin);
-  if (chargee.image == nullptr) return Statut::echec(chargee.echec);
+  if (chargee.image == nullptr) return Statut::fichier(chargee.echec);
   if (e.page == nullptr) return {};
   double hauteur = largeur * HPDF_Image_GetHeight(chargee.image) / HPDF_Image_GetWidth(chargee.image);
   HPDF_Page_DrawImage(e.page, chargee.image, en_points(x), y_en_points(y + hauteur), en_points(largeur),

@@ -54,7 +54,7 @@ bool decoder(std::FILE* f, Raison& raison) {
 Statut verifier_png(const std::string& chemin) {
   std::FILE* f = std::fopen(chemin.c_str(), "rb");
   if (f == nullptr) {
-    return Statut::echec("Impossible d'ouvrir l'image " + chemin + "\n" + std::strerror(errno));
+    return Statut::fichier("Impossible d'ouvrir l'image " + chemin + "\n" + std::strerror(errno));
   }
   Raison raison;
   bool lisible = signature_png(f) && decoder(f, raison);
@@ -62,7 +62,7 @@ Statut verifier_png(const std::string& chemin) {
   if (lisible) return {};
   std::string message = "Le fichier " + chemin + " n'est pas une image PNG lisible";
   if (raison.texte[0] != '\0') message += std::string(" (") + raison.texte + ")";
-  return Statut::echec(message + ".");
+  return Statut::fichier(message + ".");
 }
 
 }  // namespace arbrix

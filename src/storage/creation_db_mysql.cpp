@@ -89,7 +89,7 @@ std::vector<std::string> tables(const std::string& coll) {
 }
 
 Statut echec_creation(const std::string& base, const std::string& erreur) {
-  return Statut::echec("Erreur à la création de la Base de Donnée '" + base + "' !\n" + erreur);
+  return Statut::base("Erreur à la création de la Base de Donnée '" + base + "' !\n" + erreur);
 }
 
 void creer_base(MYSQL* serveur, const std::string& base, const std::string& coll,
@@ -103,13 +103,13 @@ void creer_base(MYSQL* serveur, const std::string& base, const std::string& coll
 Statut creer_schema(MYSQL* db, const std::string& coll) {
   for (const std::string& sql : tables(coll)) {
     Reponse r = executer_mysql(db, sql, {});
-    if (!r.ok) return Statut::echec(r.erreur);
+    if (!r.ok) return Statut::base(r.erreur);
   }
   for (const LigneTrace& t : kTraceMysql) {
     Reponse r =
         executer_mysql(db, "INSERT INTO `trace` (`etiq`, `valeur`, `description`) VALUES (?, ?, ?)",
                        {t.etiq, t.valeur, t.description});
-    if (!r.ok) return Statut::echec(r.erreur);
+    if (!r.ok) return Statut::base(r.erreur);
   }
   return {};
 }
@@ -118,13 +118,13 @@ Statut creer_schema(MYSQL* db, const std::string& coll) {
 
 Statut creation_db(const ParamsConnexion& prm, std::ostream& console) {
   if (prm.host.empty() && prm.database.empty() && prm.user.empty() && prm.password.empty()) {
-    return Statut::echec("Les paramètres de la base de données mySql n'ont pas été transmis !");
+    return Statut::base("Les paramètres de la base de données mySql n'ont pas été transmis !");
   }
   std::string erreur;
   unsigned code = 0;
   MYSQL* serveur = connecter_mysql(prm, false, &erreur, kDelaiConnexionMysqlS, &code);
   if (!serveur && serveur_injoignable(code)) {
-    return Statut::echec("Le serveur MySQL '" + prm.host + "' ne peut pas être joint !\n" + erreur);
+    return Statut::base("Le serveur MySQL '" + prm.host + "' ne peut pas être joint !\n" + erreur);
   }
   if (!serveur) return echec_creation(prm.database, erreur);
   const std::string coll = choisir_collation(serveur);

@@ -43,7 +43,7 @@ constexpr const char* kTables[] = {
 Statut creer_tables(sqlite3* db, std::ostream& console) {
   for (const char* sql : kTables) {
     Reponse r = executer_sqlite(db, sql, {});
-    if (!r.ok) return Statut::echec(signaler_erreur_bdd(console, "", r.erreur));
+    if (!r.ok) return Statut::base(signaler_erreur_bdd(console, "", r.erreur));
   }
   return {};
 }
@@ -58,7 +58,7 @@ Statut inserer_trace(sqlite3* db, std::ostream& console) {
   if (r.ok) r = executer_sqlite(db, "COMMIT", {});
   if (r.ok) return {};
   if (!sqlite3_get_autocommit(db)) executer_sqlite(db, "ROLLBACK", {});
-  return Statut::echec(signaler_erreur_bdd(console, "", r.erreur));
+  return Statut::base(signaler_erreur_bdd(console, "", r.erreur));
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ Statut inserer_trace(sqlite3* db, std::ostream& console) {
 Statut creation_db(const std::string& db_file, std::ostream& console) {
   std::string erreur;
   sqlite3* db = ouvrir_sqlite(db_file, &erreur);
-  if (!db) return Statut::echec(signaler_erreur_bdd(console, "", erreur));
+  if (!db) return Statut::base(signaler_erreur_bdd(console, "", erreur));
   Statut statut = creer_tables(db, console);
   if (statut.ok()) statut = inserer_trace(db, console);
   sqlite3_close(db);

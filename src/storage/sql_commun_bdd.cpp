@@ -30,7 +30,7 @@ std::string repertoire_defaut() {
 }  // namespace
 
 Statut SqlCommun::signaler(std::string_view message, std::string_view erreur) {
-  return Statut::echec(signaler_erreur_bdd(console_, message, erreur));
+  return Statut::base(signaler_erreur_bdd(console_, message, erreur));
 }
 
 Statut SqlCommun::ecrire(std::string_view sql, const std::vector<Valeur>& params, bool import,
@@ -172,7 +172,7 @@ Statut SqlCommun::bdd_suppr(Id bdd_id) {
   if (!r.ok) {
     // All or nothing: a half-deleted dataset would be worse than none.
     annuler_transaction();
-    return Statut::echec(r.erreur);
+    return Statut::base(r.erreur);
   }
   return {};
 }
@@ -198,7 +198,7 @@ Statut SqlCommun::trace_s_repertoire(const std::string& valeur) {
                                 " caractères de la colonne 'valeur' de la table 'trace' ; il "
                                 "n'est pas retenu.";
     console() << message << std::endl;
-    return Statut::echec(message);
+    return Statut::base(message);
   }
   return ecrire("UPDATE trace SET valeur = ? WHERE etiq = ?", {valeur, "rep_import"}, false,
                 "Erreur lors de l'accès à la table 'trace' : ");
@@ -233,7 +233,7 @@ Statut SqlCommun::maj_0914() {
   avant_ecriture(false);
   Reponse r = executer(sql_maj_0914(), {"ret_rech", "",
                                         "Id de la personne choisie dans l'écran de recherche"});
-  if (!r.ok) return Statut::echec(r.erreur);
+  if (!r.ok) return Statut::base(r.erreur);
   return {};
 }
 

@@ -39,7 +39,7 @@ Statut SqlMysql::db_init(const ParamsConnexion& prm) {
   if (!session_.ouvrir(prm, &erreur)) {
     if (Statut creation = mysql::creation_db(prm, console()); !creation.ok()) return creation;
     if (!session_.ouvrir(prm, &erreur)) {
-      return Statut::echec("Connexion impossible à la Base de Donnée '" + prm.database + "' !\n" +
+      return Statut::base("Connexion impossible à la Base de Donnée '" + prm.database + "' !\n" +
                            erreur);
     }
   }

@@ -27,14 +27,14 @@ Statut SqlSqlite::db_init(const ParamsConnexion& prm) {
   db_close();
   refus_ = {};
   if (prm.dbfile.empty()) {
-    return Statut::echec("La référence au fichier de la base de données Sqlite n'a pas été transmise !");
+    return Statut::base("La référence au fichier de la base de données Sqlite n'a pas été transmise !");
   }
   std::string erreur;
   db_ = ouvrir_sqlite(prm.dbfile, &erreur);
   if (!db_) {
     (void)sqlite::creation_db(prm.dbfile, console());
     db_ = ouvrir_sqlite(prm.dbfile, &erreur);
-    if (!db_) return Statut::echec(message_inutilisable(prm.dbfile, erreur));
+    if (!db_) return Statut::base(message_inutilisable(prm.dbfile, erreur));
   }
   bool lisible = executer_sqlite(db_, "SELECT * FROM bdd", {}).ok;
   if (!lisible && sqlite3_db_readonly(db_, "main") == 1) {
@@ -42,7 +42,7 @@ Statut SqlSqlite::db_init(const ParamsConnexion& prm) {
     // but a file in WAL mode needs another way of opening.
     sqlite3_close(db_);
     db_ = ouvrir_sqlite_lecture_seule(prm.dbfile, &erreur);
-    if (!db_) return Statut::echec(message_inutilisable(prm.dbfile, erreur));
+    if (!db_) return Statut::base(message_inutilisable(prm.dbfile, erreur));
     lisible = executer_sqlite(db_, "SELECT * FROM bdd", {}).ok;
   }
   if (!lisible) {
@@ -53,7 +53,7 @@ Statut SqlSqlite::db_init(const ParamsConnexion& prm) {
     Reponse sonde = executer_sqlite(db_, "SELECT * FROM bdd", {});
     if (!sonde.ok) {
       db_close();
-      return Statut::echec(message_inutilisable(prm.dbfile, sonde.erreur));
+      return Statut::base(message_inutilisable(prm.dbfile, sonde.erreur));
     }
   }
   creer_index();

@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kTailleTampon = 1 << 20;
 
 Statut echec_ecriture(const std::string& chemin, int erreur) {
-  return Statut::echec("Impossible d'écrire le fichier " + chemin + "\n" + std::strerror(erreur));
+  return Statut::fichier("Impossible d'écrire le fichier " + chemin + "\n" + std::strerror(erreur)).avec_numero(erreur);
 }
 
 // A file of its own beside `chemin` (same folder, so the rename stays on one

@@ -7,27 +7,101 @@
 
 namespace arbrix {
 
-// The outcome of a fallible call: success, or a failure with its French
-// message (the text a caller shows or prints as it stands). Every fallible
-// core call answers with a Statut or a Resultat<T>: no success strings, no
-// sentinel values, no out-parameters.
+// What kind of failure an outcome is. Callers decide by the kind, never by
+// the message: a window chooses its message box by it, arbrix-cli its exit
+// status (one table each: genre_boite in app/desktop.h, statut_de_sortie in
+// cli/sortie.h).
+enum class Code {
+  Ok,
+  // Input that cannot be taken as it is: an argument, a choice in a window, a
+  // file that is not what it must be, a configuration.
+  Saisie,
+  // A file or a folder that cannot be read or written.
+  Fichier,
+  // The store: unreachable, or a statement that failed.
+  Base,
+  // Stopped at the user's request; nothing was kept.
+  Interrompu,
+  // Refused by a limit (too many lines, files or branches to write).
+  Limite,
+  // Nothing to do, or done only in part: a notice the user should read.
+  Avertissement,
+};
+
+// The outcome of a fallible call: success, or a failure with its kind, its
+// French message (the text a caller shows or prints as it stands), the title
+// of the box a window shows it in when it has one of its own, and the error
+// number of the system or the server that failed, when one did. Every
+// fallible call answers with a Statut or a Resultat<T>: no success strings,
+// no sentinel values, no out-parameters.
 class [[nodiscard]] Statut {
  public:
   // Success.
   Statut() = default;
-  static Statut echec(std::string message) { return Statut(std::move(message)); }
+  static Statut echec(Code code, std::string message, std::string titre = {}) {
+    return Statut(code, std::move(message), std::move(titre));
+  }
+  static Statut saisie(std::string message, std::string titre = {}) {
+    return echec(Code::Saisie, std::move(message), std::move(titre));
+  }
+  static Statut fichier(std::string message, std::string titre = {}) {
+    return echec(Code::Fichier, std::move(message), std::move(titre));
+  }
+  static Statut base(std::string message, std::string titre = {}) {
+    return echec(Code::Base, std::move(message), std::move(titre));
+  }
+  static Statut interrompu(std::string message = {}, std::string titre = {}) {
+    return echec(Code::Interrompu, std::move(message), std::move(titre));
+  }
+  static Statut limite(std::string message, std::string titre = {}) {
+    return echec(Code::Limite, std::move(message), std::move(titre));
+  }
+  static Statut avertissement(std::string message, std::string titre = {}) {
+    return echec(Code::Avertissement, std::move(message), std::move(titre));
+  }
 
-  bool ok() const { return !message_.has_value(); }
+  bool ok() const { return code_ == Code::Ok; }
+  Code code() const { return code_; }
+  bool est(Code code) const { return code_ == code; }
   // The failure's message; empty on success.
-  const std::string& message() const {
-    static const std::string kAucun;
-    return message_ ? *message_ : kAucun;
+  const std::string& message() const { return champs_ ? champs_->message : kAucun(); }
+  // The title of the failure's box; empty when it has none of its own.
+  const std::string& titre() const { return champs_ ? champs_->titre : kAucun(); }
+  // The error number the system or the server gave (errno, MySQL's error
+  // number, SQLite's result code); 0 when none.
+  int numero() const { return champs_ ? champs_->numero : 0; }
+
+  // The same failure with `numero` kept as its error number.
+  Statut avec_numero(int numero) && {
+    if (champs_) champs_->numero = numero;
+    return std::move(*this);
+  }
+  // The same failure shown under `titre`.
+  Statut avec_titre(std::string titre) && {
+    if (champs_) champs_->titre = std::move(titre);
+    return std::move(*this);
+  }
+  // The same failure, its message preceded by `contexte`.
+  Statut precede(const std::string& contexte) && {
+    if (champs_) champs_->message = contexte + champs_->message;
+    return std::move(*this);
   }
 
  private:
-  explicit Statut(std::string message) : message_(std::move(message)) {}
+  struct Champs {
+    std::string message, titre;
+    int numero = 0;
+  };
+  static const std::string& kAucun() {
+    static const std::string aucun;
+    return aucun;
+  }
+  Statut(Code code, std::string message, std::string titre)
+      : code_(code == Code::Ok ? Code::Saisie : code),
+        champs_(Champs{std::move(message), std::move(titre), 0}) {}
 
-  std::optional<std::string> message_;
+  Code code_ = Code::Ok;
+  std::optional<Champs> champs_;
 };
 
 // A value, or a failure. A failure still carries a value: what the call gives
@@ -45,6 +119,7 @@ class [[nodiscard]] Resultat {
 
   bool ok() const { return statut_.ok(); }
   const Statut& statut() const { return statut_; }
+  Code code() const { return statut_.code(); }
   const std::string& message() const { return statut_.message(); }
 
   const T& valeur() const& { return valeur_; }
