@@ -34,7 +34,8 @@ int commande_anonymiser(std::vector<std::string> brut) {
 
 }  // namespace
 
-const Commande kCommandeAnonymiser = {
+const InscriptionCommande kInscription({
+    100,
     "anonymiser",
     "écrit une copie anonymisée du fichier GEDCOM du jeu actif",
     "Utilisation : arbrix-cli anonymiser NOM[.ged] [--dossier DOSSIER]\n"
@@ -53,6 +54,6 @@ const Commande kCommandeAnonymiser = {
     "Codes de sortie : 0 succès, 1 base de données inaccessible ou fichier\n"
     "impossible à écrire, 2 saisie invalide (nom, extension, aucun jeu actif...).\n",
     commande_anonymiser,
-};
+});
 
 }  // namespace arbrix::cli

@@ -70,7 +70,8 @@ int commande_ascendance(std::vector<std::string> brut) {
 
 }  // namespace
 
-const Commande kCommandeAscendance = {
+const InscriptionCommande kInscription({
+    70,
     "ascendance",
     "crée les listes d'ascendance d'une personne du jeu actif (PDF)",
     "Utilisation : arbrix-cli ascendance NUMÉRO [--type agnat|plus_eloi|ancetre]\n"
@@ -94,6 +95,6 @@ const Commande kCommandeAscendance = {
     "impossible à écrire, 2 saisie invalide (numéro inconnu, aucun jeu actif,\n"
     "plus de 20 documents à créer, ascendance trop ramifiée).\n",
     commande_ascendance,
-};
+});
 
 }  // namespace arbrix::cli

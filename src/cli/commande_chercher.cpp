@@ -88,7 +88,8 @@ int commande_chercher(std::vector<std::string> brut) {
 
 }  // namespace
 
-const Commande kCommandeChercher = {
+const InscriptionCommande kInscription({
+    50,
     "chercher",
     "cherche des personnes du jeu actif (noms, dates ou numéro)",
     "Utilisation : arbrix-cli chercher [--nom TEXTE] [--prenom TEXTE]\n"
@@ -121,6 +122,6 @@ const Commande kCommandeChercher = {
     "inaccessible, 2 saisie invalide (aucun critère, critère de date mal écrit,\n"
     "numéro qui ne correspond à personne, aucun jeu de données actif).\n",
     commande_chercher,
-};
+});
 
 }  // namespace arbrix::cli

@@ -46,7 +46,8 @@ int commande_controle_dates(std::vector<std::string> brut) {
 
 }  // namespace
 
-const Commande kCommandeControleDates = {
+const InscriptionCommande kInscription({
+    90,
     "controle-dates",
     "crée la liste des dates à contrôler du jeu actif (PDF)",
     "Utilisation : arbrix-cli controle-dates [--naissance] [--deces] [--mariage]\n"
@@ -74,6 +75,6 @@ const Commande kCommandeControleDates = {
     "impossible à écrire, 2 saisie invalide (aucune sorte de date, plus de deux\n"
     "textes à exclure, aucun jeu actif).\n",
     commande_controle_dates,
-};
+});
 
 }  // namespace arbrix::cli

@@ -33,7 +33,8 @@ int commande_enfants_naturels(std::vector<std::string> brut) {
 
 }  // namespace
 
-const Commande kCommandeEnfantsNaturels = {
+const InscriptionCommande kInscription({
+    80,
     "enfants-naturels",
     "crée la liste des éventuels enfants naturels du jeu actif (PDF)",
     "Utilisation : arbrix-cli enfants-naturels [--pat1 NOM] [--pre1 PRÉNOMS]\n"
@@ -53,6 +54,6 @@ const Commande kCommandeEnfantsNaturels = {
     "Codes de sortie : 0 succès, 1 base de données inaccessible ou document\n"
     "impossible à écrire, 2 saisie invalide (aucun jeu actif...).\n",
     commande_enfants_naturels,
-};
+});
 
 }  // namespace arbrix::cli

@@ -84,7 +84,8 @@ int commande_importer(std::vector<std::string> args) {
 
 }  // namespace
 
-const Commande kCommandeImporter = {
+const InscriptionCommande kInscription({
+    20,
     "importer",
     "importe un fichier GEDCOM dans un nouveau jeu de données",
     "Utilisation : arbrix-cli importer FICHIER.ged --description TEXTE [--active]\n"
@@ -107,6 +108,6 @@ const Commande kCommandeImporter = {
     "GEDCOM compris), 3 importation interrompue (la raison, les refus éventuels et\n"
     "le numéro du jeu conservé sont affichés).\n",
     commande_importer,
-};
+});
 
 }  // namespace arbrix::cli

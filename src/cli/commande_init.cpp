@@ -97,7 +97,8 @@ int commande_init(std::vector<std::string> brut) {
 
 }  // namespace
 
-const Commande kCommandeInit = {
+const InscriptionCommande kInscription({
+    10,
     "init",
     "écrit la configuration et prépare la base de données",
     "Utilisation :\n"
@@ -116,6 +117,6 @@ const Commande kCommandeInit = {
     "\n"
     "Les dossiers manquants sont créés.\n",
     commande_init,
-};
+});
 
 }  // namespace arbrix::cli

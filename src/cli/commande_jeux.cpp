@@ -34,7 +34,8 @@ int commande_jeux(std::vector<std::string> brut) {
 
 }  // namespace
 
-const Commande kCommandeJeux = {
+const InscriptionCommande kInscription({
+    30,
     "jeux",
     "liste les jeux de données",
     "Utilisation : arbrix-cli jeux\n"
@@ -44,6 +45,6 @@ const Commande kCommandeJeux = {
     "un jeu dont l'importation n'est pas allée à son terme, ce qu'il en est. Le\n"
     "jeu actif est marqué d'un « * ». Une base en lecture seule suffit.\n",
     commande_jeux,
-};
+});
 
 }  // namespace arbrix::cli

@@ -47,7 +47,8 @@ int commande_options(std::vector<std::string> brut) {
 
 }  // namespace
 
-const Commande kCommandeOptions = {
+const InscriptionCommande kInscription({
+    60,
     "options",
     "affiche ou enregistre les options d'affichage des personnes",
     "Utilisation : arbrix-cli options [NOUVELLES]\n"
@@ -72,6 +73,6 @@ const Commande kCommandeOptions = {
     "Codes de sortie : 0 succès, 1 base de données inaccessible ou qui refuse\n"
     "l'écriture, 2 saisie invalide (plus d'une chaîne, chaîne trop longue).\n",
     commande_options,
-};
+});
 
 }  // namespace arbrix::cli

@@ -35,7 +35,8 @@ int commande_personne(std::vector<std::string> brut) {
 
 }  // namespace
 
-const Commande kCommandePersonne = {
+const InscriptionCommande kInscription({
+    40,
     "personne",
     "affiche le résumé d'une personne du jeu actif",
     "Utilisation : arbrix-cli personne NUMÉRO [--options OPTIONS]\n"
@@ -51,6 +52,6 @@ const Commande kCommandePersonne = {
     "(numéro qui n'est pas un nombre entier ou ne correspond à personne, aucun\n"
     "jeu de données actif).\n",
     commande_personne,
-};
+});
 
 }  // namespace arbrix::cli

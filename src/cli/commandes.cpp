@@ -1,24 +1,19 @@
 #include "cli/commandes.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace arbrix::cli {
 
 namespace {
 
-constexpr std::array kTable = {
-    &kCommandeInit,
-    &kCommandeImporter,
-    &kCommandeJeux,
-    &kCommandePersonne,
-    &kCommandeChercher,
-    &kCommandeOptions,
-    &kCommandeAscendance,
-    &kCommandeEnfantsNaturels,
-    &kCommandeControleDates,
-    &kCommandeAnonymiser,
-};
+// The registered commands, kept sorted by rank. A function-local static, so
+// that it exists before the first registration whatever the order in which
+// the files' registrations run.
+std::vector<Commande>& inscrites() {
+  static std::vector<Commande> table;
+  return table;
+}
 
 constexpr std::string_view kDebut =
     "Utilisation : arbrix-cli [--config FICHIER] COMMANDE [OPTIONS]\n"
@@ -43,23 +38,30 @@ constexpr std::string_view kFin =
 
 }  // namespace
 
-std::span<const Commande* const> commandes() { return kTable; }
+InscriptionCommande::InscriptionCommande(const Commande& commande) {
+  std::vector<Commande>& table = inscrites();
+  const auto place = std::upper_bound(table.begin(), table.end(), commande.rang,
+                                      [](int rang, const Commande& c) { return rang < c.rang; });
+  table.insert(place, commande);
+}
+
+std::span<const Commande> commandes() { return inscrites(); }
 
 const Commande* trouver_commande(std::string_view nom) {
-  for (const Commande* commande : commandes()) {
-    if (commande->nom == nom) return commande;
+  for (const Commande& commande : commandes()) {
+    if (commande.nom == nom) return &commande;
   }
   return nullptr;
 }
 
 std::string aide_generale() {
   std::size_t largeur = 9;
-  for (const Commande* commande : commandes()) largeur = std::max(largeur, commande->nom.size() + 2);
+  for (const Commande& commande : commandes()) largeur = std::max(largeur, commande.nom.size() + 2);
   std::string texte(kDebut);
-  for (const Commande* commande : commandes()) {
-    texte.append("  ").append(commande->nom);
-    texte.append(largeur - commande->nom.size(), ' ');
-    texte.append(commande->resume).append("\n");
+  for (const Commande& commande : commandes()) {
+    texte.append("  ").append(commande.nom);
+    texte.append(largeur - commande.nom.size(), ' ');
+    texte.append(commande.resume).append("\n");
   }
   return texte.append(kFin);
 }

@@ -10,28 +10,26 @@ namespace arbrix::cli {
 
 // One command of arbrix-cli. `executer` takes the arguments that follow the
 // command's name (--config already applied, --help already answered) and
-// returns the exit status. A new command is a file that defines its Commande
-// and one line of the table in commandes.cpp.
+// returns the exit status.
 struct Commande {
+  int rang;                 // its place in the general help, smallest first
   std::string_view nom;
   std::string_view resume;  // its line in the general help
   std::string_view aide;    // what `arbrix-cli NOM --help` prints
   int (*executer)(std::vector<std::string> args);
 };
 
-extern const Commande kCommandeInit;
-extern const Commande kCommandeImporter;
-extern const Commande kCommandeJeux;
-extern const Commande kCommandePersonne;
-extern const Commande kCommandeChercher;
-extern const Commande kCommandeOptions;
-extern const Commande kCommandeAscendance;
-extern const Commande kCommandeEnfantsNaturels;
-extern const Commande kCommandeControleDates;
-extern const Commande kCommandeAnonymiser;
+// A command registers itself: a new command is one file that defines its
+// function and, at namespace scope, one
+//   const InscriptionCommande kInscription({rang, "nom", resume, aide, fonction});
+// The registration (a copy of the command) happens before main() runs.
+class InscriptionCommande {
+ public:
+  explicit InscriptionCommande(const Commande& commande);
+};
 
-// Every command, in the order of the general help.
-std::span<const Commande* const> commandes();
+// Every registered command, in the order of the general help.
+std::span<const Commande> commandes();
 
 // The command named `nom`, or nullptr.
 const Commande* trouver_commande(std::string_view nom);
