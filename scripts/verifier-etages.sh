@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the floors of src/: each folder includes only itself and the folders
-# it stands on, and the core folders include no Qt header. Prints every
+# it stands on, and the core folders (and arbrix-cli) include no Qt header. Prints every
 # include that breaks the rule and fails if there is one.
 set -euo pipefail
 racine="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -19,7 +19,7 @@ declare -A permis=(
   [arbrix]="util storage app gui"
   [suppr]="util storage app gui"
 )
-noyau="util storage import display pdf lists app cli"
+sans_qt="util storage import display pdf lists app cli"
 
 fautes=0
 for dossier in */; do
@@ -29,22 +29,23 @@ for dossier in */; do
     fautes=$((fautes + 1))
     continue
   fi
-  while IFS= read -r ligne; do
-    fichier="${ligne%%:*}"
-    cible=$(sed -E 's/.*#include "([a-z_]+)\/.*/\1/' <<<"$ligne")
-    if ! grep -qw "$cible" <<<"${permis[$dossier]}"; then
-      echo "$fichier inclut $cible/, étage au-dessus de $dossier/"
-      fautes=$((fautes + 1))
-    fi
-  done < <(grep -rnE '^#include "[a-z_]+/' "$dossier" || true)
-  if grep -qw "$dossier" <<<"$noyau"; then
-    while IFS= read -r ligne; do
-      echo "$ligne : Qt dans le noyau"
-      fautes=$((fautes + 1))
-    done < <(grep -rnE '^#include <Q' "$dossier" || true)
+  qt_interdit=0
+  if grep -qw "$dossier" <<<"$sans_qt"; then qt_interdit=1; fi
+  ecarts=$(grep -rnE '^#include ("[a-z_]+/|<Q)' "$dossier" | awk -v permis=" ${permis[$dossier]} " \
+        -v dossier="$dossier" -v qt="$qt_interdit" '
+    /#include </ { if (qt) print $0 " : Qt hors des fenêtres"; next }
+    {
+      cible = $0; sub(/.*#include "/, "", cible); sub(/\/.*/, "", cible)
+      if (index(permis, " " cible " ") == 0) {
+        fichier = $0; sub(/:.*/, "", fichier)
+        print fichier " inclut " cible "/, étage au-dessus de " dossier "/"
+      }
+    }')
+  if [ -n "$ecarts" ]; then
+    echo "$ecarts"
+    fautes=$((fautes + $(wc -l <<<"$ecarts")))
   fi
 done
-
 if [ "$fautes" -gt 0 ]; then
   echo "$fautes inclusion(s) hors des étages."
   exit 1
