@@ -9,7 +9,9 @@ std::string resume_de(const MiseEnFormePersonne& mise_en_forme, Id id_pers, cons
 
 }  // namespace
 
-Resultat<std::string> Mef_Infos::info_pers(Id id_db, Id id_pers) { return info_pers(id_db, id_pers, options_); }
+Resultat<std::string> Mef_Infos::info_pers(Id id_db, Id id_pers) {
+  return info_pers(id_db, id_pers, mise_en_forme_);
+}
 
 Resultat<std::string> Mef_Infos::info_pers(Id id_db, Id id_pers, std::string_view opt) {
   return info_pers(id_db, id_pers, MiseEnFormePersonne(opt));
@@ -22,7 +24,7 @@ Resultat<std::string> Mef_Infos::info_pers(Id id_db, Id id_pers, const MiseEnFor
 }
 
 std::string Mef_Infos::resume(Id id_pers, const InfoPers& personne, std::string_view opt) const {
-  if (opt.empty()) return resume_de(options_, id_pers, personne);
+  if (opt.empty()) return resume_de(mise_en_forme_, id_pers, personne);
   return resume_de(MiseEnFormePersonne(opt), id_pers, personne);
 }
 

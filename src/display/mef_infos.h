@@ -15,7 +15,7 @@ namespace arbrix {
 // on the tree it is given (it opens nothing of its own).
 class Mef_Infos {
  public:
-  Mef_Infos(LectureArbre& arbre, const OptionsAffichage& options) : arbre_(arbre), options_(options) {}
+  Mef_Infos(LectureArbre& arbre, const OptionsAffichage& options) : arbre_(arbre), mise_en_forme_(options) {}
 
   // The summary of person `id_pers` of dataset `id_db` under the options
   // given at construction. A person that is not stored has empty names and
@@ -33,7 +33,7 @@ class Mef_Infos {
   Resultat<std::string> info_pers(Id id_db, Id id_pers, const MiseEnFormePersonne& mise_en_forme);
 
   LectureArbre& arbre_;
-  MiseEnFormePersonne options_;
+  MiseEnFormePersonne mise_en_forme_;
 };
 
 }  // namespace arbrix
