@@ -23,12 +23,12 @@ int commande_anonymiser(std::vector<std::string> brut) {
   if (int statut = ouvrir_jeu_actif(session, id_db)) return statut;
   const std::string dossier =
       dossier_donne ? *dossier_donne : session.connexion->trace_d_repertoire().valeur();
-  const FichierExport fichier = preparer_fichier_export(dossier, args.positionnels()[0]);
-  if (fichier.refus) return signaler(*fichier.refus, kSaisieInvalide);
-  const ExportAnonyme fin =
-      exporter_anonyme(*session.connexion, id_db, fichier, date_d_export(heure_locale()));
-  if (fin.refus) return signaler(*fin.refus, kBaseInaccessible);
-  std::cout << fichier.chemin << "\n" << avis_fichier_cree(fichier.nom, fin.lignes).texte << "\n";
+  const Resultat<FichierExport> fichier = preparer_fichier_export(dossier, args.positionnels()[0]);
+  if (!fichier.ok()) return signaler(fichier.statut());
+  const Resultat<std::size_t> lignes =
+      exporter_anonyme(*session.connexion, id_db, *fichier, date_d_export(heure_locale()));
+  if (!lignes.ok()) return signaler(lignes.statut());
+  std::cout << fichier->chemin << "\n" << msg_fichier_cree(fichier->nom, *lignes) << "\n";
   return kSucces;
 }
 

@@ -58,13 +58,13 @@ int commande_ascendance(std::vector<std::string> brut) {
   }
   DossierPdf sortie;
   if (int statut = lire_sortie_pdf(sortie)) return statut;
-  const CreationAscendance creation = creer_ascendance(connexion, id_db, sortie, choix);
-  for (const std::string& document : creation.documents) std::cout << document << "\n";
-  if (creation.boucle) signaler(*creation.boucle, kSucces);
-  if (creation.refus) {
-    const bool ecriture = creation.refus->titre == kTitreProblemeAcces;
-    return signaler(*creation.refus, ecriture ? kBaseInaccessible : kSaisieInvalide);
-  }
+  OptionsAffichage options;
+  if (int statut = lire_options_noms(connexion, options)) return statut;
+  const CreationAscendance creation = creer_ascendance(connexion, id_db, options, sortie, choix);
+  for (const std::string& document : creation->documents) std::cout << document << "\n";
+  // A notice only: the documents are written.
+  if (!creation->boucle.ok()) (void)signaler(creation->boucle);
+  if (!creation.ok()) return signaler(creation.statut());
   return kSucces;
 }
 

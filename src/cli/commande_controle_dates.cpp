@@ -39,8 +39,8 @@ int commande_controle_dates(std::vector<std::string> brut) {
   DossierPdf sortie;
   if (int statut = lire_sortie_pdf(sortie)) return statut;
   const CreationControle creation = creer_controle_dates(*session.connexion, id_db, sortie, choix);
-  if (creation.refus) return signaler(*creation.refus, kBaseInaccessible);
-  std::cout << creation.document << "\n";
+  if (!creation.ok()) return signaler(creation.statut());
+  std::cout << creation->document << "\n";
   return kSucces;
 }
 

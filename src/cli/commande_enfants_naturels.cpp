@@ -24,10 +24,12 @@ int commande_enfants_naturels(std::vector<std::string> brut) {
   if (int statut = ouvrir_jeu_actif(session, id_db)) return statut;
   DossierPdf sortie;
   if (int statut = lire_sortie_pdf(sortie)) return statut;
+  OptionsAffichage options;
+  if (int statut = lire_options_noms(*session.connexion, options)) return statut;
   const CreationEnfantsNaturels creation = creer_enfants_naturels(
-      *session.connexion, id_db, sortie, criteres_normalises(pat1, pre1, pat2, pre2), lecture);
-  if (creation.refus) return signaler(*creation.refus, kBaseInaccessible);
-  std::cout << creation.document << "\n";
+      *session.connexion, id_db, options, sortie, criteres_normalises(pat1, pre1, pat2, pre2), lecture);
+  if (!creation.ok()) return signaler(creation.statut());
+  std::cout << creation->document << "\n";
   return kSucces;
 }
 

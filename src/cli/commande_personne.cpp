@@ -29,7 +29,8 @@ int commande_personne(std::vector<std::string> brut) {
   if (!personne.ok()) return kBaseInaccessible;
   if (!*personne) return refuser(msg_numero_inconnu(restants[0]));
   // An empty string stands for the stored one, as in the windows.
-  std::cout << Mef_Infos(connexion).resume(*id_pers, **personne, options.value_or("")) << "\n";
+  const OptionsAffichage enregistrees = lire_options_affichage(connexion.mef_info().valeur());
+  std::cout << Mef_Infos(connexion, enregistrees).resume(*id_pers, **personne, options.value_or("")) << "\n";
   return kSucces;
 }
 

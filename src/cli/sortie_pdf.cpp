@@ -15,9 +15,17 @@ int lire_sortie_pdf(DossierPdf& sortie) {
   return 0;
 }
 
-int signaler(const Avis& avis, int statut) {
-  std::cerr << avis.titre << "\n" << avis.texte << "\n";
-  return statut;
+int lire_options_noms(Sql& connexion, OptionsAffichage& options) {
+  const Resultat<std::string> lues = connexion.mef_info();
+  if (!lues.ok()) return signaler(lues.statut());
+  options = lire_options_affichage(*lues);
+  return 0;
+}
+
+int signaler(const Statut& statut) {
+  if (!statut.titre().empty()) std::cerr << statut.titre() << "\n";
+  std::cerr << statut.message() << "\n";
+  return statut_de_sortie(statut.code());
 }
 
 }  // namespace arbrix::cli

@@ -1,8 +1,10 @@
 #ifndef ARBRIX_CLI_SORTIE_PDF_H_
 #define ARBRIX_CLI_SORTIE_PDF_H_
 
-#include "lists/avis.h"
+#include "display/options_affichage.h"
 #include "lists/dossier_pdf.h"
+#include "storage/sql.h"
+#include "util/statut.h"
 
 namespace arbrix::cli {
 
@@ -11,9 +13,15 @@ namespace arbrix::cli {
 // message on standard error) when no PDF folder is configured.
 int lire_sortie_pdf(DossierPdf& sortie);
 
-// Prints a list's message on standard error, its title then its text, and
-// gives `statut`.
-int signaler(const Avis& avis, int statut);
+// Reads the display options the lists name persons with into `options`.
+// Gives 0, or the exit status of the store's failure (its message on
+// standard error).
+int lire_options_noms(Sql& connexion, OptionsAffichage& options);
+
+// Prints a list's failure or notice on standard error, its title (when it
+// has one) then its message, and gives the exit status of its kind
+// (statut_de_sortie).
+int signaler(const Statut& statut);
 
 }  // namespace arbrix::cli
 

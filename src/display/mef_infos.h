@@ -4,29 +4,36 @@
 #include <string>
 #include <string_view>
 
-#include "storage/sql.h"
+#include "display/mise_en_forme_personne.h"
+#include "display/options_affichage.h"
+#include "storage/lecture_arbre.h"
 
 namespace arbrix {
 
-// The person summary read from the store, on the connection of the window
-// or command that asks for it (it opens none of its own).
+// The person summary read from a tree, under display options the caller has
+// read (the store keeps them apart from the tree: Sql::mef_info). It reads
+// on the tree it is given (it opens nothing of its own).
 class Mef_Infos {
  public:
-  explicit Mef_Infos(Sql& connexion) : connexion_(connexion) {}
+  Mef_Infos(LectureArbre& arbre, const OptionsAffichage& options) : arbre_(arbre), mise_en_forme_(options) {}
 
-  // The summary of person `id_pers` of dataset `id_db` under the display
-  // option string `opt` or, when `opt` is empty, under the stored one (read
-  // at each call). A person that is not stored has empty names and dates:
-  // only what the options add remains ("  (#12)" under "pndt:#()"). Store
-  // errors are on the connection's console; the summary is then built from
-  // the defaults the store gives ("pn", empty texts). A list builds its
-  // lines with MiseEnFormePersonne instead, reading the options once.
-  std::string info_pers(Id id_db, Id id_pers, std::string_view opt = "");
-  // The same for a person already read (the store's info_pers).
-  std::string resume(Id id_pers, const InfoPers& personne, std::string_view opt = "");
+  // The summary of person `id_pers` of dataset `id_db` under the options
+  // given at construction. A person that is not stored has empty names and
+  // dates: only what the options add remains ("  (#12)" under "pndt:#()").
+  // A failed read is the tree's failure.
+  Resultat<std::string> info_pers(Id id_db, Id id_pers);
+  // The same under the display option string `opt` instead.
+  Resultat<std::string> info_pers(Id id_db, Id id_pers, std::string_view opt);
+  // The summary of a person already read (the tree's info_pers), under the
+  // display option string `opt` or, when `opt` is empty, under the options
+  // given at construction.
+  std::string resume(Id id_pers, const InfoPers& personne, std::string_view opt = "") const;
 
  private:
-  Sql& connexion_;
+  Resultat<std::string> info_pers(Id id_db, Id id_pers, const MiseEnFormePersonne& mise_en_forme);
+
+  LectureArbre& arbre_;
+  MiseEnFormePersonne mise_en_forme_;
 };
 
 }  // namespace arbrix

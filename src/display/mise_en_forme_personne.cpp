@@ -7,7 +7,9 @@
 namespace arbrix {
 
 MiseEnFormePersonne::MiseEnFormePersonne(std::string_view options)
-    : options_(lire_options_affichage(options)) {
+    : MiseEnFormePersonne(lire_options_affichage(options)) {}
+
+MiseEnFormePersonne::MiseEnFormePersonne(const OptionsAffichage& options) : options_(options) {
   // Formats 0 and 1 write the month as digits.
   if (options_.format_date == 2) mois_ = liste_mois("3");
   if (options_.format_date == 3) mois_ = liste_mois("");

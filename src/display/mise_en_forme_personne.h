@@ -25,6 +25,7 @@ struct PersonneExemple {
 class MiseEnFormePersonne {
  public:
   explicit MiseEnFormePersonne(std::string_view options);
+  explicit MiseEnFormePersonne(const OptionsAffichage& options);
 
   // The one-line summary of person `id_pers`: names in the order and with the
   // separator chosen, the number and the dates when chosen. `naissance` and

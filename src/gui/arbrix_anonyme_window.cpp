@@ -30,29 +30,28 @@ ArbrixAnonyme::ArbrixAnonyme(QWidget* parent, const ParamsConnexion& prm, Deskto
 void ArbrixAnonyme::creer() {
   if (creation_en_cours()) return;
   const std::string saisi = form_.objet<QLineEdit>("nt_fichier")->text().toStdString();
-  FichierExport fichier = preparer_fichier_export(dossier_export_, saisi);
-  if (fichier.refus) {
-    desktop_.message(Desktop::Genre::Avertissement, fichier.refus->titre, fichier.refus->texte);
+  const Resultat<FichierExport> prepare = preparer_fichier_export(dossier_export_, saisi);
+  if (!prepare.ok()) {
+    desktop_.message(genre_boite(prepare.code()), prepare.statut().titre(), prepare.message());
     return;
   }
-  lancer(QStringLiteral("Création du fichier %1...").arg(q(fichier.nom)),
-         [this, fichier, date = date_d_export(heure_locale())](std::stop_token arret,
-                                                               const ProgressionListe& progression) {
-           ExportAnonyme fin = exporter_anonyme(*connexion_, id_db_, fichier, date, arret, progression);
+  lancer(QStringLiteral("Création du fichier %1...").arg(q(prepare->nom)),
+         [this, fichier = *prepare, date = date_d_export(heure_locale())](std::stop_token arret,
+                                                                          const ProgressionListe& progression) {
+           Resultat<std::size_t> fin = exporter_anonyme(*connexion_, id_db_, fichier, date, arret, progression);
            return [this, fichier, fin = std::move(fin)] { conclure(fichier, fin); };
          });
 }
 
-void ArbrixAnonyme::conclure(const FichierExport& fichier, const ExportAnonyme& fin) {
-  if (fin.interrompu) {
+void ArbrixAnonyme::conclure(const FichierExport& fichier, const Resultat<std::size_t>& fin) {
+  if (fin.code() == Code::Interrompu) {
     annoncer(QString(), false);
-  } else if (fin.refus) {
+  } else if (!fin.ok()) {
     annoncer(QStringLiteral("Aucun fichier créé."), true);
-    desktop_.message(Desktop::Genre::Erreur, fin.refus->titre, fin.refus->texte);
+    desktop_.message(genre_boite(fin.code()), fin.statut().titre(), fin.message());
   } else {
-    const Avis cree = avis_fichier_cree(fichier.nom, fin.lignes);
-    annoncer(QStringLiteral("Fichier créé : %1 lignes.").arg(fin.lignes), false);
-    desktop_.message(Desktop::Genre::Info, cree.titre, cree.texte);
+    annoncer(QStringLiteral("Fichier créé : %1 lignes.").arg(*fin), false);
+    desktop_.message(Desktop::Genre::Info, kTitreFichierCree, msg_fichier_cree(fichier.nom, *fin));
     fenetre()->close();
   }
 }

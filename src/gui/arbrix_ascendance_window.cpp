@@ -13,10 +13,6 @@ namespace {
 constexpr const char* kMsgSansBase =
     "L'accès à la base de données pose problème !\nVérifiez votre base de données.\n";
 
-Desktop::Genre genre_avis(const Avis& avis) {
-  return avis.titre == kTitreOups ? Desktop::Genre::Avertissement : Desktop::Genre::Erreur;
-}
-
 }  // namespace
 
 ArbrixAscendance::ArbrixAscendance(QWidget* parent, const ParamsConnexion& prm,
@@ -71,13 +67,15 @@ void ArbrixAscendance::lire_choix() {
 void ArbrixAscendance::creer() {
   if (creation_en_cours()) return;
   lire_choix();
-  if (const std::optional<Avis> refus = verifier_choix(choix_)) {
-    desktop_.message(genre_avis(*refus), refus->titre, refus->texte);
+  if (const Statut refus = verifier_choix(choix_); !refus.ok()) {
+    desktop_.message(genre_boite(refus.code()), refus.titre(), refus.message());
     return;
   }
+  const OptionsAffichage options = lire_options_affichage(connexion_->mef_info().valeur());
   lancer(QStringLiteral("Recherche des ascendances..."),
-         [this, choix = choix_](std::stop_token arret, const ProgressionListe& progression) {
-           CreationAscendance fin = creer_ascendance(*connexion_, id_db_, sortie_, choix, arret, progression);
+         [this, options, choix = choix_](std::stop_token arret, const ProgressionListe& progression) {
+           CreationAscendance fin =
+               creer_ascendance(*connexion_, id_db_, options, sortie_, choix, arret, progression);
            return [this, fin = std::move(fin)] { conclure(fin); };
          });
 }
@@ -88,13 +86,18 @@ void ArbrixAscendance::progresser(int fait, int total) {
 }
 
 void ArbrixAscendance::conclure(const CreationAscendance& fin) {
-  for (const std::string& document : fin.documents) desktop_.ouvrir_fichier(document);
-  const std::size_t listes = fin.documents.empty() ? 0 : fin.documents.size() - 1;
-  annoncer(fin.refus ? QStringLiteral("Aucun document créé.")
-                     : QStringLiteral("%1 document(s) d'ascendance créé(s).").arg(listes),
-           fin.refus.has_value());
-  if (fin.refus) desktop_.message(genre_avis(*fin.refus), fin.refus->titre, fin.refus->texte);
-  if (fin.boucle) desktop_.message(Desktop::Genre::Avertissement, fin.boucle->titre, fin.boucle->texte);
+  for (const std::string& document : fin->documents) desktop_.ouvrir_fichier(document);
+  const std::size_t listes = fin->documents.empty() ? 0 : fin->documents.size() - 1;
+  if (fin.ok()) {
+    annoncer(QStringLiteral("%1 document(s) d'ascendance créé(s).").arg(listes), false);
+  } else if (fin.code() == Code::Interrompu) {
+    annoncer(QString(), false);
+  } else {
+    annoncer(QStringLiteral("Aucun document créé."), true);
+    desktop_.message(genre_boite(fin.code()), fin.statut().titre(), fin.message());
+  }
+  const Statut& boucle = fin->boucle;
+  if (!boucle.ok()) desktop_.message(genre_boite(boucle.code()), boucle.titre(), boucle.message());
 }
 
 void ArbrixAscendance::verrouiller_saisie(bool en_cours) {

@@ -56,9 +56,7 @@ void ArbrixCtrld::progresser(int fait, int total) {
 }
 
 void ArbrixCtrld::conclure(const CreationControle& fin) {
-  const bool occupe = fin.refus && fin.refus->titre == kTitreFichierOccupe;
-  conclure_document(fin, occupe ? Desktop::Genre::Avertissement : Desktop::Genre::Erreur,
-                    QStringLiteral("%1 personne(s) dans la liste.").arg(fin.personnes));
+  conclure_document(fin, QStringLiteral("%1 personne(s) dans la liste.").arg(fin->personnes));
 }
 
 void ArbrixCtrld::verrouiller_saisie(bool en_cours) {

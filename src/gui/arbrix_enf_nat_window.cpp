@@ -34,16 +34,17 @@ CriteresPere ArbrixEnfantNat::criteres_saisis() const {
 }
 
 void ArbrixEnfantNat::creer_liste() {
+  const OptionsAffichage options = lire_options_affichage(connexion_->mef_info().valeur());
   lancer(QStringLiteral("Recherche des éventuels enfants naturels..."),
-         [this, criteres = criteres_saisis()](std::stop_token arret, const ProgressionListe& progression) {
-           CreationEnfantsNaturels fin = creer_enfants_naturels(*connexion_, id_db_, sortie_, criteres,
+         [this, options, criteres = criteres_saisis()](std::stop_token arret, const ProgressionListe& progression) {
+           CreationEnfantsNaturels fin = creer_enfants_naturels(*connexion_, id_db_, options, sortie_, criteres,
                                                                 LectureDuJeu::ensembliste, arret, progression);
            return [this, fin = std::move(fin)] { conclure(fin); };
          });
 }
 
 void ArbrixEnfantNat::conclure(const CreationEnfantsNaturels& fin) {
-  conclure_document(fin, Desktop::Genre::Erreur, QStringLiteral("%1 personne(s) listée(s).").arg(fin.personnes));
+  conclure_document(fin, QStringLiteral("%1 personne(s) listée(s).").arg(fin->personnes));
 }
 
 void ArbrixEnfantNat::progresser(int fait, int total) {

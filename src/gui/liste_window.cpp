@@ -80,16 +80,15 @@ void FenetreListe::annoncer(const QString& texte, bool avertissement) {
   Form::marquer_avertissement(lbl_etat_, avertissement);
 }
 
-void FenetreListe::conclure_document(const CreationDocument& fin, Desktop::Genre genre,
-                                     const QString& reussite) {
-  if (fin.refus) {
-    annoncer(QStringLiteral("Aucun document créé."), true);
-    desktop_.message(genre, fin.refus->titre, fin.refus->texte);
-  } else if (!fin.document.empty()) {
-    annoncer(reussite, false);
-    desktop_.ouvrir_fichier(fin.document);
-  } else {
+void FenetreListe::conclure_document(const CreationDocument& fin, const QString& reussite) {
+  if (fin.code() == Code::Interrompu) {
     annoncer(QString(), false);
+  } else if (!fin.ok()) {
+    annoncer(QStringLiteral("Aucun document créé."), true);
+    desktop_.message(genre_boite(fin.code()), fin.statut().titre(), fin.message());
+  } else {
+    annoncer(reussite, false);
+    desktop_.ouvrir_fichier(fin->document);
   }
 }
 

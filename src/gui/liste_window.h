@@ -15,7 +15,7 @@
 #include "gui/form_window.h"
 #include "gui/outils_window.h"
 #include "app/tache.h"
-#include "lists/avis.h"
+#include "lists/document_cree.h"
 #include "lists/dossier_pdf.h"
 #include "lists/progression.h"
 #include "storage/sql.h"
@@ -79,11 +79,11 @@ class FenetreListe : public QObject {
   void lancer(const QString& etat, Travail travail);
   // The status label's text, red when `avertissement`.
   void annoncer(const QString& texte, bool avertissement);
-  // Shows how a list written as one document ended: its refusal in a message
-  // box of `genre`, the label saying that no document was made; or
-  // `reussite` in the label and the document opened in the viewer. A
-  // creation stopped before its end clears the label.
-  void conclure_document(const CreationDocument& fin, Desktop::Genre genre, const QString& reussite);
+  // Shows how a list written as one document ended: its failure in a message
+  // box of the kind its code says (genre_boite), the label saying that no
+  // document was made; or `reussite` in the label and the document opened in
+  // the viewer. A creation stopped before its end clears the label.
+  void conclure_document(const CreationDocument& fin, const QString& reussite);
 
   // Locks (or unlocks) the window's controls while a creation runs.
   virtual void verrouiller_saisie(bool en_cours) = 0;

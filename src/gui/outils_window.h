@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "lists/avis.h"
+#include "lists/lecture_echouee.h"
 #include "storage/sql.h"
 
 class QWidget;

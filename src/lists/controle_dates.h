@@ -6,8 +6,8 @@
 #include <stop_token>
 #include <string>
 
-#include "lists/avis.h"
 #include "lists/dates_a_controler.h"
+#include "lists/document_cree.h"
 #include "lists/dossier_pdf.h"
 #include "lists/progression.h"
 
@@ -17,9 +17,10 @@ inline constexpr const char* kTitreFichierOccupe = "Fichier en cours d'utilisati
 inline constexpr const char* kMsgAucuneDateCochee =
     "Cochez au moins une sorte de date à contrôler : naissance, décès, mariage ou séparation.";
 
-// The message when the document cannot be written: "Veuillez fermer le
-// fichier <chemin>\net relancer la recherche.".
-Avis avis_fichier_occupe(const std::string& chemin);
+// The failure when the document cannot be written (Code::Fichier, titled
+// kTitreFichierOccupe): "Veuillez fermer le fichier <chemin>\net relancer
+// la recherche.".
+Statut fichier_occupe(const std::string& chemin);
 
 
 using CreationControle = CreationDocument;
@@ -28,7 +29,10 @@ using CreationControle = CreationDocument;
 // folder: first makes sure the file can be written (leaving it as it is),
 // then collects the dates (collecter_dates), then writes the document whole.
 // Reads on `arbre`, which nothing else uses meanwhile. `progression` counts
-// the pages (0 of 0 while the dataset is read).
+// the pages (0 of 0 while the dataset is read). Fails with Code::Saisie (no
+// kind of date asked for), Code::Fichier (the file), Code::Base (a failed
+// read: the tree's message, titled "Problème d'accès !"), Code::Interrompu (a stop): no document
+// then.
 CreationControle creer_controle_dates(LectureArbre& arbre, Id id_db, const DossierPdf& sortie,
                                       const ChoixControle& choix, std::stop_token arret = {},
                                       const ProgressionListe& progression = {});

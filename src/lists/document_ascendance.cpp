@@ -1,6 +1,7 @@
 #include "lists/document_ascendance.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "display/mise_en_forme_personne.h"
 #include "lists/pdf.h"
@@ -25,48 +26,89 @@ std::string doubler(const std::string& decimal) {
   return resultat;
 }
 
-// The summaries of one document, under the display options read once.
+std::string_view sans_blancs(std::string_view texte) {
+  const auto debut = texte.find_first_not_of(" \t");
+  if (debut == std::string_view::npos) return {};
+  return texte.substr(debut, texte.find_last_not_of(" \t") - debut + 1);
+}
+
+// The summaries of one document, under the display options given.
 class Resumes {
  public:
-  Resumes(Sql& connexion, Id id_db)
-      : connexion_(connexion), id_db_(id_db), mise_en_forme_(*connexion.mef_info()) {}
+  Resumes(LectureArbre& arbre, Id id_db, const OptionsAffichage& options)
+      : arbre_(arbre), id_db_(id_db), mise_en_forme_(options) {}
 
-  std::string de(Id id) {
-    const InfoPers p = connexion_.info_pers(id_db_, id)->value_or(InfoPers{});
-    return mise_en_forme_.resume(id, p.prenom, p.patronyme, p.naissance, p.deces);
+  Resultat<std::string> de(Id id) {
+    const Resultat<InfoPers> p = lire(id);
+    if (!p.ok()) return p.statut();
+    return resume(id, *p);
   }
 
   // The spouse of `id` in the union through which the line climbs from
   // `enfant`: the first union, or of several the first whose children hold
-  // `enfant`; of its members other than `id`, the last whose summary is not
-  // "? ?". Empty when there is none.
-  std::string conjoint(Id id, Id enfant) {
-    const std::vector<Id> unions = *connexion_.liste_union(id_db_, id);
-    if (unions.empty()) return "";
-    Id choisie = unions.front();
-    if (unions.size() > 1) {
-      for (Id u : unions) {
-        const std::vector<Id> enfants = *connexion_.liste_enfants(id_db_, u);
-        if (std::find(enfants.begin(), enfants.end(), enfant) != enfants.end()) {
-          choisie = u;
-          break;
-        }
-      }
-    }
+  // `enfant`; of its members other than `id`, the last whose names are not
+  // unknown. Empty when there is none.
+  Resultat<std::string> conjoint(Id id, Id enfant) {
+    const Resultat<IdOpt> choisie = union_montante(id, enfant);
+    if (!choisie.ok()) return choisie.statut();
+    if (!*choisie) return std::string();
+    const Resultat<std::vector<Id>> membres = arbre_.liste_m_u(id_db_, **choisie);
+    if (!membres.ok()) return membres.statut();
     std::string trouve;
-    for (Id membre : *connexion_.liste_m_u(id_db_, choisie)) {
+    for (Id membre : *membres) {
       if (membre == id) continue;
-      std::string resume = de(membre);
-      if (resume.find("? ?") == std::string::npos) trouve = std::move(resume);
+      const Resultat<InfoPers> p = lire(membre);
+      if (!p.ok()) return p.statut();
+      if (!noms_inconnus(*p)) trouve = resume(membre, *p);
     }
     return trouve;
   }
 
  private:
-  Sql& connexion_;
+  Resultat<InfoPers> lire(Id id) {
+    Resultat<std::optional<InfoPers>> lu = arbre_.info_pers(id_db_, id);
+    if (!lu.ok()) return lu.statut();
+    return lu->value_or(InfoPers{});
+  }
+
+  std::string resume(Id id, const InfoPers& p) const {
+    return mise_en_forme_.resume(id, p.prenom, p.patronyme, p.naissance, p.deces);
+  }
+
+  // The union of `id` that has child `enfant`, or its first union; nullopt
+  // when it has none.
+  Resultat<IdOpt> union_montante(Id id, Id enfant) {
+    const Resultat<std::vector<Id>> unions = arbre_.liste_union(id_db_, id);
+    if (!unions.ok()) return unions.statut();
+    if (unions->empty()) return IdOpt{};
+    if (unions->size() == 1) return IdOpt{unions->front()};
+    for (Id u : *unions) {
+      const Resultat<std::vector<Id>> enfants = arbre_.liste_enfants(id_db_, u);
+      if (!enfants.ok()) return enfants.statut();
+      if (std::find(enfants->begin(), enfants->end(), enfant) != enfants->end()) return IdOpt{u};
+    }
+    return IdOpt{unions->front()};
+  }
+
+  LectureArbre& arbre_;
   Id id_db_;
   MiseEnFormePersonne mise_en_forme_;
 };
+
+// The text of the g-th person of `ligne` (from 1): its summary, its spouse
+// and the number of ancestors of its generation as `contenu` asks.
+Resultat<std::string> texte_personne(Resumes& resumes, const Lignee& ligne, std::size_t g,
+                                     const ContenuAscendance& contenu, const std::string& nombre) {
+  Resultat<std::string> texte = resumes.de(ligne[g - 1]);
+  if (!texte.ok()) return texte;
+  if (contenu.conjoints && g > 1) {
+    const Resultat<std::string> conjoint = resumes.conjoint(ligne[g - 1], ligne[g - 2]);
+    if (!conjoint.ok()) return conjoint;
+    if (!conjoint->empty()) *texte += "\n" + *conjoint;
+  }
+  if (contenu.nombre) *texte += "\nNbr de pers.: " + nombre;
+  return texte;
+}
 
 }  // namespace
 
@@ -76,21 +118,22 @@ std::string ancetres_de_la_generation(std::size_t g) {
   return nombre;
 }
 
-Statut creer_document(Sql& connexion, Id id_db, const Lignee& ligne, const std::string& chemin,
-                      const EnteteDocument& entete, const ContenuAscendance& contenu) {
+bool noms_inconnus(const InfoPers& personne) {
+  return sans_blancs(personne.prenom) == "?" && sans_blancs(personne.patronyme) == "?";
+}
+
+Statut creer_document(LectureArbre& arbre, Id id_db, const OptionsAffichage& options, const Lignee& ligne,
+                      const std::string& chemin, const EnteteDocument& entete,
+                      const ContenuAscendance& contenu) {
   PDF document(entete.logo);
   document.commencer(entete.titre, entete.sous_titres);
   document.police(11);
 
-  Resumes resumes(connexion, id_db);
+  Resumes resumes(arbre, id_db, options);
   std::string nombre = "1";
   for (std::size_t g = 1; g <= ligne.size(); ++g) {
-    std::string texte = resumes.de(ligne[g - 1]);
-    if (contenu.conjoints && g > 1) {
-      const std::string conjoint = resumes.conjoint(ligne[g - 1], ligne[g - 2]);
-      if (!conjoint.empty()) texte += "\n" + conjoint;
-    }
-    if (contenu.nombre) texte += "\nNbr de pers.: " + nombre;
+    const Resultat<std::string> texte = texte_personne(resumes, ligne, g, contenu, nombre);
+    if (!texte.ok()) return texte.statut();
     nombre = doubler(nombre);
 
     if (contenu.numeros) {
@@ -98,9 +141,9 @@ Statut creer_document(Sql& connexion, Id id_db, const Lignee& ligne, const std::
       document.cellule(kLargeurNumero, kHauteurLigne, std::to_string(g) + ".", false,
                        DocumentPdf::Apres::a_droite, DocumentPdf::Alignement::droite);
       document.fixer_x(kXTexteNumerote);
-      document.cellule_multiligne(kLargeurTexteNumerote, kHauteurLigne, texte);
+      document.cellule_multiligne(kLargeurTexteNumerote, kHauteurLigne, *texte);
     } else {
-      document.personne(texte);
+      document.personne(*texte);
     }
   }
   return document.enregistrer(chemin);

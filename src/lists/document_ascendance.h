@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "display/options_affichage.h"
 #include "lists/lignee.h"
-#include "storage/sql.h"
+#include "storage/lecture_arbre.h"
 #include "util/statut.h"
 
 namespace arbrix {
@@ -28,12 +29,20 @@ struct EnteteDocument {
 // decimal: exact at any depth.
 std::string ancetres_de_la_generation(std::size_t g);
 
+// A person whose given names and surname are both unknown: each written "?"
+// (blanks around it aside), as some files name a spouse they know nothing
+// of. An ancestry document names no such spouse.
+bool noms_inconnus(const InfoPers& personne);
+
 // Writes one ancestry document to `chemin`: the page frame with the title and
-// subtitles, then each person of `ligne` in order (its summary under the
-// stored display options, and what `contenu` adds), wrapped to the page and
-// continued on further pages. A line of no person gives the frame alone.
-Statut creer_document(Sql& connexion, Id id_db, const Lignee& ligne, const std::string& chemin,
-                      const EnteteDocument& entete, const ContenuAscendance& contenu);
+// subtitles, then each person of `ligne` in order (its summary under
+// `options`, and what `contenu` adds), wrapped to the page and continued on
+// further pages. A line of no person gives the frame alone. A failed read of
+// `arbre` is its failure (Code::Base, the tree's message), and nothing is
+// written; a failed save leaves `chemin` as it was (Code::Fichier).
+Statut creer_document(LectureArbre& arbre, Id id_db, const OptionsAffichage& options, const Lignee& ligne,
+                      const std::string& chemin, const EnteteDocument& entete,
+                      const ContenuAscendance& contenu);
 
 }  // namespace arbrix
 

@@ -71,9 +71,9 @@ struct PersonneLue {
   IdOpt union_parents;
 };
 
-Resultat<std::vector<PersonneLue>> lire_personnes(Sql& connexion, Id id_db) {
+Resultat<std::vector<PersonneLue>> lire_personnes(LectureArbre& arbre, Id id_db) {
   std::vector<PersonneLue> personnes;
-  const Statut lu = connexion.personnes(id_db, [&](const FichePersonne& p) {
+  const Statut lu = arbre.personnes(id_db, [&](const FichePersonne& p) {
     personnes.push_back({p.id_ind, {p.patronyme, p.prenom}, p.naissance, p.deces, p.union_parents});
   });
   if (!lu.ok()) return lu;
@@ -102,15 +102,13 @@ Resultat<std::vector<EnfantNaturel>> parcourir(const std::vector<PersonneLue>& p
   return liste;
 }
 
-Resultat<std::vector<EnfantNaturel>> en_memoire(Sql& connexion, Id id_db, const CriteresPere& criteres,
-                                                std::stop_token arret,
+Resultat<std::vector<EnfantNaturel>> en_memoire(LectureArbre& arbre, Id id_db, const OptionsAffichage& options,
+                                                const CriteresPere& criteres, std::stop_token arret,
                                                 const ProgressionListe& progression) {
-  const Resultat<std::string> options = connexion.mef_info();
-  if (!options.ok()) return options.statut();
-  Resultat<std::vector<PersonneLue>> personnes = lire_personnes(connexion, id_db);
+  Resultat<std::vector<PersonneLue>> personnes = lire_personnes(arbre, id_db);
   if (!personnes.ok()) return personnes.statut();
   std::unordered_map<Id, std::pair<IdOpt, IdOpt>> unions;
-  const Statut lu = connexion.unions(id_db, [&](const FicheUnion& u) {
+  const Statut lu = arbre.unions(id_db, [&](const FicheUnion& u) {
     unions.emplace(u.id_union, std::pair{u.id_mari, u.id_fem});
   });
   if (!lu.ok()) return lu;
@@ -123,7 +121,7 @@ Resultat<std::vector<EnfantNaturel>> en_memoire(Sql& connexion, Id id_db, const 
     return trouve->second->noms;
   };
 
-  const MiseEnFormePersonne mise_en_forme(*options);
+  const MiseEnFormePersonne mise_en_forme(options);
   return parcourir(*personnes, arret, progression,
                    [&](const PersonneLue& p) -> Resultat<std::optional<std::string>> {
                      const auto u = unions.find(*p.union_parents);
@@ -137,29 +135,31 @@ Resultat<std::vector<EnfantNaturel>> en_memoire(Sql& connexion, Id id_db, const 
                    });
 }
 
-Resultat<std::vector<EnfantNaturel>> pas_a_pas(Sql& connexion, Id id_db, const CriteresPere& criteres,
-                                               std::stop_token arret,
+Resultat<std::vector<EnfantNaturel>> pas_a_pas(LectureArbre& arbre, Id id_db, const OptionsAffichage& options,
+                                               const CriteresPere& criteres, std::stop_token arret,
                                                const ProgressionListe& progression) {
-  Resultat<std::vector<PersonneLue>> personnes = lire_personnes(connexion, id_db);
+  Resultat<std::vector<PersonneLue>> personnes = lire_personnes(arbre, id_db);
   if (!personnes.ok()) return personnes.statut();
   Statut echec;
   const LireNoms noms_de = [&](Id id) -> std::optional<Noms> {
-    Resultat<std::optional<InfoPers>> lu = connexion.info_pers(id_db, id);
+    Resultat<std::optional<InfoPers>> lu = arbre.info_pers(id_db, id);
     if (!lu.ok()) echec = lu.statut();
     if (!*lu) return std::nullopt;
     return Noms{(*lu)->patronyme, (*lu)->prenom};
   };
-  Mef_Infos resumes(connexion);
+  Mef_Infos resumes(arbre, options);
   return parcourir(*personnes, arret, progression,
                    [&](const PersonneLue& p) -> Resultat<std::optional<std::string>> {
-                     Resultat<std::optional<InfoUnion>> u = connexion.info_union(id_db, *p.union_parents);
+                     Resultat<std::optional<InfoUnion>> u = arbre.info_union(id_db, *p.union_parents);
                      if (!u.ok()) return u.statut();
                      if (!*u) return std::optional<std::string>{};
                      const bool liste =
                          a_lister(normaliser(p.noms.patronyme), (*u)->id_mari, (*u)->id_fem, criteres, noms_de);
                      if (!echec.ok()) return echec;
                      if (!liste) return std::optional<std::string>{};
-                     return std::optional<std::string>{resumes.info_pers(id_db, p.id_ind)};
+                     Resultat<std::string> resume = resumes.info_pers(id_db, p.id_ind);
+                     if (!resume.ok()) return resume.statut();
+                     return std::optional<std::string>{std::move(resume).valeur()};
                    });
 }
 
@@ -176,11 +176,11 @@ CriteresPere criteres_normalises(const std::string& pat1, const std::string& pre
   return {normaliser(pat1), normaliser(pre1), normaliser(pat2), normaliser(pre2)};
 }
 
-Resultat<std::vector<EnfantNaturel>> evaluation(Sql& connexion, Id id_db, const CriteresPere& criteres,
-                                                LectureDuJeu lecture, std::stop_token arret,
-                                                const ProgressionListe& progression) {
-  if (lecture == LectureDuJeu::pas_a_pas) return pas_a_pas(connexion, id_db, criteres, arret, progression);
-  return en_memoire(connexion, id_db, criteres, arret, progression);
+Resultat<std::vector<EnfantNaturel>> evaluation(LectureArbre& arbre, Id id_db, const OptionsAffichage& options,
+                                                const CriteresPere& criteres, LectureDuJeu lecture,
+                                                std::stop_token arret, const ProgressionListe& progression) {
+  if (lecture == LectureDuJeu::pas_a_pas) return pas_a_pas(arbre, id_db, options, criteres, arret, progression);
+  return en_memoire(arbre, id_db, options, criteres, arret, progression);
 }
 
 std::vector<std::string> sous_titre(const CriteresPere& criteres, bool aucun_resultat) {

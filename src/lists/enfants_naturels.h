@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "display/options_affichage.h"
 #include "lists/lecture_du_jeu.h"
 #include "lists/progression.h"
-#include "storage/sql.h"
+#include "storage/lecture_arbre.h"
+#include "util/statut.h"
 
 namespace arbrix {
 
@@ -26,7 +28,7 @@ CriteresPere criteres_normalises(const std::string& pat1, const std::string& pre
                                  const std::string& pat2, const std::string& pre2);
 
 // A person of the list: the number and the summary its line shows (under
-// the display options stored in the store).
+// the display options the list is given).
 struct EnfantNaturel {
   Id id_ind = 0;
   std::string resume;
@@ -46,9 +48,11 @@ struct EnfantNaturel {
 // Names are compared in normal form; given names as one whole field ("Jean
 // Marie" is JEANMARIE, not JEAN). Missing rows (union, mother, father) match
 // nothing. A person without parent union is never listed.
-// A store failure gives its message and no list; a stop request gives an
-// empty list. `progression` counts the persons examined.
-Resultat<std::vector<EnfantNaturel>> evaluation(Sql& connexion, Id id_db, const CriteresPere& criteres,
+// Each summary is written under `options`. A failed read of `arbre` is its
+// failure, and no list; a stop request gives an empty list. `progression`
+// counts the persons examined.
+Resultat<std::vector<EnfantNaturel>> evaluation(LectureArbre& arbre, Id id_db, const OptionsAffichage& options,
+                                                const CriteresPere& criteres,
                                                 LectureDuJeu lecture = LectureDuJeu::ensembliste,
                                                 std::stop_token arret = {},
                                                 const ProgressionListe& progression = {});

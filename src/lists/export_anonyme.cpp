@@ -10,6 +10,7 @@
 #include "lists/codage_export.h"
 #include "lists/dossier_pdf.h"
 #include "lists/filtre_anonyme.h"
+#include "lists/lecture_echouee.h"
 #include "util/fichier_remplace.h"
 
 namespace arbrix {
@@ -18,7 +19,7 @@ namespace {
 
 constexpr long kPasProgression = 20000;
 
-FichierExport refus(const char* titre, const char* texte) { return {{}, {}, Avis{titre, texte}}; }
+Statut refus(const char* titre, const char* texte) { return Statut::saisie(texte, titre); }
 
 // The lines of the export, encoded once the header has told its character
 // set: until then they wait (the header is a few lines).
@@ -62,11 +63,16 @@ class Ecriture {
   std::size_t lignes_ = 0;
 };
 
-ExportAnonyme echec(const Statut& statut) { return {0, Avis{kTitreProblemeAcces, statut.message()}, false}; }
+// A failure of the store (Code::Base) or of the file (Code::Fichier, for any
+// other kind), under the title of access problems.
+Statut echec(const Statut& statut) {
+  const Code code = statut.code() == Code::Base ? Code::Base : Code::Fichier;
+  return Statut::echec(code, statut.message(), kTitreProblemeAcces).avec_numero(statut.numero());
+}
 
 }  // namespace
 
-FichierExport preparer_fichier_export(const std::string& dossier, std::string_view saisi) {
+Resultat<FichierExport> preparer_fichier_export(const std::string& dossier, std::string_view saisi) {
   if (saisi.empty()) return refus(kTitreNomExportManquant, kMsgNomExportManquant);
   std::string nom(saisi);
   if (nom.find('.') == std::string::npos) nom += ".ged";
@@ -74,7 +80,7 @@ FichierExport preparer_fichier_export(const std::string& dossier, std::string_vi
   if (nom.find('/') != std::string::npos) return refus(kTitreNomExportRefuse, kMsgNomExportInvalide);
   std::string chemin = chemin_dans(dossier, nom);
   if (!fichier_dispo(chemin)) return refus(kTitreNomExportRefuse, kMsgNomExportInvalide);
-  return {std::move(nom), std::move(chemin), std::nullopt};
+  return FichierExport{std::move(nom), std::move(chemin)};
 }
 
 std::string date_d_export(const std::tm& jour) {
@@ -86,7 +92,7 @@ std::string date_d_export(const std::tm& jour) {
   return texte;
 }
 
-ExportAnonyme exporter_anonyme(LectureArbre& arbre, Id id_db, const FichierExport& fichier,
+Resultat<std::size_t> exporter_anonyme(LectureArbre& arbre, Id id_db, const FichierExport& fichier,
                                const std::string& date_du_jour, std::stop_token arret,
                                const ProgressionListe& progression) {
   const Resultat<long> total = arbre.nbr_lignes_gedcom(id_db);
@@ -112,18 +118,17 @@ ExportAnonyme exporter_anonyme(LectureArbre& arbre, Id id_db, const FichierExpor
     }
     if (const auto ligne = filtre.filtrer(info)) ecrit = ecriture.ajouter(*ligne, filtre);
   });
-  if (arrete || arret.stop_requested()) return {0, std::nullopt, true};
+  if (arrete || arret.stop_requested()) return Statut::interrompu();
   if (!lu.ok()) return echec(lu);
   if (const auto trlr = filtre.fin(); trlr && ecrit.ok()) ecrit = ecriture.ajouter(*trlr, filtre);
   if (ecrit.ok()) ecrit = ecriture.terminer(filtre);
   if (ecrit.ok()) ecrit = sortie.valider();
   if (!ecrit.ok()) return echec(ecrit);
-  return {ecriture.lignes(), std::nullopt, false};
+  return ecriture.lignes();
 }
 
-Avis avis_fichier_cree(const std::string& nom, std::size_t lignes) {
-  return {kTitreFichierCree,
-          "Le fichier " + nom + " a bien été créé.\nIl comporte " + std::to_string(lignes) + " lignes."};
+std::string msg_fichier_cree(const std::string& nom, std::size_t lignes) {
+  return "Le fichier " + nom + " a bien été créé.\nIl comporte " + std::to_string(lignes) + " lignes.";
 }
 
 }  // namespace arbrix

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "lists/avis.h"
 #include "lists/progression.h"
 #include "storage/lecture_arbre.h"
+#include "util/statut.h"
 
 namespace arbrix {
 
@@ -25,25 +25,19 @@ inline constexpr const char* kTitreFichierCree = "Le fichier est créé";
 struct FichierExport {
   std::string nom;     // as completed: "arbre" gives "arbre.ged"
   std::string chemin;  // the export folder, "/", the name
-  std::optional<Avis> refus;  // why nothing can be written; nom and chemin then unset
 };
 
 // Checks the name typed for the export into folder `dossier`: not empty,
 // ".ged" added when it holds no ".", the part after its last "." "ged" in
 // any case, no "/" (it names a file of the folder shown), and a file that
 // can be written there (an existing one is left as it is until the export
-// is complete).
-FichierExport preparer_fichier_export(const std::string& dossier, std::string_view saisi);
+// is complete). A refused name fails with Code::Saisie, titled
+// kTitreNomExportManquant or kTitreNomExportRefuse.
+Resultat<FichierExport> preparer_fichier_export(const std::string& dossier, std::string_view saisi);
 
 // Today's date as the header of the export gives it: "05 Jan 2027", the
 // month's English abbreviation whatever the machine's language.
 std::string date_d_export(const std::tm& jour);
-
-struct ExportAnonyme {
-  std::size_t lignes = 0;        // the lines of the written file
-  std::optional<Avis> refus;     // why no file was written
-  bool interrompu = false;       // stopped on request: nothing was written
-};
 
 // Writes the anonymised copy of dataset id_db (FiltreAnonyme over its raw
 // lines, read in line order and never held whole) to `fichier.chemin`, in
@@ -52,14 +46,16 @@ struct ExportAnonyme {
 // there before. A dataset without lines gives an empty file of 0 lines;
 // lines that end without a trailer (an import stopped early) get one.
 // `progression` counts the lines read. Reads on `arbre`, which nothing else
-// uses meanwhile.
-ExportAnonyme exporter_anonyme(LectureArbre& arbre, Id id_db, const FichierExport& fichier,
+// uses meanwhile. Gives the lines of the written file; or fails, nothing
+// written, with Code::Base (the store) or Code::Fichier (the file), both
+// titled "Problème d'accès !", or Code::Interrompu (a stop).
+Resultat<std::size_t> exporter_anonyme(LectureArbre& arbre, Id id_db, const FichierExport& fichier,
                                const std::string& date_du_jour, std::stop_token arret = {},
                                const ProgressionListe& progression = {});
 
-// The message of a written export: "Le fichier <nom> a bien été
-// créé.\nIl comporte <lignes> lignes.".
-Avis avis_fichier_cree(const std::string& nom, std::size_t lignes);
+// The message of a written export, shown under kTitreFichierCree: "Le
+// fichier <nom> a bien été créé.\nIl comporte <lignes> lignes.".
+std::string msg_fichier_cree(const std::string& nom, std::size_t lignes);
 
 }  // namespace arbrix
 

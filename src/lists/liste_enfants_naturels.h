@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "lists/avis.h"
+#include "display/options_affichage.h"
+#include "lists/document_cree.h"
 #include "lists/dossier_pdf.h"
 #include "lists/enfants_naturels.h"
-#include "storage/sql.h"
+#include "storage/lecture_arbre.h"
 
 namespace arbrix {
 
@@ -18,9 +19,13 @@ inline constexpr const char* kTitreEnfantsNaturels = "Liste des éventuels enfan
 
 inline constexpr const char* kTitreFichierIndisponible = "Problème d'accès au fichier !";
 
-// The message when the document's file cannot be written (open in a viewer
-// that holds it, or a folder that cannot be written).
-Avis avis_fichier_indisponible(const std::string& chemin);
+// The title of the failure when the dataset could not be read.
+inline constexpr const char* kTitreLectureEnfantsNaturels = "Oooops !";
+
+// The failure when the document's file cannot be written (open in a viewer
+// that holds it, or a folder that cannot be written): Code::Fichier, titled
+// kTitreFichierIndisponible.
+Statut fichier_indisponible(const std::string& chemin);
 
 // Writes the list's document to `chemin`: the page frame with its title, the
 // subtitle lines, then each person's summary at x 9 in a cell 193 wide, 5 per
@@ -33,10 +38,13 @@ using CreationEnfantsNaturels = CreationDocument;
 
 // The whole creation: the check that Enfants_naturels.pdf of the PDF folder
 // can be written (nothing is read otherwise), the selection over the active
-// dataset, the document. Reads on `connexion`, which nothing else uses
-// meanwhile. `progression` counts the persons examined.
-CreationEnfantsNaturels creer_enfants_naturels(Sql& connexion, Id id_db, const DossierPdf& sortie,
-                                               const CriteresPere& criteres,
+// dataset (persons named under `options`), the document. Reads on `arbre`,
+// which nothing else uses meanwhile. `progression` counts the persons
+// examined. Fails with Code::Fichier (the file, titled
+// kTitreFichierIndisponible), Code::Base (a failed read, titled
+// kTitreLectureEnfantsNaturels), Code::Interrompu (a stop): no document then.
+CreationEnfantsNaturels creer_enfants_naturels(LectureArbre& arbre, Id id_db, const OptionsAffichage& options,
+                                               const DossierPdf& sortie, const CriteresPere& criteres,
                                                LectureDuJeu lecture = LectureDuJeu::ensembliste,
                                                std::stop_token arret = {},
                                                const ProgressionListe& progression = {});

@@ -2,14 +2,11 @@
 
 namespace arbrix {
 
-const std::optional<Parents>& Parente::de(Id id_pers) {
-  auto trouve = connus_.find(id_pers);
-  if (trouve == connus_.end()) {
-    // A failed read gives "no parents", which ends the branch as the store's
-    // other readers do; its message is already on the console.
-    trouve = connus_.emplace(id_pers, *arbre_.id_parents(id_db_, id_pers)).first;
-  }
-  return trouve->second;
+Resultat<std::optional<Parents>> Parente::de(Id id_pers) {
+  if (auto trouve = connus_.find(id_pers); trouve != connus_.end()) return trouve->second;
+  Resultat<std::optional<Parents>> lu = arbre_.id_parents(id_db_, id_pers);
+  if (lu.ok()) connus_.emplace(id_pers, *lu);
+  return lu;
 }
 
 }  // namespace arbrix

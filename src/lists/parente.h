@@ -8,7 +8,7 @@
 
 namespace arbrix {
 
-// The parents of the persons of one dataset, each read once from the store
+// The parents of the persons of one dataset, each read once from the tree
 // and remembered: an ancestry reached through many lines (cousins who
 // married) is then walked in memory, whatever the number of lines.
 class Parente {
@@ -16,10 +16,9 @@ class Parente {
   Parente(LectureArbre& arbre, Id id_db) : arbre_(arbre), id_db_(id_db) {}
 
   // The person's parent union: nullopt when it has none (or it names no
-  // stored union, or the read failed: the store has said so on its
-  // console); otherwise father and mother, each absent when not recorded.
-  // The reference stays valid while this object lives.
-  const std::optional<Parents>& de(Id id_pers);
+  // stored union); otherwise father and mother, each absent when not
+  // recorded. A failed read is the tree's failure, and is not remembered.
+  Resultat<std::optional<Parents>> de(Id id_pers);
 
  private:
   LectureArbre& arbre_;

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "display/mef_infos.h"
+#include "lists/lecture_echouee.h"
 #include "lists/lignes_par_longueur.h"
 #include "util/texte.h"
 
@@ -16,24 +17,26 @@ constexpr const char* kTitreBoucle = "Boucle dans l'ascendance";
 // How often the traversals look at the stop token.
 constexpr std::uint64_t kVisitesEntreArrets = 4096;
 
-Avis avis_trop_de_lignes(std::uint64_t lignes) {
-  return {kTitreTropDeLignes, "Il y aurait " + std::to_string(lignes) +
-                                  " fichiers à créer !  Ceci risque de saturer l'ordinateur...\n"
-                                  "Réduisez le nombre de générations les plus nombreuses."};
+Statut trop_de_lignes(std::uint64_t lignes) {
+  return Statut::limite("Il y aurait " + std::to_string(lignes) +
+                            " fichiers à créer !  Ceci risque de saturer l'ordinateur...\n"
+                            "Réduisez le nombre de générations les plus nombreuses.",
+                        kTitreTropDeLignes);
 }
 
-Avis avis_trop_ramifiee() {
-  return {kTitreTropDeLignes,
+Statut trop_ramifiee() {
+  return Statut::limite(
           "L'ascendance de cette personne est trop ramifiée pour être listée : ses ancêtres "
           "sont atteints par des millions de lignes différentes (des cousins se sont mariés entre "
           "eux).\nChoisissez plutôt l'ascendance vers un ancêtre, ou une personne plus proche de "
-          "ces ancêtres."};
+          "ces ancêtres.",
+          kTitreTropDeLignes);
 }
 
 // A person of a traversal's current line and the parent to visit next.
 struct Cadre {
   Id id;
-  const Parents* parents;
+  Parents parents;
   int etape = 0;  // 0: the father next, 1: the mother next, 2: done
 };
 
@@ -56,69 +59,89 @@ std::optional<int> lire_profondeur(std::string_view champ) {
   return static_cast<int>(*valeur);
 }
 
-ResultatAscendance Rechercher::cherche(Id id_db, Id id_pers, TypeAscendance type, Id id_anc,
-                                       int profondeur, std::stop_token arret) {
-  parente_.emplace(connexion_, id_db);
+Resultat<ResultatAscendance> Rechercher::cherche(Id id_db, Id id_pers, TypeAscendance type, Id id_anc,
+                                                 int profondeur, std::stop_token arret) {
+  parente_.emplace(arbre_, id_db);
   boucles_.clear();
   arret_ = std::move(arret);
+  Resultat<std::vector<Lignee>> trouvees = lignes(id_pers, type, id_anc, profondeur);
+  parente_.reset();
+  if (arret_.stop_requested()) return Statut::interrompu();
+  if (trouvees.code() == Code::Base) return lecture_echouee(trouvees.statut());
 
   ResultatAscendance resultat;
-  Mef_Infos resumes(connexion_);
-  resultat.titre = "Ascendance de " + resumes.info_pers(id_db, id_pers, "pn");
-  switch (type) {
-    case TypeAscendance::agnatique:
-      resultat.sous_titres = {"Ascendance agnatique."};
-      resultat.lignes = {agnatique(id_pers)};
-      break;
-    case TypeAscendance::plus_eloigne:
-      resultat.sous_titres = {"Ascendance en ligne directe vers l'ancêtre le plus éloigné."};
-      resultat.lignes = eloigne(id_pers, profondeur, resultat);
-      break;
-    case TypeAscendance::ancetre:
-      resultat.sous_titres = {"Ascendance en ligne directe vers " +
-                              resumes.info_pers(id_db, id_anc) + "."};
-      resultat.lignes = {ancetre(id_pers, id_anc)};
-      break;
-  }
-  parente_.reset();
-  if (arret_.stop_requested()) {
-    resultat = ResultatAscendance{};
-    resultat.interrompue = true;
-    return resultat;
-  }
-  resultat.boucle = avis_boucle(id_db);
+  const Resultat<std::string> boucle = texte_boucle(id_db);
+  if (!boucle.ok()) return lecture_echouee(boucle.statut());
+  if (!boucle->empty()) resultat.boucle = Statut::avertissement(*boucle, kTitreBoucle);
+  if (!trouvees.ok()) return {trouvees.statut(), std::move(resultat)};
+  resultat.lignes = std::move(trouvees).valeur();
+  const Statut titre = titrer(resultat, id_db, id_pers, type, id_anc);
+  if (!titre.ok()) return lecture_echouee(titre);
   return resultat;
 }
 
-Lignee Rechercher::agnatique(Id id_pers) {
+Resultat<std::vector<Lignee>> Rechercher::lignes(Id id_pers, TypeAscendance type, Id id_anc,
+                                                 int profondeur) {
+  if (type == TypeAscendance::plus_eloigne) return eloigne(id_pers, profondeur);
+  Resultat<Lignee> ligne = type == TypeAscendance::agnatique ? agnatique(id_pers) : ancetre(id_pers, id_anc);
+  if (!ligne.ok()) return ligne.statut();
+  return std::vector<Lignee>{std::move(ligne).valeur()};
+}
+
+Statut Rechercher::titrer(ResultatAscendance& resultat, Id id_db, Id id_pers, TypeAscendance type,
+                          Id id_anc) {
+  Mef_Infos resumes(arbre_, options_);
+  const Resultat<std::string> reference = resumes.info_pers(id_db, id_pers, "pn");
+  if (!reference.ok()) return reference.statut();
+  resultat.titre = "Ascendance de " + *reference;
+  switch (type) {
+    case TypeAscendance::agnatique:
+      resultat.sous_titres = {"Ascendance agnatique."};
+      break;
+    case TypeAscendance::plus_eloigne:
+      resultat.sous_titres = {"Ascendance en ligne directe vers l'ancêtre le plus éloigné."};
+      break;
+    case TypeAscendance::ancetre: {
+      const Resultat<std::string> ancetre = resumes.info_pers(id_db, id_anc);
+      if (!ancetre.ok()) return ancetre.statut();
+      resultat.sous_titres = {"Ascendance en ligne directe vers " + *ancetre + "."};
+      break;
+    }
+  }
+  return {};
+}
+
+Resultat<Lignee> Rechercher::agnatique(Id id_pers) {
   Lignee ligne{id_pers};
   std::unordered_set<Id> sur_ligne{id_pers};
   for (;;) {
-    const std::optional<Parents>& parents = parente_->de(ligne.back());
-    if (!parents || !parents->pere) break;
-    if (!sur_ligne.insert(*parents->pere).second) {
-      noter_boucle(*parents->pere);
+    const Resultat<std::optional<Parents>> parents = parente_->de(ligne.back());
+    if (!parents.ok()) return parents.statut();
+    if (!*parents || !(*parents)->pere) break;
+    const Id pere = *(*parents)->pere;
+    if (!sur_ligne.insert(pere).second) {
+      noter_boucle(pere);
       break;
     }
-    ligne.push_back(*parents->pere);
+    ligne.push_back(pere);
   }
   return ligne;
 }
 
-Lignee Rechercher::ancetre(Id id_pers, Id id_anc) {
-  const std::optional<Parents>& depart = parente_->de(id_pers);
-  if (!depart) return {};
+Resultat<Lignee> Rechercher::ancetre(Id id_pers, Id id_anc) {
+  const Resultat<std::optional<Parents>> depart = parente_->de(id_pers);
+  if (!depart.ok()) return depart.statut();
+  if (!*depart) return Lignee{};
   Lignee ligne{id_pers};
   std::unordered_set<Id> sur_ligne{id_pers};
   std::unordered_set<Id> sans_ancetre;
-  std::vector<Cadre> pile{{id_pers, &*depart}};
+  std::vector<Cadre> pile{{id_pers, **depart}};
   std::uint64_t visites = 0;
   while (!pile.empty()) {
-    if (arret_demande(++visites)) return {};
+    if (arret_demande(++visites)) return Lignee{};
     Cadre& cadre = pile.back();
-    const Parents& parents = *cadre.parents;
     if (cadre.etape == 0) {
-      for (const IdOpt& membre : {parents.pere, parents.mere}) {
+      for (const IdOpt& membre : {cadre.parents.pere, cadre.parents.mere}) {
         if (membre && *membre == id_anc && !sur_ligne.contains(id_anc)) {
           ligne.push_back(id_anc);
           return ligne;
@@ -132,33 +155,35 @@ Lignee Rechercher::ancetre(Id id_pers, Id id_anc) {
       pile.pop_back();
       continue;
     }
-    const IdOpt membre = cadre.etape == 0 ? parents.pere : parents.mere;
+    const IdOpt membre = cadre.etape == 0 ? cadre.parents.pere : cadre.parents.mere;
     ++cadre.etape;
     if (!membre || sans_ancetre.contains(*membre)) continue;
     if (sur_ligne.contains(*membre)) {
       noter_boucle(*membre);
       continue;
     }
-    const std::optional<Parents>& siens = parente_->de(*membre);
-    if (!siens) {
+    const Resultat<std::optional<Parents>> siens = parente_->de(*membre);
+    if (!siens.ok()) return siens.statut();
+    if (!*siens) {
       sans_ancetre.insert(*membre);
       continue;
     }
     ligne.push_back(*membre);
     sur_ligne.insert(*membre);
-    pile.push_back({*membre, &*siens});
+    pile.push_back({*membre, **siens});
   }
-  return {};
+  return Lignee{};
 }
 
-std::vector<Lignee> Rechercher::eloigne(Id id_pers, int profondeur, ResultatAscendance& resultat) {
+Resultat<std::vector<Lignee>> Rechercher::eloigne(Id id_pers, int profondeur) {
   LignesParLongueur carte(profondeur);
   Lignee ligne{id_pers};
-  const std::optional<Parents>& depart = parente_->de(id_pers);
+  const Resultat<std::optional<Parents>> depart = parente_->de(id_pers);
+  if (!depart.ok()) return depart.statut();
   std::unordered_set<Id> sur_ligne{id_pers};
   std::vector<Cadre> pile;
-  if (depart) {
-    pile.push_back({id_pers, &*depart});
+  if (*depart) {
+    pile.push_back({id_pers, **depart});
   } else {
     carte.enregistrer(ligne);
   }
@@ -171,13 +196,10 @@ std::vector<Lignee> Rechercher::eloigne(Id id_pers, int profondeur, ResultatAsce
       pile.pop_back();
       continue;
     }
-    const IdOpt membre = cadre.etape == 0 ? cadre.parents->pere : cadre.parents->mere;
+    const IdOpt membre = cadre.etape == 0 ? cadre.parents.pere : cadre.parents.mere;
     ++cadre.etape;
-    if (++visites > kVisitesMax) {
-      resultat.refus = avis_trop_ramifiee();
-      return {};
-    }
-    if (arret_demande(visites)) return {};
+    if (++visites > kVisitesMax) return trop_ramifiee();
+    if (arret_demande(visites)) return std::vector<Lignee>{};
     // An absent member ends its branch without recording it.
     if (!membre) continue;
     if (sur_ligne.contains(*membre)) {
@@ -185,20 +207,18 @@ std::vector<Lignee> Rechercher::eloigne(Id id_pers, int profondeur, ResultatAsce
       continue;
     }
     ligne.push_back(*membre);
-    const std::optional<Parents>& siens = parente_->de(*membre);
-    if (!siens) {
+    const Resultat<std::optional<Parents>> siens = parente_->de(*membre);
+    if (!siens.ok()) return siens.statut();
+    if (!*siens) {
       carte.enregistrer(ligne);
       ligne.pop_back();
       continue;
     }
     sur_ligne.insert(*membre);
-    pile.push_back({*membre, &*siens});
+    pile.push_back({*membre, **siens});
   }
   LignesParLongueur::Assemblage assemblage = carte.assembler(kLignesMax);
-  if (const std::uint64_t* nombre = std::get_if<std::uint64_t>(&assemblage)) {
-    resultat.refus = avis_trop_de_lignes(*nombre);
-    return {};
-  }
+  if (const std::uint64_t* nombre = std::get_if<std::uint64_t>(&assemblage)) return trop_de_lignes(*nombre);
   return std::get<std::vector<Lignee>>(std::move(assemblage));
 }
 
@@ -208,16 +228,20 @@ void Rechercher::noter_boucle(Id id_pers) {
   }
 }
 
-std::optional<Avis> Rechercher::avis_boucle(Id id_db) {
-  if (boucles_.empty()) return std::nullopt;
-  Mef_Infos resumes(connexion_);
+Resultat<std::string> Rechercher::texte_boucle(Id id_db) {
+  if (boucles_.empty()) return std::string();
+  Mef_Infos resumes(arbre_, options_);
   std::string texte = boucles_.size() == 1 ? "Cette personne figure dans sa propre ascendance :\n"
                                            : "Ces personnes figurent dans leur propre ascendance :\n";
-  for (Id id : boucles_) texte += "    " + resumes.info_pers(id_db, id, "pn#()") + "\n";
+  for (Id id : boucles_) {
+    const Resultat<std::string> resume = resumes.info_pers(id_db, id, "pn#()");
+    if (!resume.ok()) return resume.statut();
+    texte += "    " + *resume + "\n";
+  }
   texte +=
       "\nLa recherche s'est arrêtée à chaque retour sur une même personne.\n"
       "Vérifiez les filiations de ce fichier GEDCOM.";
-  return Avis{kTitreBoucle, texte};
+  return texte;
 }
 
 bool Rechercher::arret_demande(std::uint64_t visites) const {

@@ -8,10 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "lists/avis.h"
+#include "display/options_affichage.h"
 #include "lists/lignee.h"
 #include "lists/parente.h"
-#include "storage/sql.h"
+#include "storage/lecture_arbre.h"
+#include "util/statut.h"
 
 namespace arbrix {
 
@@ -36,14 +37,10 @@ struct ResultatAscendance {
   std::vector<Lignee> lignes;
   std::string titre;
   std::vector<std::string> sous_titres;
-  // Set when the search gives no documents (more than 20 lines, or an
-  // ascent too branched to walk): shown to the user, and nothing is written.
-  std::optional<Avis> refus;
-  // Set when persons were met in their own ancestry (bad data): each such
-  // branch was ended there, and the message names them.
-  std::optional<Avis> boucle;
-  // The search was asked to stop before its end: no result.
-  bool interrompue = false;
+  // A notice (Code::Avertissement, titled "Boucle dans l'ascendance") when
+  // persons were met in their own ancestry (bad data): each such branch was
+  // ended there, and the message names them. Ok otherwise.
+  Statut boucle;
 };
 
 // The number of lines beyond which the most-distant search gives its message
@@ -55,38 +52,50 @@ inline constexpr std::size_t kLignesMax = 20;
 inline constexpr std::uint64_t kVisitesMax = 8'000'000;
 
 // The ancestry search of the lists: the lines of ascent of a reference
-// person, with the documents' title and subtitles. It reads on the caller's
-// connection (the parents of each person once) and may run on a worker
-// thread while nothing else uses that connection.
+// person, with the documents' title and subtitles (the ancestor of the
+// subtitle named under `options`). It reads on the caller's tree (the
+// parents of each person once) and may run on a worker thread while nothing
+// else uses that tree.
 class Rechercher {
  public:
-  explicit Rechercher(Sql& connexion) : connexion_(connexion) {}
+  Rechercher(LectureArbre& arbre, const OptionsAffichage& options) : arbre_(arbre), options_(options) {}
 
   // Runs the search of `type` from person `id_pers` of dataset `id_db`;
   // `id_anc` is the ancestor of TypeAscendance::ancetre, `profondeur` the
-  // depth count of TypeAscendance::plus_eloigne. A stop requested on
-  // `arret` ends the search early with `interrompue` set.
-  ResultatAscendance cherche(Id id_db, Id id_pers, TypeAscendance type, Id id_anc, int profondeur,
-                             std::stop_token arret = {});
+  // depth count of TypeAscendance::plus_eloigne. Fails with:
+  //   Code::Limite (titled "OOooppps !") when the search gives no documents
+  //     (more than 20 lines, or an ascent too branched to walk), its value
+  //     then holding only `boucle`;
+  //   Code::Base (titled "Problème d'accès !", the tree's message) when a
+  //     read fails: no result;
+  //   Code::Interrompu when a stop is requested on `arret`: no result.
+  Resultat<ResultatAscendance> cherche(Id id_db, Id id_pers, TypeAscendance type, Id id_anc,
+                                       int profondeur, std::stop_token arret = {});
 
  private:
   // Fathers only: the line holds at least the reference person.
-  Lignee agnatique(Id id_pers);
+  Resultat<Lignee> agnatique(Id id_pers);
   // Depth first, the father's side first, both parents compared with the
   // ancestor before either ancestry is explored: the first line found, or an
   // empty line. A person whose ancestry was explored without finding the
   // ancestor is not explored again.
-  Lignee ancetre(Id id_pers, Id id_anc);
+  Resultat<Lignee> ancetre(Id id_pers, Id id_anc);
   // Every line to an ancestor without recorded parents, father's side
-  // first, recorded by length; the lines kept, or `refus` set.
-  std::vector<Lignee> eloigne(Id id_pers, int profondeur, ResultatAscendance& resultat);
+  // first, recorded by length; the lines kept, or a Code::Limite failure.
+  Resultat<std::vector<Lignee>> eloigne(Id id_pers, int profondeur);
+  // The lines of `type`, or the traversal's failure.
+  Resultat<std::vector<Lignee>> lignes(Id id_pers, TypeAscendance type, Id id_anc, int profondeur);
+  // The title and subtitles of the documents of `type`.
+  Statut titrer(ResultatAscendance& resultat, Id id_db, Id id_pers, TypeAscendance type, Id id_anc);
 
   // Persons met again on their own line.
   void noter_boucle(Id id_pers);
-  std::optional<Avis> avis_boucle(Id id_db);
+  // The message of the notice naming them; empty when there is none.
+  Resultat<std::string> texte_boucle(Id id_db);
   bool arret_demande(std::uint64_t visites) const;
 
-  Sql& connexion_;
+  LectureArbre& arbre_;
+  OptionsAffichage options_;
   std::optional<Parente> parente_;
   std::vector<Id> boucles_;
   std::stop_token arret_;

@@ -95,10 +95,10 @@ TEST_P(DatesCalendriersImportees, DetailsShowTheQualifierAndTheDateAsWritten) {
 }
 
 TEST_P(DatesCalendriersImportees, SummariesSayHowCertainUnderTheOptionsOfANewStore) {
-  Mef_Infos resumes(*sql_);
-  EXPECT_EQ(resumes.info_pers(id_db_, 5), "Pierre Vers (#5) - dn: vers 1750 dd: av. 1806");
-  EXPECT_EQ(resumes.info_pers(id_db_, 5, "pndt:#()"), "Pierre Vers (#5) - dn: 1750 dd: 1806");
-  EXPECT_EQ(resumes.info_pers(id_db_, 1), "Jean Républicain (#1) - dn: 04/10/1801");
+  Mef_Infos resumes(*sql_, lire_options_affichage(*sql_->mef_info()));
+  EXPECT_EQ(*resumes.info_pers(id_db_, 5), "Pierre Vers (#5) - dn: vers 1750 dd: av. 1806");
+  EXPECT_EQ(*resumes.info_pers(id_db_, 5, "pndt:#()"), "Pierre Vers (#5) - dn: 1750 dd: 1806");
+  EXPECT_EQ(*resumes.info_pers(id_db_, 1), "Jean Républicain (#1) - dn: 04/10/1801");
 }
 
 TEST_P(DatesCalendriersImportees, SearchCriteriaAndDateCheckReadThem) {

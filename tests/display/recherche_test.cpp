@@ -271,16 +271,17 @@ INSTANTIATE_TEST_SUITE_P(Sqlite, NomsEtIdentifiants, testing::Values(Dialecte::S
 INSTANTIATE_TEST_SUITE_P(Mysql, NomsEtIdentifiants, testing::Values(Dialecte::MySql));
 
 TEST_F(RechercheImportee, ResumeSurLaConnexionDeLAppelant) {
-  Mef_Infos mef(*sql_);
+  // The options stored at the time of each summary.
+  const auto mef = [this] { return Mef_Infos(*sql_, lire_options_affichage(*sql_->mef_info())); };
   // The store's initial options.
-  EXPECT_EQ(mef.info_pers(id_db_, 7), "Jean Dupont (#7) - dn: 17/02/1890 dd: 03/05/1950");
-  EXPECT_EQ(mef.info_pers(id_db_, 7, "np,maj"), "DUPONT, Jean");
+  EXPECT_EQ(*mef().info_pers(id_db_, 7), "Jean Dupont (#7) - dn: 17/02/1890 dd: 03/05/1950");
+  EXPECT_EQ(*mef().info_pers(id_db_, 7, "np,maj"), "DUPONT, Jean");
   ASSERT_TRUE(sql_->trace_sauver("mef_info", "NP").ok());
-  EXPECT_EQ(mef.info_pers(id_db_, 12), "Martin Marie");
+  EXPECT_EQ(*mef().info_pers(id_db_, 12), "Martin Marie");
   ASSERT_TRUE(sql_->trace_sauver("mef_info", "").ok());
-  EXPECT_EQ(mef.info_pers(id_db_, 12), "Marie Martin");
-  EXPECT_EQ(mef.info_pers(id_db_, 99, "pndt:#()"), "  (#99)");
-  EXPECT_EQ(mef.info_pers(id_db_ + 1, 7, "pn#"), "  #7");
+  EXPECT_EQ(*mef().info_pers(id_db_, 12), "Marie Martin");
+  EXPECT_EQ(*mef().info_pers(id_db_, 99, "pndt:#()"), "  (#99)");
+  EXPECT_EQ(*mef().info_pers(id_db_ + 1, 7, "pn#"), "  #7");
 }
 
 TEST_F(RechercheImportee, ChoixRendu) {

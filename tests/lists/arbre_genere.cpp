@@ -71,4 +71,6 @@ std::vector<FamilleGeneree> ascendance_effondree(int generations) {
   return familles;
 }
 
+OptionsAffichage options_enregistrees(Sql& sql) { return lire_options_affichage(*sql.mef_info()); }
+
 }  // namespace arbrix::test

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "display/options_affichage.h"
 #include "import_test_commun.h"
 #include "storage/sql.h"
 
@@ -53,6 +54,10 @@ class ArbreImporte {
   Id id_db_ = 0;
   std::unique_ptr<Sql> sql_;
 };
+
+// The display options the store keeps (the store's initial ones until
+// changed).
+OptionsAffichage options_enregistrees(Sql& sql);
 
 // The couples of a collapsed ancestry `generations` deep: person 1 is the
 // child of couple 1 (persons 2 and 3); the husband and the wife of couple g

@@ -31,6 +31,10 @@ std::set<std::string> fichiers_de(const std::string& dossier) {
 
 void toucher(const std::string& chemin) { std::ofstream(chemin) << "ancien"; }
 
+// A failure's box: its title and its message.
+using Avis = std::pair<std::string, std::string>;
+Avis avis(const Statut& statut) { return {statut.titre(), statut.message()}; }
+
 class DocumentsAscendance : public testing::Test {
  protected:
   // Three lines of length 4, each ending with a father alone:
@@ -44,7 +48,7 @@ class DocumentsAscendance : public testing::Test {
   }
 
   CreationAscendance creer(const ChoixAscendance& choix) {
-    return creer_ascendance(arbre_.sql(), arbre_.id_db(), {dossier_, ARBRIX_LOGO}, choix);
+    return creer_ascendance(arbre_.sql(), arbre_.id_db(), test::options_enregistrees(arbre_.sql()), {dossier_, ARBRIX_LOGO}, choix);
   }
 
   ArbreImporte arbre_;
@@ -62,8 +66,8 @@ TEST_F(DocumentsAscendance, TroisDocumentsPuisLaNotice) {
   choix.id_pref = 1;
   choix.contenu = {true, true, true};
   const CreationAscendance c = creer(choix);
-  ASSERT_FALSE(c.refus) << c.refus->texte;
-  EXPECT_EQ(c.documents, (std::vector<std::string>{dossier_ + "Ascendance.pdf", dossier_ + "Ascendance_2.pdf",
+  ASSERT_TRUE(c.ok()) << c.message();
+  EXPECT_EQ(c->documents, (std::vector<std::string>{dossier_ + "Ascendance.pdf", dossier_ + "Ascendance_2.pdf",
                                                    dossier_ + "Ascendance_3.pdf", dossier_ + "Info.pdf"}));
   EXPECT_EQ(fichiers_de(dossier_),
             (std::set<std::string>{"Ascendance.pdf", "Ascendance_2.pdf", "Ascendance_3.pdf", "Info.pdf",
@@ -114,8 +118,8 @@ TEST_F(DocumentsAscendance, SansLigneLaNoticeAuSingulier) {
   choix.id_pref = 1;
   choix.profondeur = 0;
   const CreationAscendance c = creer(choix);
-  EXPECT_FALSE(c.refus);
-  EXPECT_EQ(c.documents, std::vector<std::string>{dossier_ + "Info.pdf"});
+  EXPECT_TRUE(c.ok());
+  EXPECT_EQ(c->documents, std::vector<std::string>{dossier_ + "Info.pdf"});
   EXPECT_EQ(fichiers_de(dossier_), std::set<std::string>{"Info.pdf"});
   const std::string lignes = test::tous_les_mots(lire_pdf(dossier_ + "Info.pdf"));
   EXPECT_NE(lignes.find("Le résultat est disponible dans l'autre onglet."), std::string::npos) << lignes;
@@ -128,8 +132,8 @@ TEST_F(DocumentsAscendance, AncetreIntrouvable) {
   choix.id_pref = 3;
   choix.id_anc = 8;
   const CreationAscendance c = creer(choix);
-  ASSERT_EQ(c.documents.size(), 2u);
-  const LecturePdf document = lire_pdf(c.documents[0]);
+  ASSERT_EQ(c->documents.size(), 2u);
+  const LecturePdf document = lire_pdf(c->documents[0]);
   ASSERT_EQ(document.pages.size(), 1u);
   EXPECT_EQ(test::ligne_a_hauteur(document.pages[0], 20),
             "Ascendance en ligne directe vers Prenom8 Nom8 (#8).");
@@ -142,11 +146,11 @@ TEST_F(DocumentsAscendance, AncetreIntrouvable) {
 TEST_F(DocumentsAscendance, ChoixIncompletsEtDossierInutilisable) {
   toucher(dossier_ + "Ascendance_2.pdf");
   ChoixAscendance sans_reference;
-  EXPECT_EQ(creer(sans_reference).refus, (Avis{"Oooops...", "Vous devez préciser la personne de référence !"}));
+  EXPECT_EQ(avis(creer(sans_reference).statut()), (Avis{"Oooops...", "Vous devez préciser la personne de référence !"}));
   ChoixAscendance sans_ancetre;
   sans_ancetre.id_pref = 1;
   sans_ancetre.type = TypeAscendance::ancetre;
-  EXPECT_EQ(creer(sans_ancetre).refus,
+  EXPECT_EQ(avis(creer(sans_ancetre).statut()),
             (Avis{"Oooops...", "Vous devez préciser l'ancêtre à relier à la personne de référence !"}));
 
   // Ascendance.pdf cannot be opened for writing: nothing is deleted.
@@ -154,18 +158,18 @@ TEST_F(DocumentsAscendance, ChoixIncompletsEtDossierInutilisable) {
   ChoixAscendance choix;
   choix.id_pref = 1;
   const CreationAscendance bloquee = creer(choix);
-  ASSERT_TRUE(bloquee.refus);
-  EXPECT_EQ(bloquee.refus->titre, "Problème d'accès !");
-  EXPECT_EQ(bloquee.refus->texte, "Fermez le fichier\n" + dossier_ +
+  ASSERT_FALSE(bloquee.ok());
+  EXPECT_EQ(bloquee.statut().titre(), "Problème d'accès !");
+  EXPECT_EQ(bloquee.message(), "Fermez le fichier\n" + dossier_ +
                                       "Ascendance.pdf\n(à moins qu'il n'y ait un problème de droit "
                                       "d'accès à ce répertoire)\n\nRelancez ensuite la création.");
-  EXPECT_TRUE(bloquee.documents.empty());
+  EXPECT_TRUE(bloquee->documents.empty());
   EXPECT_TRUE(fs::exists(dossier_ + "Ascendance_2.pdf"));
 
   const CreationAscendance absent =
-      creer_ascendance(arbre_.sql(), arbre_.id_db(), {dossier_ + "absent/", ARBRIX_LOGO}, choix);
-  ASSERT_TRUE(absent.refus);
-  EXPECT_EQ(absent.refus->titre, "Problème d'accès !");
+      creer_ascendance(arbre_.sql(), arbre_.id_db(), test::options_enregistrees(arbre_.sql()), {dossier_ + "absent/", ARBRIX_LOGO}, choix);
+  ASSERT_FALSE(absent.ok());
+  EXPECT_EQ(absent.statut().titre(), "Problème d'accès !");
 }
 
 TEST(DocumentAscendance, UneLongueLigneSurPlusieursPages) {
@@ -179,9 +183,9 @@ TEST(DocumentAscendance, UneLongueLigneSurPlusieursPages) {
   choix.id_pref = 1;
   choix.contenu = {true, true, true};
   const CreationAscendance c =
-      creer_ascendance(arbre.sql(), arbre.id_db(), {dossier, ARBRIX_LOGO}, choix);
-  ASSERT_EQ(c.documents.size(), 2u);
-  const LecturePdf document = lire_pdf(c.documents[0]);
+      creer_ascendance(arbre.sql(), arbre.id_db(), test::options_enregistrees(arbre.sql()), {dossier, ARBRIX_LOGO}, choix);
+  ASSERT_EQ(c->documents.size(), 2u);
+  const LecturePdf document = lire_pdf(c->documents[0]);
   ASSERT_GE(document.pages.size(), 10u);
   for (std::size_t p = 0; p < document.pages.size(); ++p) {
     const test::PagePdf& page = document.pages[p];

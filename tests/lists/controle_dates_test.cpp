@@ -18,6 +18,10 @@
 namespace arbrix {
 namespace {
 
+// A failure's box: its title and its message.
+using Avis = std::pair<std::string, std::string>;
+Avis avis(const Statut& statut) { return {statut.titre(), statut.message()}; }
+
 namespace fs = std::filesystem;
 using test::ArbreImporte;
 
@@ -179,11 +183,11 @@ TEST(ControleDatesEchantillons, LesDeuxLecturesEcriventLeMemeDocument) {
       const CreationControle a = creer_controle_dates(*sql, id_db, {dossier / "a", ARBRIX_LOGO}, c);
       c.lecture = LectureDuJeu::pas_a_pas;
       const CreationControle b = creer_controle_dates(*sql, id_db, {dossier / "b", ARBRIX_LOGO}, c);
-      ASSERT_FALSE(a.refus || b.refus) << fichier;
-      const std::string texte = mots_sans_horodatage(a.document);
-      EXPECT_EQ(texte, mots_sans_horodatage(b.document)) << fichier;
-      EXPECT_EQ(a.personnes, b.personnes) << fichier;
-      lignes += a.personnes;
+      ASSERT_TRUE(a.ok() && b.ok()) << fichier;
+      const std::string texte = mots_sans_horodatage(a->document);
+      EXPECT_EQ(texte, mots_sans_horodatage(b->document)) << fichier;
+      EXPECT_EQ(a->personnes, b->personnes) << fichier;
+      lignes += a->personnes;
     }
   }
   EXPECT_GT(lignes, 20u) << "the samples hold texts to check";
@@ -199,9 +203,9 @@ TEST_F(CreationControleDates, LeDocumentDansLeRepertoireDesPdf) {
   fs::create_directories(dossier_);
   CreationControle c = creer_controle_dates(arbre_.sql(), arbre_.id_db(), {dossier_, ARBRIX_LOGO},
                                             choix(true, false, false, false));
-  ASSERT_FALSE(c.refus) << c.refus->texte;
-  EXPECT_EQ(c.document, document_);
-  EXPECT_EQ(c.personnes, 2u);
+  ASSERT_TRUE(c.ok()) << c.message();
+  EXPECT_EQ(c->document, document_);
+  EXPECT_EQ(c->personnes, 2u);
   const test::LecturePdf lu = test::lire_pdf(document_);
   ASSERT_EQ(lu.pages.size(), 1u);
   EXPECT_EQ(lu.createur, "Arbrix - Utilitaires de généalogie");
@@ -212,8 +216,8 @@ TEST_F(CreationControleDates, LeDocumentDansLeRepertoireDesPdf) {
 
   // Nothing to report, in a dataset without any person.
   c = creer_controle_dates(arbre_.sql(), 0, {dossier_, ARBRIX_LOGO}, choix(true, true, true, true));
-  ASSERT_FALSE(c.refus);
-  EXPECT_EQ(c.personnes, 0u);
+  ASSERT_TRUE(c.ok());
+  EXPECT_EQ(c->personnes, 0u);
   EXPECT_EQ(test::ligne_a_hauteur(test::lire_pdf(document_).pages.at(0), 20), "Rien à signaler");
 }
 
@@ -221,17 +225,17 @@ TEST_F(CreationControleDates, UnFichierQuiNePeutEtreEcritNestPasTouche) {
   // No PDF folder: the message of a file in use, and no file.
   CreationControle c = creer_controle_dates(arbre_.sql(), arbre_.id_db(), {dossier_, ARBRIX_LOGO},
                                             choix(true, false, false, false));
-  ASSERT_TRUE(c.refus);
-  EXPECT_EQ(*c.refus, (Avis{"Fichier en cours d'utilisation !",
+  ASSERT_FALSE(c.ok());
+  EXPECT_EQ(avis(c.statut()), (Avis{"Fichier en cours d'utilisation !",
                             "Veuillez fermer le fichier " + document_ + "\net relancer la recherche."}));
-  EXPECT_TRUE(c.document.empty());
+  EXPECT_TRUE(c->document.empty());
   EXPECT_FALSE(fs::exists(dossier_));
 
   // No kind of date asked for.
   fs::create_directories(dossier_);
   c = creer_controle_dates(arbre_.sql(), arbre_.id_db(), {dossier_, ARBRIX_LOGO}, choix(false, false, false, false));
-  ASSERT_TRUE(c.refus);
-  EXPECT_EQ(c.refus->texte, kMsgAucuneDateCochee);
+  ASSERT_FALSE(c.ok());
+  EXPECT_EQ(c.message(), kMsgAucuneDateCochee);
   EXPECT_FALSE(fs::exists(document_));
 
   // A stop asked for before the end: nothing written.
@@ -239,7 +243,7 @@ TEST_F(CreationControleDates, UnFichierQuiNePeutEtreEcritNestPasTouche) {
   arret.request_stop();
   c = creer_controle_dates(arbre_.sql(), arbre_.id_db(), {dossier_, ARBRIX_LOGO}, choix(true, false, false, false),
                            arret.get_token());
-  EXPECT_TRUE(c.interrompue);
+  EXPECT_EQ(c.code(), Code::Interrompu);
   EXPECT_FALSE(fs::exists(document_));
 }
 
@@ -255,10 +259,10 @@ TEST_F(CreationControleDates, UnEnregistrementQuiEchoueLeDit) {
   const CreationControle c = creer_controle_dates(arbre_.sql(), arbre_.id_db(), {dossier_, ARBRIX_LOGO},
                                                   choix(true, false, false, false));
   (void)std::system(("chattr -i '" + dossier_ + "'").c_str());
-  ASSERT_TRUE(c.refus);
-  EXPECT_EQ(c.refus->titre, "Problème d'accès !");
-  EXPECT_NE(c.refus->texte.find(document_), std::string::npos) << c.refus->texte;
-  EXPECT_TRUE(c.document.empty());
+  ASSERT_FALSE(c.ok());
+  EXPECT_EQ(c.statut().titre(), "Problème d'accès !");
+  EXPECT_NE(c.message().find(document_), std::string::npos) << c.message();
+  EXPECT_TRUE(c->document.empty());
   EXPECT_EQ(test::lire(document_), "ancien");
 }
 

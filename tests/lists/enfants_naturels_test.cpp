@@ -50,7 +50,7 @@ class EnfantsNaturels : public testing::Test {
 
   std::vector<Id> liste(const CriteresPere& criteres) {
     const Resultat<std::vector<EnfantNaturel>> selection =
-        evaluation(arbre_.sql(), arbre_.id_db(), criteres);
+        evaluation(arbre_.sql(), arbre_.id_db(), test::options_enregistrees(arbre_.sql()), criteres);
     EXPECT_TRUE(selection.ok()) << selection.message();
     return numeros(*selection);
   }
@@ -85,16 +85,16 @@ TEST_F(EnfantsNaturels, PeresNommes) {
 }
 
 TEST_F(EnfantsNaturels, ChaquePersonneAvecSonResume) {
-  Mef_Infos resumes(arbre_.sql());
-  const std::vector<EnfantNaturel> selection = *evaluation(arbre_.sql(), arbre_.id_db(), {});
+  Mef_Infos resumes(arbre_.sql(), test::options_enregistrees(arbre_.sql()));
+  const std::vector<EnfantNaturel> selection = *evaluation(arbre_.sql(), arbre_.id_db(), test::options_enregistrees(arbre_.sql()), {});
   ASSERT_EQ(selection.size(), 3u);
   for (const EnfantNaturel& e : selection) {
-    EXPECT_EQ(e.resume, resumes.info_pers(arbre_.id_db(), e.id_ind));
+    EXPECT_EQ(e.resume, *resumes.info_pers(arbre_.id_db(), e.id_ind));
   }
 }
 
 TEST_F(EnfantsNaturels, AucunJeuActifAucunResultat) {
-  const Resultat<std::vector<EnfantNaturel>> selection = evaluation(arbre_.sql(), 0, {});
+  const Resultat<std::vector<EnfantNaturel>> selection = evaluation(arbre_.sql(), 0, test::options_enregistrees(arbre_.sql()), {});
   EXPECT_TRUE(selection.ok());
   EXPECT_TRUE(selection->empty());
 }
@@ -102,7 +102,7 @@ TEST_F(EnfantsNaturels, AucunJeuActifAucunResultat) {
 TEST_F(EnfantsNaturels, UneDemandeDArretDonneUneListeVide) {
   std::stop_source arret;
   arret.request_stop();
-  EXPECT_TRUE(evaluation(arbre_.sql(), arbre_.id_db(), {}, LectureDuJeu::ensembliste, arret.get_token())->empty());
+  EXPECT_TRUE(evaluation(arbre_.sql(), arbre_.id_db(), test::options_enregistrees(arbre_.sql()), {}, LectureDuJeu::ensembliste, arret.get_token())->empty());
 }
 
 TEST(SousTitre, SelonLesPeresNommes) {
@@ -134,8 +134,8 @@ TEST(LecturesDuJeu, LaMemeListeSurChaqueEchantillon) {
     if (entree.path().extension() != ".ged") continue;
     ArbreImporte arbre(ArbreImporte::Fichier{entree.path().string(), true});
     for (const CriteresPere& criteres : {CriteresPere{}, criteres_normalises("Smith", "", "", "John")}) {
-      const auto ensembliste = evaluation(arbre.sql(), arbre.id_db(), criteres, LectureDuJeu::ensembliste);
-      const auto pas_a_pas = evaluation(arbre.sql(), arbre.id_db(), criteres, LectureDuJeu::pas_a_pas);
+      const auto ensembliste = evaluation(arbre.sql(), arbre.id_db(), test::options_enregistrees(arbre.sql()), criteres, LectureDuJeu::ensembliste);
+      const auto pas_a_pas = evaluation(arbre.sql(), arbre.id_db(), test::options_enregistrees(arbre.sql()), criteres, LectureDuJeu::pas_a_pas);
       ASSERT_TRUE(ensembliste.ok() && pas_a_pas.ok()) << entree.path();
       EXPECT_EQ(*ensembliste, *pas_a_pas) << entree.path();
       listees += ensembliste->size();
@@ -149,7 +149,7 @@ class DocumentEnfantsNaturels : public EnfantsNaturels {
   DocumentEnfantsNaturels() : dossier_(arbre_.magasin().dossier() + "/pdf/") { fs::create_directories(dossier_); }
 
   CreationEnfantsNaturels creer(const CriteresPere& criteres = {}) {
-    return creer_enfants_naturels(arbre_.sql(), arbre_.id_db(), {dossier_, ARBRIX_LOGO}, criteres);
+    return creer_enfants_naturels(arbre_.sql(), arbre_.id_db(), test::options_enregistrees(arbre_.sql()), {dossier_, ARBRIX_LOGO}, criteres);
   }
 
   std::string dossier_;
@@ -157,10 +157,10 @@ class DocumentEnfantsNaturels : public EnfantsNaturels {
 
 TEST_F(DocumentEnfantsNaturels, TitreSousTitresPuisUnePersonneParLigne) {
   const CreationEnfantsNaturels c = creer(criteres_normalises("", "jean-marie", "", ""));
-  ASSERT_FALSE(c.refus) << c.refus->texte;
-  EXPECT_EQ(c.document, dossier_ + "Enfants_naturels.pdf");
-  EXPECT_EQ(c.personnes, 5u);
-  const test::LecturePdf lu = test::lire_pdf(c.document);
+  ASSERT_TRUE(c.ok()) << c.message();
+  EXPECT_EQ(c->document, dossier_ + "Enfants_naturels.pdf");
+  EXPECT_EQ(c->personnes, 5u);
+  const test::LecturePdf lu = test::lire_pdf(c->document);
   ASSERT_TRUE(lu.ok);
   EXPECT_EQ(lu.titre, "Liste des éventuels enfants naturels");
   EXPECT_EQ(lu.createur, "Arbrix - Utilitaires de généalogie");
@@ -172,20 +172,20 @@ TEST_F(DocumentEnfantsNaturels, TitreSousTitresPuisUnePersonneParLigne) {
   EXPECT_EQ(test::ligne_a_hauteur(page, 30), "que le prénom du père = JEANMARIE");
   // Four subtitle lines from y 18, then 2 of space: persons from y 40, 5 apart,
   // from x 9 (10 with the cell's margin).
-  Mef_Infos resumes(arbre_.sql());
+  Mef_Infos resumes(arbre_.sql(), test::options_enregistrees(arbre_.sql()));
   const std::vector<Id> attendus = {3, 4, 12, 13, 14};
   for (std::size_t i = 0; i < attendus.size(); ++i) {
     const double y = 40 + 5 * i + 2.5;
-    EXPECT_EQ(test::ligne_a_hauteur(page, y), resumes.info_pers(arbre_.id_db(), attendus[i])) << y;
+    EXPECT_EQ(test::ligne_a_hauteur(page, y), *resumes.info_pers(arbre_.id_db(), attendus[i])) << y;
     EXPECT_NEAR(test::mots_a_hauteur(page, y).at(0).x, 10, 0.3);
   }
 }
 
 TEST_F(DocumentEnfantsNaturels, SansResultatLeDocumentLeDit) {
-  const CreationEnfantsNaturels c = creer_enfants_naturels(arbre_.sql(), 0, {dossier_, ARBRIX_LOGO}, {});
-  ASSERT_FALSE(c.refus);
-  EXPECT_EQ(c.personnes, 0u);
-  const test::LecturePdf lu = test::lire_pdf(c.document);
+  const CreationEnfantsNaturels c = creer_enfants_naturels(arbre_.sql(), 0, test::options_enregistrees(arbre_.sql()), {dossier_, ARBRIX_LOGO}, {});
+  ASSERT_TRUE(c.ok());
+  EXPECT_EQ(c->personnes, 0u);
+  const test::LecturePdf lu = test::lire_pdf(c->document);
   ASSERT_EQ(lu.pages.size(), 1u);
   EXPECT_EQ(test::ligne_a_hauteur(lu.pages[0], 35), "Aucun résultat.");
 }
@@ -194,17 +194,17 @@ TEST_F(DocumentEnfantsNaturels, UnFichierIndisponibleNEstNiLuNiEcrit) {
   const std::string chemin = dossier_ + "Enfants_naturels.pdf";
   fs::create_directory(chemin);
   CreationEnfantsNaturels c = creer();
-  ASSERT_TRUE(c.refus);
-  EXPECT_EQ(c.refus->titre, "Problème d'accès au fichier !");
-  EXPECT_EQ(c.refus->texte, "Fermez le fichier\n" + chemin +
+  ASSERT_FALSE(c.ok());
+  EXPECT_EQ(c.statut().titre(), "Problème d'accès au fichier !");
+  EXPECT_EQ(c.message(), "Fermez le fichier\n" + chemin +
                                 "\n(à moins qu'il n'y ait un problème de droit d'accès\nà ce répertoire)\n\n"
                                 "Relancez ensuite la création.");
-  EXPECT_TRUE(c.document.empty());
+  EXPECT_TRUE(c->document.empty());
   EXPECT_TRUE(fs::is_empty(chemin));
 
-  c = creer_enfants_naturels(arbre_.sql(), arbre_.id_db(), {dossier_ + "absent", ARBRIX_LOGO}, {});
-  ASSERT_TRUE(c.refus);
-  EXPECT_NE(c.refus->texte.find(dossier_ + "absent/Enfants_naturels.pdf"), std::string::npos);
+  c = creer_enfants_naturels(arbre_.sql(), arbre_.id_db(), test::options_enregistrees(arbre_.sql()), {dossier_ + "absent", ARBRIX_LOGO}, {});
+  ASSERT_FALSE(c.ok());
+  EXPECT_NE(c.message().find(dossier_ + "absent/Enfants_naturels.pdf"), std::string::npos);
 }
 
 // A long list runs over pages: each person keeps x 10 and the text goes on
@@ -217,10 +217,10 @@ TEST(DocumentEnfantsNaturelsLong, LesPersonnesContinuentSurLesPagesSuivantes) {
   ArbreImporte arbre(familles);
   test::DossierTest dossier;
   const CreationEnfantsNaturels c =
-      creer_enfants_naturels(arbre.sql(), arbre.id_db(), {dossier.chemin() + "/", ARBRIX_LOGO}, {});
-  ASSERT_FALSE(c.refus);
-  EXPECT_EQ(c.personnes, 120u);
-  const test::LecturePdf lu = test::lire_pdf(c.document);
+      creer_enfants_naturels(arbre.sql(), arbre.id_db(), test::options_enregistrees(arbre.sql()), {dossier.chemin() + "/", ARBRIX_LOGO}, {});
+  ASSERT_TRUE(c.ok());
+  EXPECT_EQ(c->personnes, 120u);
+  const test::LecturePdf lu = test::lire_pdf(c->document);
   ASSERT_EQ(lu.pages.size(), 3u);
   const test::PagePdf& deuxieme = lu.pages[1];
   const std::string entete = test::ligne_a_hauteur(deuxieme, 10);

@@ -20,6 +20,34 @@
 namespace arbrix {
 namespace {
 
+// A failure's box: its title and its message; nothing on success.
+using Avis = std::pair<std::string, std::string>;
+std::optional<Avis> avis(const Statut& statut) {
+  if (statut.ok()) return std::nullopt;
+  return Avis{statut.titre(), statut.message()};
+}
+
+// The file an export is about to write, or why none can be.
+struct FichierPrepare : FichierExport {
+  std::optional<Avis> refus;
+};
+FichierPrepare preparer(const std::string& dossier, std::string_view saisi) {
+  Resultat<FichierExport> prepare = preparer_fichier_export(dossier, saisi);
+  std::optional<Avis> refus = avis(prepare.statut());
+  return {std::move(prepare).valeur(), std::move(refus)};
+}
+
+// How an export ended.
+struct ExportAnonyme {
+  std::size_t lignes = 0;
+  std::optional<Avis> refus;
+  bool interrompu = false;
+};
+ExportAnonyme fin_export(const Resultat<std::size_t>& fin) {
+  if (fin.code() == Code::Interrompu) return {0, std::nullopt, true};
+  return {*fin, avis(fin.statut()), false};
+}
+
 namespace fs = std::filesystem;
 
 constexpr const char* kAujourdhui = "15 Dec 2026";
@@ -52,7 +80,7 @@ TEST(FichierExport, NameChecks) {
       {dossier / "absent", "copie", "", invalide},
   };
   for (const auto& c : table) {
-    const FichierExport f = preparer_fichier_export(c.dossier, c.saisi);
+    const FichierPrepare f = preparer(c.dossier, c.saisi);
     EXPECT_EQ(f.refus, c.refus) << c.saisi;
     EXPECT_EQ(f.nom, c.nom) << c.saisi;
     EXPECT_EQ(f.chemin, c.refus ? "" : dossier / c.nom) << c.saisi;
@@ -71,7 +99,7 @@ TEST(FichierExport, TodaysDateInEnglishWhateverTheLanguage) {
     jour.tm_mday = m + 1;
     EXPECT_EQ(date_d_export(jour), (m < 9 ? "0" : "") + std::to_string(m + 1) + " " + mois[m] + " 2027");
   }
-  EXPECT_EQ(avis_fichier_cree("copie.ged", 42),
+  EXPECT_EQ((Avis{kTitreFichierCree, msg_fichier_cree("copie.ged", 42)}),
             (Avis{"Le fichier est créé", "Le fichier copie.ged a bien été créé.\nIl comporte 42 lignes."}));
 }
 
@@ -87,14 +115,14 @@ class ExportAnonymeTest : public ::testing::Test {
     ASSERT_TRUE(sql_->db_init(magasin_.prm()).ok());
   }
 
-  FichierExport fichier(const std::string& nom = "copie.ged") {
-    FichierExport f = preparer_fichier_export(dossier_.chemin(), nom);
+  FichierPrepare fichier(const std::string& nom = "copie.ged") {
+    FichierPrepare f = preparer(dossier_.chemin(), nom);
     EXPECT_FALSE(f.refus);
     return f;
   }
 
   ExportAnonyme exporter(const FichierExport& f, std::stop_token arret = {}) {
-    return exporter_anonyme(*sql_, id_db_, f, kAujourdhui, arret);
+    return fin_export(exporter_anonyme(*sql_, id_db_, f, kAujourdhui, arret));
   }
 
   test::MagasinImport magasin_;
@@ -117,7 +145,7 @@ TEST_F(ExportAnonymeTest, TheFileInWindows1252WithItsCount) {
   importer("martin.ged", kFamille);
   const FichierExport f = fichier();
   const ExportAnonyme e = exporter(f);
-  ASSERT_FALSE(e.refus) << e.refus->texte;
+  ASSERT_FALSE(e.refus) << e.refus->second;
   EXPECT_FALSE(e.interrompu);
   const std::string attendu =
       "0 HEAD\r\n1 SOUR ESSAI\r\n1 DATE 15 Dec 2026\r\n2 TIME 12:00\r\n1 FILE " + f.chemin +
@@ -215,8 +243,8 @@ TEST_F(ExportAnonymeTest, AFailureOrAStopLeavesTheFormerFile) {
     e = exporter(f);
   }
   ASSERT_TRUE(e.refus);
-  EXPECT_EQ(e.refus->titre, "Problème d'accès !");
-  EXPECT_EQ(e.refus->texte, "Impossible d'écrire le fichier " + f.chemin + "\n" + std::strerror(EFBIG));
+  EXPECT_EQ(e.refus->first, "Problème d'accès !");
+  EXPECT_EQ(e.refus->second, "Impossible d'écrire le fichier " + f.chemin + "\n" + std::strerror(EFBIG));
   EXPECT_EQ(test::lire(f.chemin), "ancien");
   EXPECT_EQ(std::distance(fs::directory_iterator(dossier_.chemin()), fs::directory_iterator()), 1);
 
@@ -224,7 +252,7 @@ TEST_F(ExportAnonymeTest, AFailureOrAStopLeavesTheFormerFile) {
   sql_->db_close();
   e = exporter(f);
   ASSERT_TRUE(e.refus);
-  EXPECT_EQ(e.refus->titre, "Problème d'accès !");
+  EXPECT_EQ(e.refus->first, "Problème d'accès !");
   EXPECT_EQ(test::lire(f.chemin), "ancien");
 }
 
@@ -331,9 +359,9 @@ TEST(ExportAnonymeEchantillons, ReimportedTheTreeIsTheSameWithoutItsNames) {
     const Id id_source = magasin.nouveau_jeu();
     (void)test::importer_test(magasin, id_source, source);  // a stop keeps the lines read
     ASSERT_TRUE(sql->db_init(magasin.prm()).ok());
-    const FichierExport f = preparer_fichier_export(dossier.chemin(), "copie");
-    const ExportAnonyme e = exporter_anonyme(*sql, id_source, f, kAujourdhui);
-    ASSERT_FALSE(e.refus) << e.refus->texte;
+    const FichierPrepare f = preparer(dossier.chemin(), "copie");
+    const ExportAnonyme e = fin_export(exporter_anonyme(*sql, id_source, f, kAujourdhui));
+    ASSERT_FALSE(e.refus) << e.refus->second;
 
     const Id id_copie = magasin.nouveau_jeu();
     const test::Execution reimport = test::importer_test(magasin, id_copie, f.chemin);
@@ -379,9 +407,9 @@ TEST(MysqlExportAnonyme, TheSameFileAsFromSqlite) {
     ASSERT_TRUE(e.resultat.complet()) << e.console;
     std::unique_ptr<Sql> sql = creer_sql(dialecte);
     ASSERT_TRUE(sql->db_init(magasin.prm()).ok());
-    const FichierExport f = preparer_fichier_export(dossier.chemin(), "copie");
-    const ExportAnonyme fin = exporter_anonyme(*sql, id_db, f, kAujourdhui);
-    ASSERT_FALSE(fin.refus) << fin.refus->texte;
+    const FichierPrepare f = preparer(dossier.chemin(), "copie");
+    const ExportAnonyme fin = fin_export(exporter_anonyme(*sql, id_db, f, kAujourdhui));
+    ASSERT_FALSE(fin.refus) << fin.refus->second;
     fichiers.push_back(test::lire(f.chemin));
     EXPECT_EQ(fin.lignes, fins_de_ligne(fichiers.back()));
     sql->db_close();

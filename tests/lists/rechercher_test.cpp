@@ -16,8 +16,8 @@ using test::ArbreImporte;
 using test::FamilleGeneree;
 using Lignees = std::vector<Lignee>;
 
-ResultatAscendance chercher(ArbreImporte& arbre, Id id, TypeAscendance type, Id anc = 0, int n = 1) {
-  return Rechercher(arbre.sql()).cherche(arbre.id_db(), id, type, anc, n);
+Resultat<ResultatAscendance> chercher(ArbreImporte& arbre, Id id, TypeAscendance type, Id anc = 0, int n = 1) {
+  return Rechercher(arbre.sql(), test::options_enregistrees(arbre.sql())).cherche(arbre.id_db(), id, type, anc, n);
 }
 
 // Person 1 has parents 2 and 3; 2 has parents 4 and 5; 5 has parents 8 and 9.
@@ -40,10 +40,10 @@ TEST(RechercherEloigne, ExemplesTravailles) {
       {&second, 1, {{1, 2}, {1, 3, 6}}},
   };
   for (const Cas& c : cas) {
-    const ResultatAscendance r = chercher(*c.arbre, 1, TypeAscendance::plus_eloigne, 0, c.n);
-    EXPECT_EQ(r.lignes, c.attendu) << "N = " << c.n;
-    EXPECT_FALSE(r.refus);
-    EXPECT_FALSE(r.boucle);
+    const Resultat<ResultatAscendance> r = chercher(*c.arbre, 1, TypeAscendance::plus_eloigne, 0, c.n);
+    EXPECT_EQ(r->lignes, c.attendu) << "N = " << c.n;
+    EXPECT_TRUE(r.ok());
+    EXPECT_TRUE(r->boucle.ok());
   }
 }
 
@@ -102,16 +102,16 @@ std::vector<FamilleGeneree> lignes_de_meme_longueur(int doubles) {
 
 TEST(RechercherEloigne, VingtLignesPasVingtEtUne) {
   ArbreImporte vingt(lignes_de_meme_longueur(4)), vingt_et_une(lignes_de_meme_longueur(5));
-  const ResultatAscendance r20 = chercher(vingt, 1, TypeAscendance::plus_eloigne, 0, 1);
-  EXPECT_EQ(r20.lignes.size(), 20u);
-  EXPECT_FALSE(r20.refus);
-  for (const Lignee& l : r20.lignes) EXPECT_EQ(l.size(), 7u);
+  const Resultat<ResultatAscendance> r20 = chercher(vingt, 1, TypeAscendance::plus_eloigne, 0, 1);
+  EXPECT_EQ(r20->lignes.size(), 20u);
+  EXPECT_TRUE(r20.ok());
+  for (const Lignee& l : r20->lignes) EXPECT_EQ(l.size(), 7u);
 
-  const ResultatAscendance r21 = chercher(vingt_et_une, 1, TypeAscendance::plus_eloigne, 0, 1);
-  EXPECT_TRUE(r21.lignes.empty());
-  ASSERT_TRUE(r21.refus);
-  EXPECT_EQ(r21.refus->titre, "OOooppps !");
-  EXPECT_EQ(r21.refus->texte,
+  const Resultat<ResultatAscendance> r21 = chercher(vingt_et_une, 1, TypeAscendance::plus_eloigne, 0, 1);
+  EXPECT_TRUE(r21->lignes.empty());
+  ASSERT_FALSE(r21.ok());
+  EXPECT_EQ(r21.statut().titre(), "OOooppps !");
+  EXPECT_EQ(r21.message(),
             "Il y aurait 21 fichiers à créer !  Ceci risque de saturer l'ordinateur...\n"
             "Réduisez le nombre de générations les plus nombreuses.");
 }
@@ -135,12 +135,12 @@ TEST(RechercherAgnatique, PeresSeulement) {
     Lignee attendue;
   };
   for (const Cas& c : {Cas{1, {1, 2}}, Cas{2, {2}}, Cas{3, {3}}}) {
-    const ResultatAscendance r = chercher(arbre, c.id, TypeAscendance::agnatique);
-    EXPECT_EQ(r.lignes, Lignees{c.attendue}) << c.id;
+    const Resultat<ResultatAscendance> r = chercher(arbre, c.id, TypeAscendance::agnatique);
+    EXPECT_EQ(r->lignes, Lignees{c.attendue}) << c.id;
   }
-  const ResultatAscendance r = chercher(arbre, 1, TypeAscendance::agnatique);
-  EXPECT_EQ(r.titre, "Ascendance de Prenom1 Nom1");
-  EXPECT_EQ(r.sous_titres, std::vector<std::string>{"Ascendance agnatique."});
+  const Resultat<ResultatAscendance> r = chercher(arbre, 1, TypeAscendance::agnatique);
+  EXPECT_EQ(r->titre, "Ascendance de Prenom1 Nom1");
+  EXPECT_EQ(r->sous_titres, std::vector<std::string>{"Ascendance agnatique."});
 }
 
 TEST(RechercherAncetre, PremiereLigneTrouvee) {
@@ -168,20 +168,20 @@ TEST(RechercherAncetre, PremiereLigneTrouvee) {
       {"a person without parents finds nothing", 9, 8, {}},
   };
   for (const Cas& c : cas) {
-    const ResultatAscendance r = chercher(arbre, c.ref, TypeAscendance::ancetre, c.anc);
-    EXPECT_EQ(r.lignes, Lignees{c.attendue}) << c.quoi;
+    const Resultat<ResultatAscendance> r = chercher(arbre, c.ref, TypeAscendance::ancetre, c.anc);
+    EXPECT_EQ(r->lignes, Lignees{c.attendue}) << c.quoi;
   }
-  const ResultatAscendance r = chercher(arbre, 1, TypeAscendance::ancetre, 8);
-  EXPECT_EQ(r.sous_titres,
+  const Resultat<ResultatAscendance> r = chercher(arbre, 1, TypeAscendance::ancetre, 8);
+  EXPECT_EQ(r->sous_titres,
             std::vector<std::string>{"Ascendance en ligne directe vers Prenom8 Nom8 (#8)."});
 }
 
 TEST(RechercherAncetre, SousTitreAvecLesOptionsEnregistrees) {
   ArbreImporte arbre(std::vector<FamilleGeneree>{{2, 3, {1}}});
   ASSERT_TRUE(arbre.sql().trace_sauver("mef_info", "np,maj").ok());
-  const ResultatAscendance r = chercher(arbre, 1, TypeAscendance::ancetre, 3);
-  EXPECT_EQ(r.titre, "Ascendance de Prenom1 Nom1");
-  EXPECT_EQ(r.sous_titres,
+  const Resultat<ResultatAscendance> r = chercher(arbre, 1, TypeAscendance::ancetre, 3);
+  EXPECT_EQ(r->titre, "Ascendance de Prenom1 Nom1");
+  EXPECT_EQ(r->sous_titres,
             std::vector<std::string>{"Ascendance en ligne directe vers NOM3, Prenom3."});
 }
 
@@ -190,42 +190,42 @@ TEST(RechercherBoucle, UneBoucleSeTermineAvecSonMessage) {
   ArbreImporte arbre({{2, std::nullopt, {1}}, {3, std::nullopt, {2}}, {1, 4, {3}}});
   for (TypeAscendance type :
        {TypeAscendance::agnatique, TypeAscendance::plus_eloigne, TypeAscendance::ancetre}) {
-    const ResultatAscendance r = chercher(arbre, 1, type, 99);
-    ASSERT_TRUE(r.boucle) << static_cast<int>(type);
-    EXPECT_EQ(r.boucle->titre, "Boucle dans l'ascendance");
-    EXPECT_NE(r.boucle->texte.find("Prenom1 Nom1 (#1)"), std::string::npos) << r.boucle->texte;
+    const Resultat<ResultatAscendance> r = chercher(arbre, 1, type, 99);
+    ASSERT_FALSE(r->boucle.ok()) << static_cast<int>(type);
+    EXPECT_EQ(r->boucle.titre(), "Boucle dans l'ascendance");
+    EXPECT_NE(r->boucle.message().find("Prenom1 Nom1 (#1)"), std::string::npos) << r->boucle.message();
   }
-  EXPECT_EQ(chercher(arbre, 1, TypeAscendance::agnatique).lignes, (Lignees{{1, 2, 3}}));
-  EXPECT_EQ(chercher(arbre, 1, TypeAscendance::plus_eloigne).lignes, (Lignees{{1, 2, 3, 4}}));
-  EXPECT_EQ(chercher(arbre, 1, TypeAscendance::ancetre, 4).lignes, (Lignees{{1, 2, 3, 4}}));
+  EXPECT_EQ(chercher(arbre, 1, TypeAscendance::agnatique)->lignes, (Lignees{{1, 2, 3}}));
+  EXPECT_EQ(chercher(arbre, 1, TypeAscendance::plus_eloigne)->lignes, (Lignees{{1, 2, 3, 4}}));
+  EXPECT_EQ(chercher(arbre, 1, TypeAscendance::ancetre, 4)->lignes, (Lignees{{1, 2, 3, 4}}));
 }
 
 TEST(RechercherEffondree, QuaranteGenerations) {
   ArbreImporte arbre(test::ascendance_effondree(40));
   // Linear: each person explored once.
-  EXPECT_EQ(chercher(arbre, 1, TypeAscendance::ancetre, 81).lignes.front().size(), 41u);
-  EXPECT_TRUE(chercher(arbre, 1, TypeAscendance::ancetre, 82).lignes.front().empty());
-  EXPECT_EQ(chercher(arbre, 1, TypeAscendance::agnatique).lignes.front().size(), 41u);
+  EXPECT_EQ(chercher(arbre, 1, TypeAscendance::ancetre, 81)->lignes.front().size(), 41u);
+  EXPECT_TRUE(chercher(arbre, 1, TypeAscendance::ancetre, 82)->lignes.front().empty());
+  EXPECT_EQ(chercher(arbre, 1, TypeAscendance::agnatique)->lignes.front().size(), 41u);
   // 2^40 lines: the search stops at its budget with its message.
-  const ResultatAscendance r = chercher(arbre, 1, TypeAscendance::plus_eloigne, 0, 1);
-  EXPECT_TRUE(r.lignes.empty());
-  ASSERT_TRUE(r.refus);
-  EXPECT_NE(r.refus->texte.find("trop ramifiée"), std::string::npos);
+  const Resultat<ResultatAscendance> r = chercher(arbre, 1, TypeAscendance::plus_eloigne, 0, 1);
+  EXPECT_TRUE(r->lignes.empty());
+  ASSERT_FALSE(r.ok());
+  EXPECT_NE(r.message().find("trop ramifiée"), std::string::npos);
   // Ten generations: 1024 lines of one length, 512 after the couples.
   ArbreImporte dix(test::ascendance_effondree(10));
-  const ResultatAscendance r10 = chercher(dix, 1, TypeAscendance::plus_eloigne, 0, 1);
-  ASSERT_TRUE(r10.refus);
-  EXPECT_NE(r10.refus->texte.find("Il y aurait 512 fichiers"), std::string::npos);
+  const Resultat<ResultatAscendance> r10 = chercher(dix, 1, TypeAscendance::plus_eloigne, 0, 1);
+  ASSERT_FALSE(r10.ok());
+  EXPECT_NE(r10.message().find("Il y aurait 512 fichiers"), std::string::npos);
 }
 
 TEST(Rechercher, ArretDemande) {
   ArbreImporte arbre(test::ascendance_effondree(40));
   std::stop_source arret;
   arret.request_stop();
-  const ResultatAscendance r =
-      Rechercher(arbre.sql()).cherche(arbre.id_db(), 1, TypeAscendance::plus_eloigne, 0, 1, arret.get_token());
-  EXPECT_TRUE(r.interrompue);
-  EXPECT_TRUE(r.lignes.empty());
+  const Resultat<ResultatAscendance> r =
+      Rechercher(arbre.sql(), test::options_enregistrees(arbre.sql())).cherche(arbre.id_db(), 1, TypeAscendance::plus_eloigne, 0, 1, arret.get_token());
+  EXPECT_EQ(r.code(), Code::Interrompu);
+  EXPECT_TRUE(r->lignes.empty());
 }
 
 }  // namespace
