@@ -62,14 +62,15 @@ VerifConfig verifier_config(const IniFile& ini, std::ostream& console) {
     return v;
   }
   std::string type = valeur_ou_vide(ini, "Database", "type");
-  if (type == "Sqlite") {
+  if (type == kTypeSqlite) {
     v.dialecte = Dialecte::Sqlite;
-  } else if (type == "mySql") {
+  } else if (type == kTypeMysql) {
     v.dialecte = Dialecte::MySql;
   } else {
     v.etat = VerifConfig::Etat::TypeInconnu;
     console << "\nLe type de base de données '" << type << "' n'est pas pris en charge !\n"
-            << "Liste des types de base de données actuellement pris en charge : mySql Sqlite\n";
+            << "Liste des types de base de données actuellement pris en charge : " << kTypeMysql << " "
+            << kTypeSqlite << "\n";
     console.flush();
   }
   return v;
@@ -105,12 +106,12 @@ ParamsConnexion params_connexion(const IniFile& ini, Dialecte dialecte) {
   ParamsConnexion p;
   p.dialecte = dialecte;
   if (dialecte == Dialecte::Sqlite) {
-    p.dbfile = valeur_ou_vide(ini, "Sqlite", "dbfile");
+    p.dbfile = valeur_ou_vide(ini, kTypeSqlite, "dbfile");
   } else {
-    p.host = valeur_ou_vide(ini, "mySql", "host");
-    p.database = valeur_ou_vide(ini, "mySql", "database");
-    p.user = valeur_ou_vide(ini, "mySql", "user");
-    p.password = valeur_ou_vide(ini, "mySql", "password");
+    p.host = valeur_ou_vide(ini, kTypeMysql, "host");
+    p.database = valeur_ou_vide(ini, kTypeMysql, "database");
+    p.user = valeur_ou_vide(ini, kTypeMysql, "user");
+    p.password = valeur_ou_vide(ini, kTypeMysql, "password");
   }
   return p;
 }

@@ -21,6 +21,11 @@ std::string dossier_personnel();
 std::string dossier_config();
 std::string chemin_config();
 
+// The configuration's names of the two stores: the values of Database/type,
+// which are also the sections that hold their connection parameters.
+inline constexpr const char* kTypeSqlite = "Sqlite";
+inline constexpr const char* kTypeMysql = "mySql";
+
 // The configuration check of start-up.
 struct VerifConfig {
   enum class Etat { Ok, SansDatabase, TypeInconnu };

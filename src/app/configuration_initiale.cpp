@@ -8,11 +8,11 @@ namespace arbrix {
 IniFile configuration_initiale(const ChoixInstallation& choix) {
   IniFile ini;
   ini.fixer("Database", "type", choix.type_db);
-  ini.fixer("Sqlite", "dbfile", choix.sqlite_path + "genealogie.db");
-  ini.fixer("mySql", "host", choix.host);
-  ini.fixer("mySql", "database", choix.database);
-  ini.fixer("mySql", "user", choix.user);
-  ini.fixer("mySql", "password", choix.password);
+  ini.fixer(kTypeSqlite, "dbfile", choix.sqlite_path + "genealogie.db");
+  ini.fixer(kTypeMysql, "host", choix.host);
+  ini.fixer(kTypeMysql, "database", choix.database);
+  ini.fixer(kTypeMysql, "user", choix.user);
+  ini.fixer(kTypeMysql, "password", choix.password);
   ini.fixer("pdf", "path", choix.pdf_path);
   return ini;
 }
@@ -25,28 +25,35 @@ std::string avec_separateur(std::string dossier) {
   return dossier;
 }
 
+namespace {
+
+// The failure of cree_rep, of its kind and number, told by `texte` followed
+// by the path up to the level that failed.
+Statut refus_dossier(const Resultat<std::string>& rep, std::string texte) {
+  return Statut::echec(rep.code(), std::move(texte) + rep.message()).avec_numero(rep.statut().numero());
+}
+
+}  // namespace
+
 Resultat<std::string> creer_dossier_config(const std::string& dossier) {
-  const ResultatRep rep = cree_rep(dossier);
-  if (rep.statut == 1) return rep.chemin;
-  return Statut::fichier("Impossible de poursuivre...\nIl y a un problème de droit d'accès ou de validité d'un "
-         "sous-répertoire...\nVérifiez le nom ou les autorisations du répertoire " +
-                       rep.chemin);
+  Resultat<std::string> rep = cree_rep(dossier);
+  if (rep.ok()) return rep;
+  return refus_dossier(rep, "Impossible de poursuivre...\nIl y a un problème de droit d'accès ou de validité d'un "
+         "sous-répertoire...\nVérifiez le nom ou les autorisations du répertoire ");
 }
 
 Statut creer_dossier_sqlite(const std::string& dossier) {
-  const ResultatRep rep = cree_rep(dossier);
-  if (rep.statut == 1) return {};
-  return Statut::fichier("Soucis avec le répertoire destiné à la base de données !\n\n"
-                       "Vérifiez les droits d'accès ou le nom de ce répertoire : " +
-                       rep.chemin);
+  const Resultat<std::string> rep = cree_rep(dossier);
+  if (rep.ok()) return {};
+  return refus_dossier(rep, "Soucis avec le répertoire destiné à la base de données !\n\n"
+                       "Vérifiez les droits d'accès ou le nom de ce répertoire : ");
 }
 
 Statut creer_dossier_pdf(const std::string& dossier) {
-  const ResultatRep rep = cree_rep(dossier);
-  if (rep.statut == 1) return {};
-  return Statut::fichier("Problème pour le répertoire destiné aux fichiers pdf !\n"
-                       "Vérifiez la validité ou les droits d'accès du répertoire " +
-                       rep.chemin);
+  const Resultat<std::string> rep = cree_rep(dossier);
+  if (rep.ok()) return {};
+  return refus_dossier(rep, "Problème pour le répertoire destiné aux fichiers pdf !\n"
+                       "Vérifiez la validité ou les droits d'accès du répertoire ");
 }
 
 Statut verifier_parametres_mysql(const std::string& host, const std::string& database,

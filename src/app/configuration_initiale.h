@@ -10,7 +10,7 @@ namespace arbrix {
 
 // What the set-up wizard (or `arbrix-cli init`) has gathered.
 struct ChoixInstallation {
-  std::string type_db;      // "Sqlite" or "mySql"
+  std::string type_db;      // kTypeSqlite or kTypeMysql (app/config.h)
   std::string sqlite_path;  // folder of the SQLite file, ending with "/" or "\"; empty for MySQL
   std::string host, database, user, password;
   std::string pdf_path;     // folder of the PDF lists, ending with "/" or "\"

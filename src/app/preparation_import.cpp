@@ -66,15 +66,26 @@ Statut retenir_dossier(Sql& connexion, std::string_view chemin_fichier) {
 
 std::string horodatage_local() { return heure_locale_formatee("%Y-%m-%d %H:%M:%S"); }
 
+namespace {
+
+// kMsgJeuNonCree, with the error number of the store's failure when there
+// was one.
+Statut jeu_non_cree(const Statut& echec) {
+  return Statut::base(std::string(kMsgJeuNonCree)).avec_numero(echec.numero());
+}
+
+}  // namespace
+
 Resultat<Id> creer_jeu_import(Sql& connexion, const std::string& description, bool rendre_active) {
-  const Statut refus = Statut::base(std::string(kMsgJeuNonCree));
   const bool premier = connexion.infos_bdd()->nbr == 0;
   const Resultat<Id> id = connexion.nouvel_id_bdd();
-  if (!id.ok() || *id <= 0) return {refus, 0};
+  if (!id.ok() || *id <= 0) return jeu_non_cree(id.statut());
   // The row is written inactive, then activated once the store has it, so
   // that a refused row (a description too long for MySQL) never becomes the
   // active dataset nor receives an import.
-  if (!connexion.sauver_new_db(*id, description, horodatage_local(), false).ok()) return {refus, 0};
+  if (Statut ecrit = connexion.sauver_new_db(*id, description, horodatage_local(), false); !ecrit.ok()) {
+    return jeu_non_cree(ecrit);
+  }
   // Until the import records how it ended, the dataset reads as unfinished.
   (void)connexion.noter_etat_bdd(*id, {EtatJeu::Issue::EnCours, 0, "", ""});
   if (premier || rendre_active) {

@@ -27,6 +27,11 @@ int refuser(std::string_view message) {
   return kSaisieInvalide;
 }
 
+int echouer(const Statut& statut) {
+  if (!statut.message().empty()) std::cerr << statut.message() << "\n";
+  return statut_de_sortie(statut.code());
+}
+
 std::optional<std::vector<std::string>> Arguments::prendre(std::string_view option, int n) {
   auto pos = std::find(args_.begin(), args_.end(), option);
   if (pos == args_.end()) return std::nullopt;

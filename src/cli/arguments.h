@@ -24,6 +24,11 @@ int statut_de_sortie(Code code);
 // Writes `message` on standard error; gives kSaisieInvalide.
 int refuser(std::string_view message);
 
+// Writes the failure's message on standard error, when it has one (a store's
+// failure is on the console already: its outcome may carry none); gives
+// statut_de_sortie of its kind.
+int echouer(const Statut& statut);
+
 // The arguments of one command, read left to right: options take the number
 // of values they are declared with, everything else is positional.
 class Arguments {

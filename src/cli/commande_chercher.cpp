@@ -18,15 +18,15 @@ void ligne_detail(std::string_view etiquette, const std::string& valeur) {
 }
 
 int afficher_details(const std::string& saisi) {
-  Session session;
-  Id id_db = 0;
-  if (int statut = ouvrir_jeu_actif(session, id_db)) return statut;
-  const Resultat<IdOpt> id_pers = numero_saisi(*session.connexion, id_db, saisi);
-  if (!id_pers.ok()) return kBaseInaccessible;
+  const Resultat<SessionJeu> ouvert = ouvrir_jeu_actif();
+  if (!ouvert.ok()) return echouer(ouvert.statut());
+  Sql& connexion = *ouvert->session.connexion;
+  const Resultat<IdOpt> id_pers = numero_saisi(connexion, ouvert->id_db, saisi);
+  if (!id_pers.ok()) return statut_de_sortie(id_pers.code());
   if (!*id_pers) return refuser(msg_numero_inconnu(saisi));
   const Resultat<std::optional<DetailsPersonne>> details =
-      details_personne(*session.connexion, id_db, **id_pers);
-  if (!details.ok()) return kBaseInaccessible;
+      details_personne(connexion, ouvert->id_db, **id_pers);
+  if (!details.ok()) return statut_de_sortie(details.code());
   if (!*details) return refuser(msg_numero_inconnu(saisi));
   const DetailsPersonne& d = **details;
   ligne_detail("N°", d.num);
@@ -47,18 +47,18 @@ int afficher_details(const std::string& saisi) {
 int lire_critere(const std::optional<std::string>& texte, std::optional<CritereDate>& critere) {
   if (!texte) return 0;
   Resultat<CritereDate> lu = CritereDate::lire(*texte);
-  if (!lu.ok()) return refuser(lu.message());
+  if (!lu.ok()) return echouer(lu.statut());
   critere = *lu;
   return 0;
 }
 
 int afficher_trouvees(const CriteresRecherche& criteres) {
   if (sans_critere(criteres)) return refuser(kMsgCriteresVides);
-  Session session;
-  Id id_db = 0;
-  if (int statut = ouvrir_jeu_actif(session, id_db)) return statut;
-  const Resultat<std::vector<PersonneTrouvee>> trouvees = rechercher_personnes(*session.connexion, id_db, criteres);
-  if (!trouvees.ok()) return kBaseInaccessible;
+  const Resultat<SessionJeu> ouvert = ouvrir_jeu_actif();
+  if (!ouvert.ok()) return echouer(ouvert.statut());
+  const Resultat<std::vector<PersonneTrouvee>> trouvees =
+      rechercher_personnes(*ouvert->session.connexion, ouvert->id_db, criteres);
+  if (!trouvees.ok()) return statut_de_sortie(trouvees.code());
   if (trouvees->empty()) std::cerr << "Aucune personne ne correspond.\n";
   for (const PersonneTrouvee& p : *trouvees) std::cout << ligne_resultat(p) << "\n";
   return kSucces;

@@ -28,7 +28,7 @@ int lire_demande(std::vector<std::string> brut, DemandeImport& demande) {
   if (description) demande.description = *description;
 
   if (!demande.fichier.empty() && !extension_import(demande.fichier)) return refuser(kMsgExtension);
-  if (Statut statut = verifier_import(demande); !statut.ok()) return refuser(statut.message());
+  if (Statut statut = verifier_import(demande); !statut.ok()) return echouer(statut);
   demande.fichier = std::filesystem::absolute(demande.fichier).lexically_normal().string();
   return 0;
 }
@@ -47,16 +47,16 @@ int commande_importer(std::vector<std::string> args) {
   DemandeImport demande;
   if (int statut = lire_demande(std::move(args), demande)) return statut;
 
-  Session session;
-  if (int statut = ouvrir_session(session)) return statut;
-  Sql& connexion = *session.connexion;
+  Resultat<Session> session = ouvrir_session();
+  if (!session.ok()) return echouer(session.statut());
+  Sql& connexion = *session->connexion;
   // A folder that cannot be remembered is said on the console; the import
   // does not need it.
   (void)retenir_dossier(connexion, demande.fichier);
   const Resultat<Id> id_db = creer_jeu_import(connexion, demande.description, demande.rendre_active);
   if (!id_db.ok()) {
     std::cerr << "Impossible de créer le jeu de données.\n";
-    return kBaseInaccessible;
+    return statut_de_sortie(id_db.code());
   }
   connexion.db_close();
 
@@ -64,7 +64,9 @@ int commande_importer(std::vector<std::string> args) {
   SuiviImport suivi;
   suivi.sink = isatty(STDERR_FILENO) != 0 ? &barre : nullptr;
   suivi.question_version = attendre_validation;
-  const ResultatImport resultat = importer(session.demarrage.prm, *id_db, demande.fichier, suivi);
+  const ResultatImport resultat = importer(session->demarrage.prm, *id_db, demande.fichier, suivi);
+  // An import that stopped before the end of its file, whatever stopped it,
+  // is an interrupted import: its dataset is kept, incomplete.
   if (!resultat.complet()) {
     std::cerr << "Importation interrompue à la ligne " << resultat.ligne_arret << " : "
               << resultat.raison() << "\n";

@@ -35,10 +35,10 @@ int lire_choix(Arguments& args, ChoixInstallation& choix) {
     return refuser("Choisissez --sqlite DOSSIER ou --mysql HÔTE BASE UTILISATEUR (arbrix-cli init --help).");
   }
   if (sqlite) {
-    choix.type_db = "Sqlite";
+    choix.type_db = kTypeSqlite;
     choix.sqlite_path = dossier_saisi(*sqlite);
   } else {
-    choix.type_db = "mySql";
+    choix.type_db = kTypeMysql;
     choix.host = (*mysql)[0];
     choix.database = (*mysql)[1];
     choix.user = (*mysql)[2];
@@ -49,23 +49,21 @@ int lire_choix(Arguments& args, ChoixInstallation& choix) {
   return 0;
 }
 
-// Refuses with the failure's message; 0 when `statut` is ok.
-int refuser_si(const Statut& statut) { return statut.ok() ? 0 : refuser(statut.message()); }
+// Tells the failure (echouer) and gives its exit status; 0 when `statut` is ok.
+int echouer_si(const Statut& statut) { return statut.ok() ? 0 : echouer(statut); }
 
 // The wizard's checks of the MySQL parameters, in its order, ending with its
 // test login to the server.
 int verifier_mysql(const ChoixInstallation& choix) {
-  if (int statut = refuser_si(verifier_parametres_mysql(choix.host, choix.database, choix.user))) {
+  if (int statut = echouer_si(verifier_parametres_mysql(choix.host, choix.database, choix.user))) {
     return statut;
   }
-  if (essai_connexion_mysql(choix.host, choix.user, choix.password)) return 0;
-  std::cerr << kMsgMysqlInaccessible << "\n";
-  return kBaseInaccessible;
+  return echouer_si(essai_connexion_mysql(choix.host, choix.user, choix.password));
 }
 
 int preparer_dossier_config(const std::string& chemin) {
   const std::string dossier = std::filesystem::path(chemin).parent_path().string();
-  return refuser_si(creer_dossier_config(dossier.empty() ? "." : dossier).statut());
+  return echouer_si(creer_dossier_config(dossier.empty() ? "." : dossier).statut());
 }
 
 // init --sqlite DOSSIER | --mysql HÔTE BASE UTILISATEUR, [--pdf DOSSIER]
@@ -83,16 +81,16 @@ int commande_init(std::vector<std::string> brut) {
   ChoixInstallation choix;
   if (int statut = lire_choix(args, choix)) return statut;
   if (int statut = preparer_dossier_config(chemin)) return statut;
-  if (int statut = choix.type_db == "Sqlite" ? refuser_si(creer_dossier_sqlite(choix.sqlite_path))
+  if (int statut = choix.type_db == kTypeSqlite ? echouer_si(creer_dossier_sqlite(choix.sqlite_path))
                                               : verifier_mysql(choix)) {
     return statut;
   }
-  if (int statut = refuser_si(creer_dossier_pdf(choix.pdf_path))) return statut;
-  if (int statut = refuser_si(configuration_initiale(choix).ecrire(chemin))) return statut;
+  if (int statut = echouer_si(creer_dossier_pdf(choix.pdf_path))) return statut;
+  if (int statut = echouer_si(configuration_initiale(choix).ecrire(chemin))) return statut;
   std::cout << "L'initialisation de Arbrix est à présent terminée.\n";
 
-  Session session;
-  return ouvrir_session(session);
+  const Resultat<Session> session = ouvrir_session();
+  return session.ok() ? kSucces : echouer(session.statut());
 }
 
 }  // namespace

@@ -14,18 +14,18 @@ int commande_jeux(std::vector<std::string> brut) {
   if (!args.positionnels().empty() || !args.erreur().empty()) {
     return refuser(args.erreur().empty() ? "Argument inattendu (arbrix-cli jeux --help)." : args.erreur());
   }
-  Session session;
-  if (int statut = ouvrir_session(session)) return statut;
-  Sql& connexion = *session.connexion;
+  const Resultat<Session> session = ouvrir_session();
+  if (!session.ok()) return echouer(session.statut());
+  Sql& connexion = *session->connexion;
 
   const Id active = connexion.infos_bdd()->id_encours;
   const Resultat<std::vector<JeuDonnees>> jeux = connexion.liste_bdd();
-  if (!jeux.ok()) return kBaseInaccessible;
+  if (!jeux.ok()) return statut_de_sortie(jeux.code());
   if (jeux->empty()) std::cout << "Aucun jeu de données.\n";
   for (const JeuDonnees& jeu : *jeux) {
     std::cout << (jeu.id_db == active ? "* " : "  ") << jeu.id_db << "\t" << jeu.description << "\t"
               << jeu.date << "\t" << *connexion.nbr_ind(jeu.id_db) << " individus\t"
-              << *connexion.nbr_uni(jeu.id_db) << " liens individu-union";
+              << *connexion.nbr_liens_personne_union(jeu.id_db) << " liens individu-union";
     if (const std::string etat = decrire_etat(jeu.etat); !etat.empty()) std::cout << "\t" << etat;
     std::cout << "\n";
   }

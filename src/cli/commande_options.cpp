@@ -15,13 +15,15 @@ constexpr std::size_t kLongueurMax = 30;
 
 int afficher_options(Sql& connexion) {
   const Resultat<std::string> options = connexion.mef_info();
-  if (!options.ok()) return kBaseInaccessible;
+  if (!options.ok()) return statut_de_sortie(options.code());
   std::cout << *options << "\n";
   return kSucces;
 }
 
 int enregistrer_options(Sql& connexion, const std::string& options) {
-  if (!connexion.trace_sauver("mef_info", options).ok()) return kBaseInaccessible;
+  if (Statut ecrit = connexion.trace_sauver("mef_info", options); !ecrit.ok()) {
+    return statut_de_sortie(ecrit.code());
+  }
   const PersonneExemple p;
   std::cout << "Options d'affichage enregistrées. Exemple : "
             << MiseEnFormePersonne(options).resume(p.id, p.prenom, p.patronyme, p.naissance, p.deces)
@@ -39,9 +41,9 @@ int commande_options(std::vector<std::string> brut) {
     return refuser("La chaîne d'options a plus de " + std::to_string(kLongueurMax) + " caractères.");
   }
 
-  Session session;
-  if (int statut = ouvrir_session(session)) return statut;
-  Sql& connexion = *session.connexion;
+  const Resultat<Session> session = ouvrir_session();
+  if (!session.ok()) return echouer(session.statut());
+  Sql& connexion = *session->connexion;
   return restants.empty() ? afficher_options(connexion) : enregistrer_options(connexion, restants[0]);
 }
 

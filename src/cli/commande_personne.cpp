@@ -21,12 +21,11 @@ int commande_personne(std::vector<std::string> brut) {
   const std::optional<Id> id_pers = entier_decimal(restants[0]);
   if (!id_pers) return refuser(msg_numero_inconnu(restants[0]));
 
-  Session session;
-  Id id_db = 0;
-  if (int statut = ouvrir_jeu_actif(session, id_db)) return statut;
-  Sql& connexion = *session.connexion;
-  const Resultat<std::optional<InfoPers>> personne = connexion.info_pers(id_db, *id_pers);
-  if (!personne.ok()) return kBaseInaccessible;
+  const Resultat<SessionJeu> ouvert = ouvrir_jeu_actif();
+  if (!ouvert.ok()) return echouer(ouvert.statut());
+  Sql& connexion = *ouvert->session.connexion;
+  const Resultat<std::optional<InfoPers>> personne = connexion.info_pers(ouvert->id_db, *id_pers);
+  if (!personne.ok()) return statut_de_sortie(personne.code());
   if (!*personne) return refuser(msg_numero_inconnu(restants[0]));
   // An empty string stands for the stored one, as in the windows.
   const OptionsAffichage enregistrees = lire_options_affichage(connexion.mef_info().valeur());

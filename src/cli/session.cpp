@@ -6,37 +6,51 @@
 
 namespace arbrix::cli {
 
-int ouvrir_session(Session& session) {
-  session.demarrage = demarrer(std::cout);
-  switch (session.demarrage.etat) {
+namespace {
+
+// The configuration's failure, or success when start-up may go on.
+Statut configuration(const Demarrage& demarrage) {
+  switch (demarrage.etat) {
     case Demarrage::Etat::SansDatabase:
-      std::cerr << session.demarrage.titre << "\n" << session.demarrage.texte << "\n"
-                << "(arbrix-cli init --help)\n";
-      return kSaisieInvalide;
+      return Statut::saisie(demarrage.titre + "\n" + demarrage.texte + "\n(arbrix-cli init --help)");
     case Demarrage::Etat::TypeInconnu:
-      return kSaisieInvalide;
+      return Statut::saisie({});
     case Demarrage::Etat::Ok:
       break;
   }
+  return {};
+}
+
+}  // namespace
+
+Resultat<Session> ouvrir_session() {
+  Session session;
+  session.demarrage = demarrer(std::cout);
+  if (Statut config = configuration(session.demarrage); !config.ok()) return config;
   if (!session.demarrage.ecriture_version.ok()) {
     std::cerr << session.demarrage.ecriture_version.message() << "\n";
   }
   Resultat<std::unique_ptr<Sql>> ouverture = ouvrir_magasin(session.demarrage.prm, std::cerr);
-  if (!ouverture.ok()) {
-    std::cerr << ouverture.message() << "\n";
-    return kBaseInaccessible;
-  }
+  if (!ouverture.ok()) return ouverture.statut();
   session.connexion = std::move(*ouverture);
   mettre_a_jour_0914(session.demarrage, *session.connexion, std::cerr);
-  return kSucces;
+  return session;
+}
+
+Resultat<SessionJeu> ouvrir_jeu_actif() {
+  Resultat<Session> session = ouvrir_session();
+  if (!session.ok()) return session.statut();
+  const Resultat<InfosBdd> infos = session->connexion->infos_bdd();
+  if (!infos.ok()) return Statut::echec(infos.code(), {}).avec_numero(infos.statut().numero());
+  if (infos->id_encours == 0) return Statut::saisie(kMsgAucunJeuActif);
+  return SessionJeu{std::move(*session), infos->id_encours};
 }
 
 int ouvrir_jeu_actif(Session& session, Id& id_db) {
-  if (int statut = ouvrir_session(session)) return statut;
-  const Resultat<InfosBdd> infos = session.connexion->infos_bdd();
-  if (!infos.ok()) return kBaseInaccessible;
-  if (infos->id_encours == 0) return refuser(kMsgAucunJeuActif);
-  id_db = infos->id_encours;
+  Resultat<SessionJeu> ouvert = ouvrir_jeu_actif();
+  if (!ouvert.ok()) return echouer(ouvert.statut());
+  session = std::move(ouvert->session);
+  id_db = ouvert->id_db;
   return kSucces;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/demarrage.h"
 #include "storage/sql.h"
+#include "util/statut.h"
 
 namespace arbrix::cli {
 
@@ -17,20 +18,33 @@ struct Session {
 };
 
 // The start-up of the desktop program without windows: configuration present
-// and checked (its messages on standard error, or the two console lines of an
-// unsupported type on standard output), version, connection, store update.
-// Returns 0 when `session` is ready, otherwise the exit status
-// (kSaisieInvalide for the configuration, kBaseInaccessible for the store).
-int ouvrir_session(Session& session);
+// and checked, version, connection, store update. Fails with kind Saisie for
+// the configuration (a missing section Database: its box's title and text
+// and the pointer to `init --help` as the message; an unsupported type: no
+// message, its two console lines being on standard output already), Base for
+// the store (its message). A version that could not be written is told on
+// standard error and does not stop it.
+Resultat<Session> ouvrir_session();
 
 // The message of a command that reads persons when no dataset is active.
 inline constexpr const char* kMsgAucunJeuActif =
     "Aucun jeu de données actif : importez d'abord un fichier GEDCOM (arbrix-cli importer --help).";
 
+// A session and the dataset the commands that read persons work on.
+struct SessionJeu {
+  Session session;
+  Id id_db = 0;
+};
+
 // ouvrir_session, then the active dataset, for the commands that read
-// persons: sets `id_db` and gives 0. Without an active dataset, says so on
-// standard error and gives kSaisieInvalide; a store failure (on the console)
-// gives kBaseInaccessible.
+// persons. Without an active dataset, fails with kMsgAucunJeuActif (Saisie);
+// a store failure (on the console already) fails with kind Base and no
+// message.
+Resultat<SessionJeu> ouvrir_jeu_actif();
+
+// ouvrir_jeu_actif for the commands that take the session and the dataset
+// apart: sets them and gives 0, or tells the failure (echouer) and gives its
+// exit status.
 int ouvrir_jeu_actif(Session& session, Id& id_db);
 
 }  // namespace arbrix::cli

@@ -60,16 +60,8 @@ std::string DatMef::mef(std::string_view date, std::string_view opt, const Liste
   return "àProgrammer";
 }
 
-std::string DatMef::mef(long long date, std::string_view opt, const ListeMois& liste_m) {
-  return mef(std::string_view(std::to_string(date)), opt, liste_m);
-}
-
 std::string DatMef::mef(std::string_view date, int opt, const ListeMois& liste_m) {
   return mef(date, std::string_view(std::to_string(opt)), liste_m);
-}
-
-std::string DatMef::mef(long long date, int opt, const ListeMois& liste_m) {
-  return mef(std::string_view(std::to_string(date)), std::string_view(std::to_string(opt)), liste_m);
 }
 
 }  // namespace arbrix

@@ -23,11 +23,9 @@ class DatMef {
   // `liste_m` has no label for is written as its number.
   static std::string mef(std::string_view date = "", std::string_view opt = "0",
                          const ListeMois& liste_m = {});
-  // The same for a date and a format given as whole numbers (their decimal
-  // text).
-  static std::string mef(long long date, std::string_view opt = "0", const ListeMois& liste_m = {});
+  // The same for a format given as a whole number (its decimal text), as the
+  // display options keep it.
   static std::string mef(std::string_view date, int opt, const ListeMois& liste_m = {});
-  static std::string mef(long long date, int opt, const ListeMois& liste_m = {});
 };
 
 }  // namespace arbrix

@@ -235,7 +235,7 @@ void Arbrix::maj_accueil() {
     w_.bt_renom->setEnabled(true);
     date = q(infos.date);
     nbr_ind = QString::number(*connect_->nbr_ind(id_db_));
-    nbr_uni = QString::number(*connect_->nbr_uni(id_db_));
+    nbr_uni = QString::number(*connect_->nbr_liens_personne_union(id_db_));
   }
   w_.combobox1->clear();
   for (size_t i = 0; i < infos.liste.size(); ++i) {

@@ -57,8 +57,6 @@ class Arbrix : public QObject {
   Sql* connexion();
   // Shows the window and runs its event loop until menu_quitter.
   void run();
-  // Whether an import is still running.
-  bool import_en_cours() const { return tache_.en_cours(); }
 
   QMainWindow* fenetre() const;
   Form& form() { return form_; }

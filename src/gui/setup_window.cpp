@@ -27,7 +27,7 @@ constexpr const char* kCadres[] = {"frame_intro", "frame_choix_db", "frame_sqlit
 bool essai_avec_curseur_attente(const std::string& host, const std::string& user,
                                 const std::string& password) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = essai_connexion_mysql(host, user, password);
+  const bool ok = essai_connexion_mysql(host, user, password).ok();
   QApplication::restoreOverrideCursor();
   return ok;
 }

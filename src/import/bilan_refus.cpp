@@ -1,13 +1,15 @@
 #include "import/bilan_refus.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
-
-#include "storage/etat_jeu.h"
 
 namespace arbrix {
 
 namespace {
+
+// How the text of what the store refused begins.
+constexpr std::string_view kDebutRefus = "la base de données a refusé ";
 
 std::string partie(long nombre, const char* quoi, long lus) {
   std::string texte = std::to_string(nombre) + " " + quoi;
@@ -44,7 +46,7 @@ RefusImport bilan_refus(Sql& sql, Id id_db, const LusImport& lus) {
     return std::max(deja, lus_table - *gardes);
   };
   refus.individus = manquants(sql.nbr_ind(id_db), lus.individus, refus.individus);
-  refus.unions = manquants(sql.nbr_unions(id_db), lus.unions, refus.unions);
+  refus.unions = manquants(sql.nbr_unions_stockees(id_db), lus.unions, refus.unions);
   refus.lignes = manquants(sql.nbr_lignes_gedcom(id_db), lus.lignes, refus.lignes);
   return refus;
 }

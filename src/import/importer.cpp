@@ -34,11 +34,9 @@ constexpr size_t kLignesControleCitees = 10;
 // second, and a large file is not slowed down by tens of thousands of commits.
 constexpr auto kIntervalleValidation = std::chrono::milliseconds(100);
 
-// Why an import ends before the end of its file.
-struct Arret {
-  std::string raison;
-  bool demande = false;  // a stop the user asked for
-};
+// Why an import ends before the end of its file: the failure that stopped
+// it, Interrompu for a stop the user asked for.
+using Arret = Statut;
 
 std::string duree_hms(std::chrono::steady_clock::duration duree) {
   const long secondes = static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(duree).count());
@@ -150,7 +148,7 @@ std::optional<Arret> Importation::ligne_trop_longue(long num_l, size_t octets) {
                              " octets, au-delà de la limite de 1 Mio d'une ligne GEDCOM";
   *gedcom_.console << "\n\nATTENTION : importation arrêtée à la ligne " << num_l << " : " << raison
                    << ".\n\n";
-  return Arret{raison};
+  return Statut::saisie(raison);
 }
 
 void Importation::stocker(long num_l, std::string_view octets) {
@@ -171,7 +169,7 @@ std::optional<Arret> Importation::signaler_progression(long num_l) {
   if (suivi_.arret.stop_requested()) {
     *gedcom_.console << "\n\nATTENTION : importation arrêtée à la ligne " << num_l
                      << " à la demande de l'utilisateur.\n\n";
-    return Arret{kRaisonArretDemande, true};
+    return Statut::interrompu(kRaisonArretDemande);
   }
   const auto maintenant = std::chrono::steady_clock::now();
   if (maintenant - derniere_validation_ >= kIntervalleValidation) {
@@ -195,7 +193,7 @@ std::optional<Arret> Importation::niveau_0(std::string_view texte) {
 std::optional<Arret> Importation::pas_un_enregistrement(std::string_view quoi) {
   const std::string affiche = texte_affichable(quoi);
   *gedcom_.console << "\n\nATTENTION : tag GEDCOM non pris en charge ! --> " << affiche << "\n\n";
-  return Arret{"tag GEDCOM non pris en charge ! --> " + affiche};
+  return Statut::saisie("tag GEDCOM non pris en charge ! --> " + affiche);
 }
 
 void Importation::clore_bloc() {
@@ -296,8 +294,8 @@ void Importation::signaler_controles() const {
 
 // How the dataset ends up: what is recorded beside it and returned.
 EtatJeu etat_final(const std::optional<Arret>& stop, long ligne, const std::string& refus) {
-  if (stop && stop->demande) return {EtatJeu::Issue::Interrompu, ligne, "", refus};
-  if (stop) return {EtatJeu::Issue::Arrete, ligne, stop->raison, refus};
+  if (stop && stop->est(Code::Interrompu)) return {EtatJeu::Issue::Interrompu, ligne, "", refus};
+  if (stop) return {EtatJeu::Issue::Arrete, ligne, stop->message(), refus};
   if (!refus.empty()) return {EtatJeu::Issue::Incomplet, 0, refus, ""};
   return {EtatJeu::Issue::Complet, 0, "", ""};
 }
@@ -305,13 +303,12 @@ EtatJeu etat_final(const std::optional<Arret>& stop, long ligne, const std::stri
 ResultatImport arret(ProgressSink* sink, long ligne, const Arret& cause,
                      const RefusImport& refus = {}, const std::string& texte_refus = "") {
   ResultatImport resultat;
-  resultat.statut = cause.demande ? Statut::interrompu(cause.raison) : Statut::saisie(cause.raison);
-  resultat.annule = cause.demande;
+  resultat.statut = cause;
   resultat.ligne_arret = ligne;
   resultat.refus = refus;
   resultat.etat = etat_final(cause, ligne, texte_refus);
   std::string fin =
-      "Importation interrompue à la ligne " + std::to_string(ligne) + " : " + cause.raison;
+      "Importation interrompue à la ligne " + std::to_string(ligne) + " : " + cause.message();
   if (!texte_refus.empty()) fin += " ; de plus, " + texte_refus + ".";
   envoyer(sink, TicketPurpose::IMPORT_FINISHED, fin);
   return resultat;
@@ -331,13 +328,13 @@ ResultatImport importer(const ParamsConnexion& prm, Id id_db, const std::string&
   Resultat<std::unique_ptr<Sql>> ouverture = ouvrir_magasin(prm, console);
   if (!ouverture.ok()) {
     console << "\n\nATTENTION : " << ouverture.message() << "\n\n" << std::flush;
-    return arret(suivi.sink, 0, {ouverture.message()});
+    return arret(suivi.sink, 0, ouverture.statut());
   }
   Sql& sql = **ouverture;
   Resultat<ContenuGedcom> contenu = lire_gedcom(chemin);
   if (!contenu.ok()) {
     console << "\n\nATTENTION : " << contenu.message() << "\n\n" << std::flush;
-    const Arret cause{contenu.message()};
+    const Arret& cause = contenu.statut();
     noter_etat(sql, id_db, etat_final(cause, 0, ""));
     return arret(suivi.sink, 0, cause);
   }

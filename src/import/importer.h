@@ -57,10 +57,12 @@ struct SuiviImport {
 };
 
 // What an import returns. statut fails when the import stopped before the
-// end of the file: a level-0 line that opens no record (no tag, or none
-// GEDCOM can write), a file that cannot be read (line 0), or a stop request
-// (annule); its message is the reason and ligne_arret
-// the line reached. The counts and the duration (H:MM:SS) are set after a
+// end of the file, of the kind of what stopped it: a level-0 line that opens
+// no record (no tag, or none GEDCOM can write) or a line too long (Saisie), a
+// file that cannot be used (line 0; lire_gedcom's kind), a store that cannot
+// be opened (line 0; Base), or a stop request (Interrompu, with
+// kRaisonArretDemande); its message is the reason and ligne_arret the line
+// reached. The counts and the duration (H:MM:SS) are set after a
 // complete run only. refus counts, by table, the rows the store did not keep
 // (a key met twice, a value that does not fit, a full disk), after a
 // complete run or before a stop. etat is what the import recorded beside the
@@ -68,7 +70,6 @@ struct SuiviImport {
 // incomplete because the store refused records (with the refusals in words).
 struct ResultatImport {
   Statut statut;
-  bool annule = false;
   long ligne_arret = 0;
   long nbr_bloc_I = 0;
   long nbr_bloc_F = 0;

@@ -96,7 +96,7 @@ Resultat<long> ArbreMemoire::nbr_ind(Id id_db) {
   return id_db == id_db_ ? static_cast<long>(personnes_.size()) : 0L;
 }
 
-Resultat<long> ArbreMemoire::nbr_uni(Id id_db) {
+Resultat<long> ArbreMemoire::nbr_liens_personne_union(Id id_db) {
   return id_db == id_db_ ? static_cast<long>(conjoints_.size()) : 0L;
 }
 

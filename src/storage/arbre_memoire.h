@@ -43,7 +43,7 @@ class ArbreMemoire : public LectureArbre {
   void ajouter(const DateEcrite& date);
 
   Resultat<long> nbr_ind(Id id_db) override;
-  Resultat<long> nbr_uni(Id id_db) override;
+  Resultat<long> nbr_liens_personne_union(Id id_db) override;
   Resultat<std::optional<Parents>> id_parents(Id id_db, Id id_pers) override;
   Resultat<std::optional<InfoPers>> info_pers(Id id_db, Id id_pers) override;
   Resultat<std::vector<Id>> liste_union(Id id_db, Id id_pers) override;

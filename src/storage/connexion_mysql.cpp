@@ -29,10 +29,22 @@ bool est_entier(enum_field_types type) {
   }
 }
 
-Reponse echec(std::string erreur) {
+Reponse echec(std::string erreur, unsigned numero = 0) {
   Reponse r;
   r.ok = false;
   r.erreur = std::move(erreur);
+  r.numero = static_cast<int>(numero);
+  return r;
+}
+
+Reponse echec(MYSQL_STMT* stmt) { return echec(erreur_mysql(stmt), mysql_stmt_errno(stmt)); }
+
+Reponse echec(MYSQL* db) { return echec(erreur_mysql(db), mysql_errno(db)); }
+
+// The failure of a statement that got no answer in time.
+Reponse sans_reponse_en(unsigned delai, Reponse r) {
+  r.erreur = delai_depasse(delai, r.erreur);
+  r.sans_reponse = true;
   return r;
 }
 
@@ -111,7 +123,7 @@ Reponse lire_lignes(MYSQL_STMT* stmt, MYSQL_RES* meta, const ParLigne* par_ligne
   for (unsigned i = 0; i < n; ++i) lier_colonne(champs[i], liens[i], tampons[i]);
   if (mysql_stmt_bind_result(stmt, liens.data()) != 0 ||
       (!par_ligne && mysql_stmt_store_result(stmt) != 0)) {
-    return echec(erreur_mysql(stmt));
+    return echec(stmt);
   }
   // Freed even when par_ligne throws, so that the connection can serve again.
   struct Liberation {
@@ -123,7 +135,7 @@ Reponse lire_lignes(MYSQL_STMT* stmt, MYSQL_RES* meta, const ParLigne* par_ligne
     const int rc = mysql_stmt_fetch(stmt);
     if (rc == MYSQL_NO_DATA) break;
     if (rc != 0 && rc != MYSQL_DATA_TRUNCATED) {
-      r = echec(erreur_mysql(stmt));
+      r = echec(stmt);
       break;
     }
     Ligne ligne;
@@ -154,8 +166,8 @@ bool sans_reponse(MYSQL_STMT* stmt, std::chrono::steady_clock::time_point debut,
 
 Reponse echec_requete(MYSQL_STMT* stmt, std::chrono::steady_clock::time_point debut) {
   unsigned delai = 0;
-  if (sans_reponse(stmt, debut, &delai)) return echec(delai_depasse(delai, erreur_mysql(stmt)));
-  return echec(erreur_mysql(stmt));
+  if (sans_reponse(stmt, debut, &delai)) return sans_reponse_en(delai, echec(stmt));
+  return echec(stmt);
 }
 
 Reponse lancer(MYSQL_STMT* stmt, std::span<const Valeur> params, const ParLigne* par_ligne) {
@@ -171,19 +183,19 @@ Reponse lancer(MYSQL_STMT* stmt, std::span<const Valeur> params, const ParLigne*
   mysql_free_result(meta);
   if (!r.ok) {
     unsigned delai = 0;
-    if (sans_reponse(stmt, debut, &delai)) r.erreur = delai_depasse(delai, r.erreur);
+    if (sans_reponse(stmt, debut, &delai)) r = sans_reponse_en(delai, std::move(r));
   }
   return r;
 }
 
-MYSQL_STMT* preparer(MYSQL* db, std::string_view sql, std::string* erreur) {
+MYSQL_STMT* preparer(MYSQL* db, std::string_view sql, Reponse* refus) {
   MYSQL_STMT* stmt = mysql_stmt_init(db);
   if (!stmt) {
-    *erreur = erreur_mysql(db);
+    *refus = echec(db);
     return nullptr;
   }
   if (mysql_stmt_prepare(stmt, sql.data(), sql.size()) != 0) {
-    *erreur = erreur_mysql(stmt);
+    *refus = echec(stmt);
     mysql_stmt_close(stmt);
     return nullptr;
   }
@@ -213,16 +225,13 @@ AdresseMysql adresse_mysql(const std::string& host) {
   return a;
 }
 
-MYSQL* connecter_mysql(const ParamsConnexion& prm, bool avec_base, std::string* erreur,
-                       unsigned delai_s, unsigned* code, unsigned delai_lecture_s) {
+Resultat<MYSQL*> connecter_mysql(const ParamsConnexion& prm, bool avec_base, unsigned delai_s,
+                                 unsigned delai_lecture_s) {
   static std::once_flag bibliotheque_prete;
   std::call_once(bibliotheque_prete, [] { mysql_library_init(0, nullptr, nullptr); });
 
   MYSQL* db = mysql_init(nullptr);
-  if (!db) {
-    if (erreur) *erreur = "Mémoire insuffisante pour la connexion mySql";
-    return nullptr;
-  }
+  if (!db) return {Statut::base("Mémoire insuffisante pour la connexion mySql"), nullptr};
   const unsigned delai = delai_s;
   mysql_options(db, MYSQL_SET_CHARSET_NAME, "utf8mb4");
   mysql_options(db, MYSQL_OPT_CONNECT_TIMEOUT, &delai);
@@ -234,10 +243,9 @@ MYSQL* connecter_mysql(const ParamsConnexion& prm, bool avec_base, std::string* 
   if (!mysql_real_connect(db, adresse.hote.empty() ? nullptr : adresse.hote.c_str(),
                           prm.user.c_str(), prm.password.c_str(), base, adresse.port, nullptr,
                           0)) {
-    if (erreur) *erreur = erreur_mysql(db);
-    if (code) *code = mysql_errno(db);
+    Statut refus = Statut::base(erreur_mysql(db)).avec_numero(static_cast<int>(mysql_errno(db)));
     mysql_close(db);
-    return nullptr;
+    return {std::move(refus), nullptr};
   }
   return db;
 }
@@ -255,16 +263,10 @@ bool serveur_injoignable(unsigned code) {
   }
 }
 
-namespace {
-constexpr std::string_view kSansReponse = "Le serveur MySQL n'a pas répondu en ";
-}  // namespace
-
 std::string delai_depasse(unsigned secondes, const std::string& erreur) {
-  return std::string(kSansReponse) + std::to_string(secondes) +
+  return "Le serveur MySQL n'a pas répondu en " + std::to_string(secondes) +
          " secondes : la connexion est abandonnée.\n" + erreur;
 }
-
-bool est_delai_depasse(std::string_view erreur) { return erreur.rfind(kSansReponse, 0) == 0; }
 
 std::string erreur_mysql(MYSQL* db) {
   return format_erreur(mysql_errno(db), mysql_sqlstate(db), mysql_error(db));
@@ -277,19 +279,19 @@ std::string erreur_mysql(MYSQL_STMT* stmt) {
 Reponse executer_mysql(MYSQL* db, std::string_view sql, const std::vector<Valeur>& params,
                        const ParLigne* par_ligne) {
   if (!db) return echec("Pas de connexion à la base de données.");
-  std::string erreur;
-  MYSQL_STMT* stmt = preparer(db, sql, &erreur);
-  if (!stmt) return echec(erreur);
+  Reponse refus;
+  MYSQL_STMT* stmt = preparer(db, sql, &refus);
+  if (!stmt) return refus;
   Reponse r = lancer(stmt, params, par_ligne);
   mysql_stmt_close(stmt);
   return r;
 }
 
-MYSQL_STMT* RequetesMysql::preparee(MYSQL* db, std::string_view sql, std::string* erreur) {
+MYSQL_STMT* RequetesMysql::preparee(MYSQL* db, std::string_view sql, Reponse* refus) {
   std::string cle(sql);
   auto it = cache_.find(cle);
   if (it != cache_.end()) return it->second;
-  MYSQL_STMT* stmt = preparer(db, sql, erreur);
+  MYSQL_STMT* stmt = preparer(db, sql, refus);
   if (stmt) cache_.emplace(std::move(cle), stmt);
   return stmt;
 }
@@ -297,9 +299,9 @@ MYSQL_STMT* RequetesMysql::preparee(MYSQL* db, std::string_view sql, std::string
 Reponse RequetesMysql::executer(MYSQL* db, std::string_view sql, std::span<const Valeur> params,
                                 const ParLigne* par_ligne) {
   if (!db) return echec("Pas de connexion à la base de données.");
-  std::string erreur;
-  MYSQL_STMT* stmt = preparee(db, sql, &erreur);
-  if (!stmt) return echec(erreur);
+  Reponse refus;
+  MYSQL_STMT* stmt = preparee(db, sql, &refus);
+  if (!stmt) return refus;
   return lancer(stmt, params, par_ligne);
 }
 

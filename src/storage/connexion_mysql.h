@@ -11,6 +11,7 @@
 
 #include "storage/sql.h"
 #include "storage/valeur.h"
+#include "util/statut.h"
 
 namespace arbrix {
 
@@ -28,23 +29,23 @@ AdresseMysql adresse_mysql(const std::string& host);
 // cut or wrapped by the server. Gives up after delai_s seconds when the
 // server does not answer the connection, and a statement after
 // delai_lecture_s seconds without a word from the server (a server that hangs
-// without closing), with the error of delai_depasse(). Returns nullptr, the
-// error text in *erreur and the library's error code in *code (when given) on
-// failure. The password goes to the library only: no text made here contains
-// it.
+// without closing), with the error of delai_depasse(). On failure (kind
+// Base), the message is the error text (erreur_mysql) and the number the
+// library's error code (mysql_errno). The password goes to the library only:
+// no text made here contains it. The caller closes the connection given.
 inline constexpr unsigned kDelaiConnexionMysqlS = 10;
 // Longer than any statement of the program takes on a large dataset
 // (deleting 2.6 million lines takes a few seconds).
 inline constexpr unsigned kDelaiLectureMysqlS = 120;
-MYSQL* connecter_mysql(const ParamsConnexion& prm, bool avec_base, std::string* erreur,
-                       unsigned delai_s = kDelaiConnexionMysqlS, unsigned* code = nullptr,
-                       unsigned delai_lecture_s = kDelaiLectureMysqlS);
+Resultat<MYSQL*> connecter_mysql(const ParamsConnexion& prm, bool avec_base,
+                                 unsigned delai_s = kDelaiConnexionMysqlS,
+                                 unsigned delai_lecture_s = kDelaiLectureMysqlS);
 
 // The error of a statement that got no answer in time: the server is named,
-// the wait said, then the library's own text. est_delai_depasse tells such
-// an error.
+// the wait said, then the library's own text. est_delai_depasse tells an
+// answer that failed so.
 std::string delai_depasse(unsigned secondes, const std::string& erreur);
-bool est_delai_depasse(std::string_view erreur);
+inline bool est_delai_depasse(const Reponse& r) { return !r.ok && r.sans_reponse; }
 
 // True for the client library's codes of a server that could not be reached
 // at all (unknown host, nothing listening, no answer), as opposed to a server
@@ -76,7 +77,7 @@ class RequetesMysql {
   void vider();
 
  private:
-  MYSQL_STMT* preparee(MYSQL* db, std::string_view sql, std::string* erreur);
+  MYSQL_STMT* preparee(MYSQL* db, std::string_view sql, Reponse* echec);
 
   std::unordered_map<std::string, MYSQL_STMT*> cache_;
 };

@@ -40,6 +40,14 @@ Valeur colonne(sqlite3_stmt* stmt, int i) {
   }
 }
 
+Reponse echec(sqlite3* db) {
+  Reponse r;
+  r.ok = false;
+  r.erreur = db ? sqlite3_errmsg(db) : "Pas de connexion à la base de données.";
+  r.numero = db ? sqlite3_extended_errcode(db) : 0;
+  return r;
+}
+
 // Binds, steps through every row (handed to par_ligne, or kept in the
 // answer), and leaves the statement reset and unbound.
 Reponse lancer(sqlite3* db, sqlite3_stmt* stmt, const std::vector<Valeur>& params,
@@ -54,16 +62,12 @@ Reponse lancer(sqlite3* db, sqlite3_stmt* stmt, const std::vector<Valeur>& param
     }
   } remise{stmt};
   Reponse r;
-  if (!lier(stmt, params)) {
-    r.ok = false;
-    r.erreur = sqlite3_errmsg(db);
-  }
+  if (!lier(stmt, params)) r = echec(db);
   while (r.ok) {
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_DONE) break;
     if (rc != SQLITE_ROW) {
-      r.ok = false;
-      r.erreur = sqlite3_errmsg(db);
+      r = echec(db);
       break;
     }
     Ligne ligne;
@@ -75,13 +79,6 @@ Reponse lancer(sqlite3* db, sqlite3_stmt* stmt, const std::vector<Valeur>& param
       r.lignes.push_back(std::move(ligne));
     }
   }
-  return r;
-}
-
-Reponse echec(sqlite3* db) {
-  Reponse r;
-  r.ok = false;
-  r.erreur = db ? sqlite3_errmsg(db) : "Pas de connexion à la base de données.";
   return r;
 }
 
@@ -101,30 +98,31 @@ std::string uri_fichier(const std::string& chemin, const char* parametres) {
   return uri + parametres;
 }
 
-sqlite3* ouvrir_avec(const std::string& nom, int drapeaux, std::string* erreur) {
+Resultat<sqlite3*> ouvrir_avec(const std::string& nom, int drapeaux) {
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(nom.c_str(), &db, drapeaux, nullptr);
   if (rc != SQLITE_OK) {
-    if (erreur) *erreur = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    Statut refus = Statut::base(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)).avec_numero(rc);
     sqlite3_close(db);
-    return nullptr;
+    return {std::move(refus), nullptr};
   }
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kAttenteVerrouMs);
   return db;
 }
 
-bool lisible(sqlite3* db, std::string* erreur) {
+Statut lisible(sqlite3* db) {
   Reponse r = executer_sqlite(db, "SELECT COUNT(*) FROM sqlite_master", {});
-  if (!r.ok && erreur) *erreur = r.erreur;
-  return r.ok;
+  if (r.ok) return {};
+  return Statut::base(std::move(r.erreur)).avec_numero(r.numero);
 }
 
 }  // namespace
 
-sqlite3* ouvrir_sqlite(const std::string& chemin, std::string* erreur) {
-  sqlite3* db = ouvrir_avec(chemin, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, erreur);
-  if (!db) return nullptr;
+Resultat<sqlite3*> ouvrir_sqlite(const std::string& chemin) {
+  Resultat<sqlite3*> ouverture = ouvrir_avec(chemin, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  if (!ouverture.ok()) return ouverture;
+  sqlite3* db = *ouverture;
   // A file system without shared memory keeps the rollback journal: the store
   // still works, only with costlier commits.
   executer_sqlite(db, "PRAGMA journal_mode=WAL", {});
@@ -132,14 +130,20 @@ sqlite3* ouvrir_sqlite(const std::string& chemin, std::string* erreur) {
   return db;
 }
 
-sqlite3* ouvrir_sqlite_lecture_seule(const std::string& chemin, std::string* erreur) {
+Resultat<sqlite3*> ouvrir_sqlite_lecture_seule(const std::string& chemin) {
   constexpr int kLecture = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  Statut refus;
   for (const char* parametres : {"?mode=ro", "?mode=ro&immutable=1"}) {
-    sqlite3* db = ouvrir_avec(uri_fichier(chemin, parametres), kLecture, erreur);
-    if (db && lisible(db, erreur)) return db;
-    sqlite3_close(db);
+    Resultat<sqlite3*> ouverture = ouvrir_avec(uri_fichier(chemin, parametres), kLecture);
+    if (!ouverture.ok()) {
+      refus = ouverture.statut();
+      continue;
+    }
+    refus = lisible(*ouverture);
+    if (refus.ok()) return ouverture;
+    sqlite3_close(*ouverture);
   }
-  return nullptr;
+  return {std::move(refus), nullptr};
 }
 
 Reponse executer_sqlite(sqlite3* db, std::string_view sql, const std::vector<Valeur>& params,

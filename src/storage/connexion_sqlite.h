@@ -9,22 +9,22 @@
 #include <vector>
 
 #include "storage/valeur.h"
+#include "util/statut.h"
 
 namespace arbrix {
 
 // Opens (creating it when missing) the SQLite file as one connection set up
 // for many small commits beside other connections: WAL journal,
 // synchronous=NORMAL, and a 5-second wait on another connection's lock.
-// Returns nullptr and the library's text in *erreur when the file cannot be
-// opened.
-sqlite3* ouvrir_sqlite(const std::string& chemin, std::string* erreur);
+// Fails (kind Base, the library's text and its result code as the number)
+// when the file cannot be opened. The caller closes the connection given.
+Resultat<sqlite3*> ouvrir_sqlite(const std::string& chemin);
 
 // Opens the SQLite file for reading only, for a file this process may not
 // write (read-only file or folder). A file in WAL mode whose shared-memory
 // file cannot be created is then opened as immutable: it is read as the main
-// file holds it. Returns nullptr and the library's text in *erreur when even
-// that fails.
-sqlite3* ouvrir_sqlite_lecture_seule(const std::string& chemin, std::string* erreur);
+// file holds it. Fails as ouvrir_sqlite does when even that fails.
+Resultat<sqlite3*> ouvrir_sqlite_lecture_seule(const std::string& chemin);
 
 // Runs one statement (prepared, run, finalized) with its bound values. Rows go
 // to `par_ligne` when one is given, into the answer otherwise.

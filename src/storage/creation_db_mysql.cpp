@@ -88,8 +88,10 @@ std::vector<std::string> tables(const std::string& coll) {
   };
 }
 
-Statut echec_creation(const std::string& base, const std::string& erreur) {
-  return Statut::base("Erreur à la création de la Base de Donnée '" + base + "' !\n" + erreur);
+// `refus` (of kind Base, its number kept), told as the failed creation of
+// the database `base`.
+Statut echec_creation(const std::string& base, Statut refus) {
+  return std::move(refus).precede("Erreur à la création de la Base de Donnée '" + base + "' !\n");
 }
 
 void creer_base(MYSQL* serveur, const std::string& base, const std::string& coll,
@@ -120,22 +122,26 @@ Statut creation_db(const ParamsConnexion& prm, std::ostream& console) {
   if (prm.host.empty() && prm.database.empty() && prm.user.empty() && prm.password.empty()) {
     return Statut::base("Les paramètres de la base de données mySql n'ont pas été transmis !");
   }
-  std::string erreur;
-  unsigned code = 0;
-  MYSQL* serveur = connecter_mysql(prm, false, &erreur, kDelaiConnexionMysqlS, &code);
-  if (!serveur && serveur_injoignable(code)) {
-    return Statut::base("Le serveur MySQL '" + prm.host + "' ne peut pas être joint !\n" + erreur);
+  const Resultat<MYSQL*> connexion = connecter_mysql(prm, false);
+  if (!connexion.ok()) {
+    const Statut& refus = connexion.statut();
+    if (!serveur_injoignable(static_cast<unsigned>(refus.numero()))) {
+      return echec_creation(prm.database, refus);
+    }
+    return Statut::base("Le serveur MySQL '" + prm.host + "' ne peut pas être joint !\n" + refus.message())
+        .avec_numero(refus.numero());
   }
-  if (!serveur) return echec_creation(prm.database, erreur);
+  MYSQL* serveur = *connexion;
   const std::string coll = choisir_collation(serveur);
   creer_base(serveur, prm.database, coll, console);
   mysql_close(serveur);
 
-  MYSQL* db = connecter_mysql(prm, true, &erreur);
-  if (!db) return echec_creation(prm.database, erreur);
+  const Resultat<MYSQL*> base = connecter_mysql(prm, true);
+  if (!base.ok()) return echec_creation(prm.database, base.statut());
+  MYSQL* db = *base;
   Statut schema = creer_schema(db, coll);
   mysql_close(db);
-  return schema.ok() ? schema : echec_creation(prm.database, schema.message());
+  return schema.ok() ? schema : echec_creation(prm.database, std::move(schema));
 }
 
 }  // namespace arbrix::mysql

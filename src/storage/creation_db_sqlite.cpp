@@ -64,9 +64,12 @@ Statut inserer_trace(sqlite3* db, std::ostream& console) {
 }  // namespace
 
 Statut creation_db(const std::string& db_file, std::ostream& console) {
-  std::string erreur;
-  sqlite3* db = ouvrir_sqlite(db_file, &erreur);
-  if (!db) return Statut::base(signaler_erreur_bdd(console, "", erreur));
+  const Resultat<sqlite3*> ouverture = ouvrir_sqlite(db_file);
+  if (!ouverture.ok()) {
+    return Statut::base(signaler_erreur_bdd(console, "", ouverture.message()))
+        .avec_numero(ouverture.statut().numero());
+  }
+  sqlite3* db = *ouverture;
   Statut statut = creer_tables(db, console);
   if (statut.ok()) statut = inserer_trace(db, console);
   sqlite3_close(db);

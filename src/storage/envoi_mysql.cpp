@@ -6,8 +6,8 @@ namespace arbrix {
 
 namespace {
 
-// The server's code of a key already present.
-constexpr std::string_view kDoublon = "1062 (";
+// MySQL's error number of a key already present (ER_DUP_ENTRY).
+constexpr int kErreurDoublon = 1062;
 
 // Enough to keep the server busy while the file is read, little memory.
 constexpr size_t kLotsEnFile = 4;
@@ -19,15 +19,14 @@ void envoyer_une_par_une(SessionMysql& session, const InsertionImport& insertion
   const size_t colonnes = insertion.colonnes.size();
   for (size_t debut = 0; debut + colonnes <= valeurs.size(); debut += colonnes) {
     Reponse r = session.executer(insertion.sql, valeurs.subspan(debut, colonnes));
-    if (r.ok || r.erreur.rfind(kDoublon, 0) == 0) continue;
-    refus.push_back({&insertion, std::move(r.erreur)});
+    if (r.ok || r.numero == kErreurDoublon) continue;
+    refus.push_back({&insertion, std::move(r.erreur), r.numero});
   }
 }
 
 std::unique_ptr<EnvoiMysql> EnvoiMysql::ouvrir(const ParamsConnexion& prm) {
   std::unique_ptr<EnvoiMysql> envoi(new EnvoiMysql());
-  std::string erreur;
-  if (!envoi->session_.ouvrir(prm, &erreur)) return nullptr;
+  if (!envoi->session_.ouvrir(prm).ok()) return nullptr;
   envoi->fil_ = std::thread([e = envoi.get()] { e->boucle(); });
   return envoi;
 }
@@ -75,7 +74,7 @@ void EnvoiMysql::boucle() {
       // Nothing may leave the thread; the batch's rows count as refused
       // (some may be stored: counting the rows kept would tell).
       const size_t rangees = lot.valeurs.size() / lot.insertion->colonnes.size();
-      refus.assign(rangees, {lot.insertion, e.what()});
+      refus.assign(rangees, {lot.insertion, e.what(), 0});
     }
     verrou.lock();
     for (RefusEnvoi& r : refus) refus_.push_back(std::move(r));

@@ -15,10 +15,12 @@
 
 namespace arbrix {
 
-// A row the server refused: its insert, and the server's text.
+// A row the server refused: its insert, the server's text and its error
+// number (0 when the refusal is none of the server's).
 struct RefusEnvoi {
   const InsertionImport* insertion;
   std::string erreur;
+  int numero = 0;
 };
 
 // Sends the rows of `valeurs` (rows of `insertion`, row after row) one at a

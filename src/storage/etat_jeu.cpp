@@ -31,16 +31,33 @@ std::optional<EtatJeu::Issue> issue_de_code(std::string_view code) {
   return std::nullopt;
 }
 
+namespace {
+
+// The issues whose stored text holds two parts: the raison, then the refus.
+bool deux_parties(EtatJeu::Issue issue) {
+  return issue == EtatJeu::Issue::Arrete || issue == EtatJeu::Issue::Interrompu;
+}
+
+std::string sur_une_ligne(std::string texte) {
+  for (char& c : texte) {
+    if (c == '\n') c = ' ';
+  }
+  return texte;
+}
+
+}  // namespace
+
 std::string raison_stockee(const EtatJeu& etat) {
-  if (etat.refus.empty()) return etat.raison;
-  return etat.raison + "\n" + etat.refus;
+  if (!deux_parties(etat.issue)) return etat.raison;
+  const std::string raison = sur_une_ligne(etat.raison);
+  if (etat.refus.empty()) return raison;
+  return raison + "\n" + etat.refus;
 }
 
 EtatJeu etat_stocke(EtatJeu::Issue issue, long ligne, const std::string& raison) {
   EtatJeu etat{issue, ligne, raison, ""};
-  if (issue != EtatJeu::Issue::Arrete && issue != EtatJeu::Issue::Interrompu) return etat;
-  const std::string marque = "\n" + std::string(kDebutRefus);
-  if (const auto saut = raison.rfind(marque); saut != std::string::npos) {
+  if (!deux_parties(issue)) return etat;
+  if (const auto saut = raison.find('\n'); saut != std::string::npos) {
     etat.raison = raison.substr(0, saut);
     etat.refus = raison.substr(saut + 1);
   }

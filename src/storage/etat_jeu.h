@@ -36,11 +36,11 @@ struct EtatJeu {
 const char* code_issue(EtatJeu::Issue issue);
 std::optional<EtatJeu::Issue> issue_de_code(std::string_view code);
 
-// How the text of what the store refused begins.
-inline constexpr std::string_view kDebutRefus = "la base de données a refusé ";
-
-// The text of column raison of bdd_etat, which holds both texts (refus on
-// a line of its own), and back.
+// The text of column raison of bdd_etat, which holds both texts, and back.
+// Arrete and Interrompu keep the raison on the first line (its own line
+// breaks become blanks), then, when there is one, the refus after a line
+// break; the other issues keep their raison as it is. The issue says which
+// layout a text has: no part of a text is told by its words.
 std::string raison_stockee(const EtatJeu& etat);
 EtatJeu etat_stocke(EtatJeu::Issue issue, long ligne, const std::string& raison);
 

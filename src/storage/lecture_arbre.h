@@ -148,7 +148,7 @@ class LectureArbre {
   // --- one person, union or place
   // Rows of individu and of indi_union of the dataset.
   virtual Resultat<long> nbr_ind(Id id_db) = 0;
-  virtual Resultat<long> nbr_uni(Id id_db) = 0;
+  virtual Resultat<long> nbr_liens_personne_union(Id id_db) = 0;
   // Husband and wife of the person's parent union; nullopt when the person or
   // that union is not stored, or the person has none.
   virtual Resultat<std::optional<Parents>> id_parents(Id id_db, Id id_pers) = 0;

@@ -2,11 +2,12 @@
 
 namespace arbrix {
 
-bool SessionMysql::ouvrir(const ParamsConnexion& prm, std::string* erreur) {
+Statut SessionMysql::ouvrir(const ParamsConnexion& prm) {
   fermer();
   prm_ = prm;
-  db_ = connecter_mysql(prm, true, erreur);
-  return db_ != nullptr;
+  Resultat<MYSQL*> connexion = connecter_mysql(prm, true);
+  db_ = *connexion;
+  return connexion.statut();
 }
 
 void SessionMysql::fermer() {
@@ -30,7 +31,7 @@ Reponse SessionMysql::executer(std::string_view sql, std::span<const Valeur> par
   const ParLigne* remise = par_ligne ? &compte : nullptr;
   Reponse r = requetes_.executer(db_, sql, params, remise);
   // A server that did not answer in time is not waited for a second time.
-  if (r.ok || lignes_remises || !db_ || est_delai_depasse(r.erreur)) return r;
+  if (r.ok || lignes_remises || !db_ || est_delai_depasse(r)) return r;
   if (mysql_ping(db_) == 0 || !reconnecter()) return r;
   // The server ended the session before it could run the statement: run it
   // once more on the new one.
@@ -38,12 +39,11 @@ Reponse SessionMysql::executer(std::string_view sql, std::span<const Valeur> par
 }
 
 bool SessionMysql::reconnecter() {
-  std::string erreur;
-  MYSQL* nouvelle = connecter_mysql(prm_, true, &erreur);
-  if (!nouvelle) return false;
+  Resultat<MYSQL*> nouvelle = connecter_mysql(prm_, true);
+  if (!nouvelle.ok()) return false;
   requetes_.vider();
   mysql_close(db_);
-  db_ = nouvelle;
+  db_ = *nouvelle;
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "storage/connexion_mysql.h"
 #include "storage/sql.h"
 #include "storage/valeur.h"
+#include "util/statut.h"
 
 namespace arbrix {
 
@@ -25,9 +26,9 @@ class SessionMysql {
   SessionMysql& operator=(const SessionMysql&) = delete;
   ~SessionMysql() { fermer(); }
 
-  // Connects to the database of `prm` (connecter_mysql); false with the
-  // error text in *erreur.
-  bool ouvrir(const ParamsConnexion& prm, std::string* erreur);
+  // Connects to the database of `prm` (connecter_mysql); fails as it does
+  // (kind Base, the server's text and error number).
+  Statut ouvrir(const ParamsConnexion& prm);
   void fermer();
   bool ouverte() const { return db_ != nullptr; }
   MYSQL* db() const { return db_; }

@@ -94,7 +94,7 @@ class Sql : public LectureArbre, public EcritureArbre {
   virtual Statut bdd_renom(Id bdd_id, const std::string& descr) = 0;
   // The number of rows of unio of the dataset (its unions); 0 after a
   // failure.
-  virtual Resultat<long> nbr_unions(Id id_db) = 0;
+  virtual Resultat<long> nbr_unions_stockees(Id id_db) = 0;
   // Records how the import of the dataset ended (replacing what was recorded).
   virtual Statut noter_etat_bdd(Id id_db, const EtatJeu& etat) = 0;
   // Records what the import of the dataset keeps (kVersionImport), before

@@ -27,7 +27,7 @@ class SqlCommun : public Sql {
   Statut sauver_new_db(Id id_db, const std::string& descr, const std::string& dthr_cree,
                        bool est_active = false) override;
   Statut bdd_renom(Id bdd_id, const std::string& descr) override;
-  Resultat<long> nbr_unions(Id id_db) override;
+  Resultat<long> nbr_unions_stockees(Id id_db) override;
   Statut noter_etat_bdd(Id id_db, const EtatJeu& etat) override;
   Statut noter_version_bdd(Id id_db, int version) override;
   Statut bdd_suppr(Id bdd_id) override;
@@ -60,7 +60,7 @@ class SqlCommun : public Sql {
   RefusImport refus_import() const override;
 
   Resultat<long> nbr_ind(Id id_db) override;
-  Resultat<long> nbr_uni(Id id_db) override;
+  Resultat<long> nbr_liens_personne_union(Id id_db) override;
   Resultat<std::optional<Parents>> id_parents(Id id_db, Id id_pers) override;
   Resultat<std::optional<InfoPers>> info_pers(Id id_db, Id id_pers) override;
   Resultat<std::vector<Id>> liste_union(Id id_db, Id id_pers) override;

@@ -66,12 +66,12 @@ Resultat<long> SqlCommun::nbr_ind(Id id_db) {
                  "Problème d'accès à la table 'individu' !");
 }
 
-Resultat<long> SqlCommun::nbr_unions(Id id_db) {
+Resultat<long> SqlCommun::nbr_unions_stockees(Id id_db) {
   return compter("SELECT COUNT(*) FROM unio WHERE id_db = ?", id_db,
                  "Problème d'accès à la table 'unio' !");
 }
 
-Resultat<long> SqlCommun::nbr_uni(Id id_db) {
+Resultat<long> SqlCommun::nbr_liens_personne_union(Id id_db) {
   return compter("SELECT COUNT(*) FROM indi_union WHERE id_db = ?", id_db,
                  "Problème lors de l'accès à la table 'indi_union' !");
 }

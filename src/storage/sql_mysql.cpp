@@ -35,12 +35,11 @@ Statut SqlMysql::db_init(const ParamsConnexion& prm) {
   db_close();
   prm_ = prm;
   refus_ = {};
-  std::string erreur;
-  if (!session_.ouvrir(prm, &erreur)) {
+  if (!session_.ouvrir(prm).ok()) {
     if (Statut creation = mysql::creation_db(prm, console()); !creation.ok()) return creation;
-    if (!session_.ouvrir(prm, &erreur)) {
-      return Statut::base("Connexion impossible à la Base de Donnée '" + prm.database + "' !\n" +
-                           erreur);
+    if (Statut ouverture = session_.ouvrir(prm); !ouverture.ok()) {
+      return std::move(ouverture).precede("Connexion impossible à la Base de Donnée '" + prm.database +
+                                          "' !\n");
     }
   }
   colonnes_ = ColonnesMysql::lire(session_.db());

@@ -7,8 +7,10 @@ namespace arbrix {
 
 namespace {
 
-std::string message_inutilisable(const std::string& chemin, const std::string& erreur) {
-  return "La base de données Sqlite '" + chemin + "' est inutilisable !\n" + erreur;
+// `refus` (of kind Base, its result code kept), told as the store file
+// `chemin` that cannot be used.
+Statut inutilisable(const std::string& chemin, Statut refus) {
+  return std::move(refus).precede("La base de données Sqlite '" + chemin + "' est inutilisable !\n");
 }
 
 // Added to the error text when the library rolled the import's transaction
@@ -29,20 +31,21 @@ Statut SqlSqlite::db_init(const ParamsConnexion& prm) {
   if (prm.dbfile.empty()) {
     return Statut::base("La référence au fichier de la base de données Sqlite n'a pas été transmise !");
   }
-  std::string erreur;
-  db_ = ouvrir_sqlite(prm.dbfile, &erreur);
-  if (!db_) {
+  Resultat<sqlite3*> ouverture = ouvrir_sqlite(prm.dbfile);
+  if (!ouverture.ok()) {
     (void)sqlite::creation_db(prm.dbfile, console());
-    db_ = ouvrir_sqlite(prm.dbfile, &erreur);
-    if (!db_) return Statut::base(message_inutilisable(prm.dbfile, erreur));
+    ouverture = ouvrir_sqlite(prm.dbfile);
+    if (!ouverture.ok()) return inutilisable(prm.dbfile, ouverture.statut());
   }
+  db_ = *ouverture;
   bool lisible = executer_sqlite(db_, "SELECT * FROM bdd", {}).ok;
   if (!lisible && sqlite3_db_readonly(db_, "main") == 1) {
     // A file this process may not write: reading it needs no schema creation,
     // but a file in WAL mode needs another way of opening.
     sqlite3_close(db_);
-    db_ = ouvrir_sqlite_lecture_seule(prm.dbfile, &erreur);
-    if (!db_) return Statut::base(message_inutilisable(prm.dbfile, erreur));
+    ouverture = ouvrir_sqlite_lecture_seule(prm.dbfile);
+    db_ = *ouverture;
+    if (!ouverture.ok()) return inutilisable(prm.dbfile, ouverture.statut());
     lisible = executer_sqlite(db_, "SELECT * FROM bdd", {}).ok;
   }
   if (!lisible) {
@@ -53,7 +56,7 @@ Statut SqlSqlite::db_init(const ParamsConnexion& prm) {
     Reponse sonde = executer_sqlite(db_, "SELECT * FROM bdd", {});
     if (!sonde.ok) {
       db_close();
-      return Statut::base(message_inutilisable(prm.dbfile, sonde.erreur));
+      return inutilisable(prm.dbfile, Statut::base(sonde.erreur).avec_numero(sonde.numero));
     }
   }
   creer_index();

@@ -15,11 +15,16 @@ namespace arbrix {
 using Valeur = std::variant<std::monostate, std::int64_t, std::string>;
 using Ligne = std::vector<Valeur>;
 
-// Outcome of one statement: its rows, or the database's error text.
+// Outcome of one statement: its rows, or the database's error text with the
+// error number the server or the library gave (MySQL's error number, SQLite's
+// extended result code; 0 when the failure is none of theirs), and whether
+// the server gave no answer in time (MySQL's read timeout).
 struct Reponse {
   bool ok = true;
   std::string erreur;
   std::vector<Ligne> lignes;
+  int numero = 0;
+  bool sans_reponse = false;
 };
 
 // What receives the rows of a statement one at a time, instead of the

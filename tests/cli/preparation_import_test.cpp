@@ -200,8 +200,7 @@ TEST(MysqlJeuImport, LigneRefuseeNiActiveNiImportee) {
   EXPECT_EQ(infos.id_encours, 0);
   EXPECT_NE(console.find("Problème à l'insertion dans la table 'bdd'"), std::string::npos) << console;
   sql->db_close();
-  std::string erreur;
-  if (MYSQL* serveur = connecter_mysql(prm, false, &erreur)) {
+  if (MYSQL* serveur = *connecter_mysql(prm, false)) {
     executer_mysql(serveur, "DROP DATABASE IF EXISTS `" + prm.database + "`", {});
     mysql_close(serveur);
   }

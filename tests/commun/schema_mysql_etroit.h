@@ -81,15 +81,16 @@ inline constexpr const char* kSchemaEtroit[] = {
 // connection would create it with the current schema) with the narrow
 // schema and its four trace rows.
 inline void creer_base_etroite(const ParamsConnexion& prm) {
-  std::string erreur;
-  MYSQL* serveur = connecter_mysql(prm, false, &erreur);
-  ASSERT_TRUE(serveur) << erreur;
+  const Resultat<MYSQL*> connexion = connecter_mysql(prm, false);
+  MYSQL* serveur = *connexion;
+  ASSERT_TRUE(serveur) << connexion.message();
   const Reponse base = executer_mysql(
       serveur, "CREATE DATABASE `" + prm.database + "` DEFAULT CHARACTER SET utf8mb4", {});
   mysql_close(serveur);
   ASSERT_TRUE(base.ok) << base.erreur;
-  MYSQL* db = connecter_mysql(prm, true, &erreur);
-  ASSERT_TRUE(db) << erreur;
+  const Resultat<MYSQL*> connexion_base = connecter_mysql(prm, true);
+  MYSQL* db = *connexion_base;
+  ASSERT_TRUE(db) << connexion_base.message();
   for (const char* sql : kSchemaEtroit) {
     const Reponse r = executer_mysql(db, sql, {});
     EXPECT_TRUE(r.ok) << sql << "\n" << r.erreur;

@@ -72,9 +72,9 @@ TEST(DatMef, EntreesHorsNorme) {
   EXPECT_EQ(DatMef::mef("18900217", "4"), "àProgrammer");
   EXPECT_EQ(DatMef::mef("18900217", "x"), "àProgrammer");
   // A whole number is read as its decimal text.
-  EXPECT_EQ(DatMef::mef(18900217LL), "17/02/1890");
-  EXPECT_EQ(DatMef::mef(18900217LL, 1), "17-02-1890");
-  EXPECT_EQ(DatMef::mef(8900000LL), "Date8NumSvp!");
+  EXPECT_EQ(DatMef::mef(std::to_string(18900217LL)), "17/02/1890");
+  EXPECT_EQ(DatMef::mef(std::to_string(18900217LL), 1), "17-02-1890");
+  EXPECT_EQ(DatMef::mef(std::to_string(8900000LL)), "Date8NumSvp!");
   // A month that has no label is written as its number.
   EXPECT_EQ(DatMef::mef("18901317", "2", liste_mois("3")), "17 13 1890");
 }

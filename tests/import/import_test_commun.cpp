@@ -30,16 +30,17 @@ std::string base_unique() {
 }
 
 Reponse executer_cote(const ParamsConnexion& prm, const std::string& sql) {
-  std::string erreur;
   if (prm.dialecte == Dialecte::Sqlite) {
-    sqlite3* db = ouvrir_sqlite(prm.dbfile, &erreur);
-    if (!db) return {false, erreur, {}};
+    const Resultat<sqlite3*> ouverture = ouvrir_sqlite(prm.dbfile);
+    if (!ouverture.ok()) return {false, ouverture.message(), {}, 0, false};
+    sqlite3* db = *ouverture;
     Reponse r = executer_sqlite(db, sql, {});
     sqlite3_close(db);
     return r;
   }
-  MYSQL* db = connecter_mysql(prm, true, &erreur);
-  if (!db) return {false, erreur, {}};
+  const Resultat<MYSQL*> connexion = connecter_mysql(prm, true);
+  if (!connexion.ok()) return {false, connexion.message(), {}, 0, false};
+  MYSQL* db = *connexion;
   Reponse r = executer_mysql(db, sql, {});
   mysql_close(db);
   return r;
@@ -76,8 +77,7 @@ MagasinImport::~MagasinImport() {
   std::error_code ec;
   std::filesystem::remove_all(dossier_, ec);
   if (prm_.dialecte != Dialecte::MySql) return;
-  std::string erreur;
-  if (MYSQL* serveur = connecter_mysql(prm_, false, &erreur)) {
+  if (MYSQL* serveur = *connecter_mysql(prm_, false)) {
     executer_mysql(serveur, "DROP DATABASE IF EXISTS `" + prm_.database + "`", {});
     mysql_close(serveur);
   }

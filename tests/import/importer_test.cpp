@@ -342,7 +342,7 @@ TEST_F(Importer, ArretAnticipeDitOuEtPourquoi) {
     MagasinImport magasin;
     const Execution e = importer_test(magasin, magasin.nouveau_jeu(), fixture(c.fixture));
     EXPECT_FALSE(e.resultat.complet());
-    EXPECT_FALSE(e.resultat.annule);
+    EXPECT_FALSE(e.resultat.statut.est(Code::Interrompu));
     EXPECT_EQ(e.resultat.nbr_bloc_I, 0);
     EXPECT_EQ(e.resultat.duree, "");
     EXPECT_EQ(e.resultat.ligne_arret, c.ligne);
@@ -374,7 +374,7 @@ TEST_F(Importer, ArretDemandeGardeCeQuiEstEcrit) {
   const Execution e = importer_test(magasin, magasin.nouveau_jeu(),
                                     ecrire_fichier(magasin, "long.ged", texte), arret.get_token());
   EXPECT_FALSE(e.resultat.complet());
-  EXPECT_TRUE(e.resultat.annule);
+  EXPECT_TRUE(e.resultat.statut.est(Code::Interrompu));
   EXPECT_EQ(e.resultat.ligne_arret, 53);
   EXPECT_EQ(e.resultat.raison(), kRaisonArretDemande);
   EXPECT_EQ(e.console,

@@ -70,9 +70,9 @@ TEST_F(MysqlCreation, NomDeBaseCiteCommeIdentifiant) {
   EXPECT_TRUE(sql.sauver_new_db(1, "jeu", "2024-01-01 00:00:00").ok());
   EXPECT_EQ(*sql.nbr_ind(1), 0);
   sql.db_close();
-  std::string erreur;
-  MYSQL* serveur = connecter_mysql(prm, false, &erreur);
-  ASSERT_NE(serveur, nullptr) << erreur;
+  const Resultat<MYSQL*> connexion = connecter_mysql(prm, false);
+  MYSQL* serveur = *connexion;
+  ASSERT_NE(serveur, nullptr) << connexion.message();
   Reponse r = executer_mysql(
       serveur, "SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?",
       {prm.database});

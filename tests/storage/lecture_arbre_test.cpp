@@ -23,7 +23,7 @@ enum class Source { Memoire, Sqlite, Mysql };
 //   union 10: 1 JEAN x 2 MARIE (married 1875 in Brest), children 3 and 5
 //   union 20: 3 PIERRE x 4 ANNE, child 6; union 30: 3 PIERRE alone
 //   5 LOUISE, 6 YVES: no birth date; 1 JEAN: a birth date read in part only.
-// nbr_uni counts the links of persons to unions (rows of indi_union).
+// nbr_liens_personne_union counts the links of persons to unions (rows of indi_union).
 struct PersonneDuTest {
   Id id;
   const char* prenom;
@@ -154,7 +154,7 @@ TEST_P(LectureDuTest, UneListeDonneLeMemeResultatSurLesTroisSources) {
 
 TEST_P(LectureDuTest, LecturesPonctuelles) {
   EXPECT_EQ(*arbre_->nbr_ind(1), 6);
-  EXPECT_EQ(*arbre_->nbr_uni(1), 5);
+  EXPECT_EQ(*arbre_->nbr_liens_personne_union(1), 5);
   EXPECT_THAT(*arbre_->liste_union(1, 3), ElementsAre(20, 30));
   EXPECT_THAT(*arbre_->liste_m_u(1, 10), ElementsAre(1, 2));
   EXPECT_THAT(*arbre_->liste_enfants(1, 10), ElementsAre(3, 5));

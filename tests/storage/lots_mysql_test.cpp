@@ -157,9 +157,9 @@ TEST_F(MysqlLots, SansConnexionsEnPlus) {
 // statement gives up after the read timeout, with a message that says so.
 TEST_F(MysqlLots, ServeurSansReponse) {
   ouvrir();
-  std::string erreur;
-  MYSQL* db = connecter_mysql(magasin_.prm(), true, &erreur, kDelaiConnexionMysqlS, nullptr, 2);
-  ASSERT_TRUE(db) << erreur;
+  const Resultat<MYSQL*> connexion = connecter_mysql(magasin_.prm(), true, kDelaiConnexionMysqlS, 2);
+  MYSQL* db = *connexion;
+  ASSERT_TRUE(db) << connexion.message();
   const auto debut = std::chrono::steady_clock::now();
   const Reponse r = executer_mysql(db, "SELECT SLEEP(20)", {});
   const auto duree = std::chrono::steady_clock::now() - debut;
@@ -167,7 +167,7 @@ TEST_F(MysqlLots, ServeurSansReponse) {
   EXPECT_FALSE(r.ok);
   EXPECT_THAT(r.erreur, StartsWith("Le serveur MySQL n'a pas répondu en 2 secondes : la connexion "
                                    "est abandonnée.\n"));
-  EXPECT_TRUE(est_delai_depasse(r.erreur));
+  EXPECT_TRUE(est_delai_depasse(r));
   EXPECT_LT(duree, std::chrono::seconds(10));
 }
 

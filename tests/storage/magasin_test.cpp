@@ -28,16 +28,16 @@ std::string dossier_temporaire() {
 Reponse executer_cote(const ParamsConnexion& prm, const std::string& sql,
                        const std::vector<Valeur>& params) {
   if (prm.dialecte == Dialecte::Sqlite) {
-    std::string erreur;
-    sqlite3* db = ouvrir_sqlite(prm.dbfile, &erreur);
-    if (!db) return {false, erreur, {}};
+    const Resultat<sqlite3*> ouverture = ouvrir_sqlite(prm.dbfile);
+    if (!ouverture.ok()) return {false, ouverture.message(), {}, 0, false};
+    sqlite3* db = *ouverture;
     Reponse r = executer_sqlite(db, sql, params);
     sqlite3_close(db);
     return r;
   }
-  std::string erreur;
-  MYSQL* db = connecter_mysql(prm, true, &erreur);
-  if (!db) return {false, erreur, {}};
+  const Resultat<MYSQL*> connexion = connecter_mysql(prm, true);
+  if (!connexion.ok()) return {false, connexion.message(), {}, 0, false};
+  MYSQL* db = *connexion;
   Reponse r = executer_mysql(db, sql, params);
   mysql_close(db);
   return r;
@@ -78,8 +78,7 @@ MagasinTest::~MagasinTest() {
     std::filesystem::remove_all(dossier_, ec);
     return;
   }
-  std::string erreur;
-  if (MYSQL* serveur = connecter_mysql(prm_, false, &erreur)) {
+  if (MYSQL* serveur = *connecter_mysql(prm_, false)) {
     executer_mysql(serveur, "DROP DATABASE IF EXISTS `" + prm_.database + "`", {});
     mysql_close(serveur);
   }

@@ -123,7 +123,7 @@ TEST_F(RobustesseSqlite, MagasinEnLectureSeule) {
 // tables.
 TEST_F(RobustesseSqlite, MagasinAncienEnLectureSeule) {
   {
-    sqlite3* db = ouvrir_sqlite(magasin_.prm().dbfile, nullptr);
+    sqlite3* db = *ouvrir_sqlite(magasin_.prm().dbfile);
     ASSERT_NE(db, nullptr);
     for (const char* sql : {"DROP TABLE bdd_etat", "DROP TABLE bdd_version", "DROP TABLE ident_individu",
                             "DROP TABLE ident_union", "DROP TABLE autre_nom",
@@ -206,9 +206,9 @@ TEST_F(RobustesseSqlite, VerrouTenuAuDelaDeLAttente) {
   SqlSqlite sql(console_);
   ASSERT_TRUE(sql.db_init(magasin_.prm()).ok());
   EXPECT_TRUE(sql.sauver_new_db(1, "jeu", "2024-01-01 00:00:00").ok());
-  std::string erreur;
-  sqlite3* autre = ouvrir_sqlite(magasin_.prm().dbfile, &erreur);
-  ASSERT_NE(autre, nullptr) << erreur;
+  const Resultat<sqlite3*> ouverture = ouvrir_sqlite(magasin_.prm().dbfile);
+  sqlite3* autre = *ouverture;
+  ASSERT_NE(autre, nullptr) << ouverture.message();
   ASSERT_TRUE(executer_sqlite(autre, "BEGIN IMMEDIATE", {}).ok);
   ASSERT_TRUE(executer_sqlite(autre, "UPDATE bdd SET description = 'en cours'", {}).ok);
 

@@ -91,7 +91,7 @@ TEST_P(StockageEcriture, UnionsDUnePersonneDansLOrdreDeLaFiche) {
   std::map<Id, Id> ordre;
   for (const Ligne& l : lignes) ordre[*entier_de(l[0])] = *entier_de(l[1]);
   EXPECT_EQ(ordre, (std::map<Id, Id>{{30, 1}, {10, 2}, {20, 3}}));
-  EXPECT_EQ(*sql_->nbr_uni(1), 3);
+  EXPECT_EQ(*sql_->nbr_liens_personne_union(1), 3);
 }
 
 TEST_P(StockageEcriture, UnionEtEnfantsEcrits) {

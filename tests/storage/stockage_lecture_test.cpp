@@ -63,8 +63,8 @@ TEST_P(StockageLecture, UnionsMembresEtEnfants) {
   EXPECT_THAT(*sql_->liste_m_u(1, 10), UnorderedElementsAre(1, 2));
   EXPECT_THAT(*sql_->liste_enfants(1, 10), UnorderedElementsAre(3, 4));
   EXPECT_THAT(*sql_->liste_enfants(1, 20), IsEmpty());
-  EXPECT_EQ(*sql_->nbr_uni(1), 3);  // once per recorded spouse
-  EXPECT_EQ(*sql_->nbr_uni(2), 0);
+  EXPECT_EQ(*sql_->nbr_liens_personne_union(1), 3);  // once per recorded spouse
+  EXPECT_EQ(*sql_->nbr_liens_personne_union(2), 0);
 }
 
 std::vector<Id> ids(const std::vector<Ligne>& lignes) {

@@ -24,53 +24,54 @@ class CreeRep : public ::testing::Test {
 };
 
 TEST_F(CreeRep, CreatesEveryLevelWithBackslashesAndTrailingSeparators) {
-  ResultatRep r = cree_rep(racine_ + "\\Arbrix\\Config\\\\");
-  EXPECT_EQ(r.statut, 1);
-  EXPECT_EQ(r.chemin, racine_ + "/Arbrix/Config/");
+  Resultat<std::string> r = cree_rep(racine_ + "\\Arbrix\\Config\\\\");
+  EXPECT_TRUE(r.ok());
+  EXPECT_EQ(*r, racine_ + "/Arbrix/Config/");
   EXPECT_TRUE(fs::is_directory(racine_ + "/Arbrix/Config"));
 
-  ResultatRep encore = cree_rep(racine_ + "/Arbrix/Config");
-  EXPECT_EQ(encore.statut, 1);
-  EXPECT_EQ(encore.chemin, r.chemin);
+  Resultat<std::string> encore = cree_rep(racine_ + "/Arbrix/Config");
+  EXPECT_TRUE(encore.ok());
+  EXPECT_EQ(*encore, *r);
 }
 
 TEST_F(CreeRep, DoubledSeparatorFailsAfterCreatingTheLevelsBeforeIt) {
-  ResultatRep r = cree_rep(racine_ + "/Users//ana");
-  EXPECT_EQ(r.statut, 0);
-  EXPECT_EQ(r.chemin, racine_ + "/Users/!!!Vide!!!");
+  Resultat<std::string> r = cree_rep(racine_ + "/Users//ana");
+  EXPECT_EQ(r.code(), Code::Saisie);
+  EXPECT_EQ(r.message(), racine_ + "/Users/!!!Vide!!!");
   EXPECT_TRUE(fs::is_directory(racine_ + "/Users"));
   EXPECT_FALSE(fs::exists(racine_ + "/Users/ana"));
 }
 
 TEST_F(CreeRep, AFileInThePathMakesTheLevelBelowItFail) {
   std::ofstream(racine_ + "/fichier") << "x";
-  ResultatRep r = cree_rep(racine_ + "/fichier/dessous/encore");
-  EXPECT_EQ(r.statut, 0);
-  EXPECT_EQ(r.chemin, racine_ + "/fichier/dessous/");
+  Resultat<std::string> r = cree_rep(racine_ + "/fichier/dessous/encore");
+  EXPECT_EQ(r.code(), Code::Fichier);
+  EXPECT_EQ(r.message(), racine_ + "/fichier/dessous/");
 }
 
 // /proc refuses new folders to every user, root included.
 TEST(CreeRepSansDisque, LevelThatCannotBeMadeEndsThePath) {
-  ResultatRep r = cree_rep("/proc/arbrix_essai/dessous");
-  EXPECT_EQ(r.statut, 0);
-  EXPECT_EQ(r.chemin, "/proc/arbrix_essai/");
+  Resultat<std::string> r = cree_rep("/proc/arbrix_essai/dessous");
+  EXPECT_EQ(r.code(), Code::Fichier);
+  EXPECT_NE(r.statut().numero(), 0);
+  EXPECT_EQ(r.message(), "/proc/arbrix_essai/");
 }
 
 TEST(CreeRepSansDisque, EmptyAndSeparatorOnlyPaths) {
   for (const char* chemin : {"", "/", "\\\\", "//"}) {
-    ResultatRep r = cree_rep(chemin);
-    EXPECT_EQ(r.statut, 0) << chemin;
-    EXPECT_EQ(r.chemin, "!!!Vide!!!") << chemin;
+    Resultat<std::string> r = cree_rep(chemin);
+    EXPECT_EQ(r.code(), Code::Saisie) << chemin;
+    EXPECT_EQ(r.message(), "!!!Vide!!!") << chemin;
   }
-  ResultatRep r = cree_rep("//serveur/partage");
-  EXPECT_EQ(r.statut, 0);
-  EXPECT_EQ(r.chemin, "/!!!Vide!!!");
+  Resultat<std::string> r = cree_rep("//serveur/partage");
+  EXPECT_EQ(r.code(), Code::Saisie);
+  EXPECT_EQ(r.message(), "/!!!Vide!!!");
 }
 
 TEST(CreeRepSansDisque, RootIsALevelThatExists) {
-  ResultatRep r = cree_rep("/tmp");
-  EXPECT_EQ(r.statut, 1);
-  EXPECT_EQ(r.chemin, "/tmp/");
+  Resultat<std::string> r = cree_rep("/tmp");
+  EXPECT_TRUE(r.ok());
+  EXPECT_EQ(*r, "/tmp/");
 }
 
 }  // namespace
