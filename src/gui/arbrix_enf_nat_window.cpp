@@ -34,12 +34,14 @@ CriteresPere ArbrixEnfantNat::criteres_saisis() const {
 }
 
 void ArbrixEnfantNat::creer_liste() {
-  lancer(QStringLiteral("Recherche des éventuels enfants naturels..."),
-         [this, criteres = criteres_saisis()](std::stop_token arret, const ProgressionListe& progression) {
-           CreationEnfantsNaturels fin = creer_enfants_naturels(*connexion_, id_db_, sortie_, criteres,
-                                                                LectureDuJeu::ensembliste, arret, progression);
-           return [this, fin = std::move(fin)] { conclure(fin); };
-         });
+  lancer<CreationEnfantsNaturels>(
+      QStringLiteral("Recherche des éventuels enfants naturels..."),
+      [sortie = sortie_, criteres = criteres_saisis()](Sql& connexion, Id id_db, std::stop_token arret,
+                                                       const ProgressionListe& progression) {
+        return creer_enfants_naturels(connexion, id_db, sortie, criteres, LectureDuJeu::ensembliste, arret,
+                                      progression);
+      },
+      [this](const CreationEnfantsNaturels& fin) { conclure(fin); });
 }
 
 void ArbrixEnfantNat::conclure(const CreationEnfantsNaturels& fin) {
