@@ -1,6 +1,7 @@
 #ifndef ARBRIX_APP_DESKTOP_H_
 #define ARBRIX_APP_DESKTOP_H_
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,10 +44,16 @@ class Desktop {
   // Does nothing when the environment variable ARBRIX_NO_VIEWER is "1".
   virtual void ouvrir_fichier(const std::string& chemin) = 0;
 
-  // Runs a program as a separate process, waits for its end and returns its
-  // exit status (-1 when it could not be started). Its output is discarded.
-  virtual int executer_et_attendre(const std::string& programme,
-                                   const std::vector<std::string>& arguments) = 0;
+  // Called once with a program's exit status (-1 when it could not be
+  // started or did not end normally).
+  using FinProgramme = std::function<void(int statut)>;
+
+  // Runs a program as a separate process and returns without waiting; `fin`
+  // is called with its exit status once it has ended, from the event loop
+  // (at once when it could not be started). Its output is discarded. The
+  // shown windows take no input meanwhile.
+  virtual void lancer(const std::string& programme, const std::vector<std::string>& arguments,
+                      FinProgramme fin) = 0;
 };
 
 // The box a failure of kind `code` is shown in: an error for what failed

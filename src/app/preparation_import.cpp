@@ -29,7 +29,7 @@ Statut verifier_fichier_import(const std::string& fichier) {
     return Statut::saisie(raison + ".");
   }
   if (!std::ifstream(fichier, std::ios::binary)) {
-    return Statut::fichier("Impossible de lire le fichier " + fichier);
+    return Statut::saisie("Impossible de lire le fichier " + fichier);
   }
   std::error_code ec;
   if (std::filesystem::file_size(fichier, ec) == 0) {

@@ -10,8 +10,9 @@
 
 namespace arbrix {
 
-// A piece of long work (an import; the lists and the export alike) on a
-// thread of its own, owned by the window or the command that starts it. The
+// The thread of a piece of long work, owned by the window or the command that
+// starts it (TacheTypee, tache_typee.h, builds the protocol of progress and
+// result over it). The
 // work receives a stop token, which it checks at each of its progress ticks;
 // its owner can ask it to stop and waits for its end, at the latest when the
 // Tache is destroyed, so that no work outlives what it writes to.

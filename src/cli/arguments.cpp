@@ -28,6 +28,7 @@ int refuser(std::string_view message) {
 }
 
 int echouer(const Statut& statut) {
+  if (!statut.titre().empty()) std::cerr << statut.titre() << "\n";
   if (!statut.message().empty()) std::cerr << statut.message() << "\n";
   return statut_de_sortie(statut.code());
 }

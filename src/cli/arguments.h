@@ -24,9 +24,9 @@ int statut_de_sortie(Code code);
 // Writes `message` on standard error; gives kSaisieInvalide.
 int refuser(std::string_view message);
 
-// Writes the failure's message on standard error, when it has one (a store's
-// failure is on the console already: its outcome may carry none); gives
-// statut_de_sortie of its kind.
+// Writes the failure on standard error: its title when it has one, then its
+// message when it has one (a store's failure is on the console already: its
+// outcome may carry none); gives statut_de_sortie of its kind.
 int echouer(const Statut& statut);
 
 // The arguments of one command, read left to right: options take the number

@@ -18,16 +18,17 @@ int commande_anonymiser(std::vector<std::string> brut) {
   if (!args.erreur().empty()) return refuser(args.erreur());
   if (args.positionnels().size() != 1) return refuser("Indiquez le nom du fichier à créer (un seul).");
 
-  Session session;
-  Id id_db = 0;
-  if (int statut = ouvrir_jeu_actif(session, id_db)) return statut;
+  const Resultat<SessionJeu> ouvert = ouvrir_jeu_actif();
+  if (!ouvert.ok()) return echouer(ouvert.statut());
+  Sql& connexion = *ouvert->session.connexion;
+  const Id id_db = ouvert->id_db;
   const std::string dossier =
-      dossier_donne ? *dossier_donne : session.connexion->trace_d_repertoire().valeur();
+      dossier_donne ? *dossier_donne : connexion.trace_d_repertoire().valeur();
   const Resultat<FichierExport> fichier = preparer_fichier_export(dossier, args.positionnels()[0]);
-  if (!fichier.ok()) return signaler(fichier.statut());
+  if (!fichier.ok()) return echouer(fichier.statut());
   const Resultat<std::size_t> lignes =
-      exporter_anonyme(*session.connexion, id_db, *fichier, date_d_export(heure_locale()));
-  if (!lignes.ok()) return signaler(lignes.statut());
+      exporter_anonyme(connexion, id_db, *fichier, date_d_export(heure_locale()));
+  if (!lignes.ok()) return echouer(lignes.statut());
   std::cout << fichier->chemin << "\n" << msg_fichier_cree(fichier->nom, *lignes) << "\n";
   return kSucces;
 }

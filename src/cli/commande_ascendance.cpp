@@ -12,11 +12,15 @@ namespace arbrix::cli {
 
 namespace {
 
-// A person number of the active dataset, or the message that refuses it.
-std::optional<Id> personne_connue(Sql& connexion, Id id_db, const std::string& texte) {
+// A person number of the active dataset; an unknown one is refused (Saisie),
+// a failed read is the store's failure.
+Resultat<Id> personne_connue(Sql& connexion, Id id_db, const std::string& texte) {
   const std::optional<Id> id = entier_decimal(texte);
-  if (!id || !connexion.info_pers(id_db, *id)->has_value()) return std::nullopt;
-  return id;
+  if (!id) return Statut::saisie(msg_numero_inconnu(texte));
+  const Resultat<std::optional<InfoPers>> personne = connexion.info_pers(id_db, *id);
+  if (!personne.ok()) return personne.statut();
+  if (!*personne) return Statut::saisie(msg_numero_inconnu(texte));
+  return *id;
 }
 
 // ascendance NUMÉRO [--type T] [--ancetre NUMÉRO] [--generations N]
@@ -44,27 +48,27 @@ int commande_ascendance(std::vector<std::string> brut) {
     choix.profondeur = *profondeur;
   }
 
-  Session session;
-  Id id_db = 0;
-  if (int statut = ouvrir_jeu_actif(session, id_db)) return statut;
-  Sql& connexion = *session.connexion;
-  const std::optional<Id> reference = personne_connue(connexion, id_db, restants[0]);
-  if (!reference) return refuser(msg_numero_inconnu(restants[0]));
+  const Resultat<SessionJeu> ouvert = ouvrir_jeu_actif();
+  if (!ouvert.ok()) return echouer(ouvert.statut());
+  Sql& connexion = *ouvert->session.connexion;
+  const Id id_db = ouvert->id_db;
+  const Resultat<Id> reference = personne_connue(connexion, id_db, restants[0]);
+  if (!reference.ok()) return echouer(reference.statut());
   choix.id_pref = *reference;
   if (ancetre) {
-    const std::optional<Id> id_anc = personne_connue(connexion, id_db, *ancetre);
-    if (!id_anc) return refuser(msg_numero_inconnu(*ancetre));
+    const Resultat<Id> id_anc = personne_connue(connexion, id_db, *ancetre);
+    if (!id_anc.ok()) return echouer(id_anc.statut());
     choix.id_anc = *id_anc;
   }
-  DossierPdf sortie;
-  if (int statut = lire_sortie_pdf(sortie)) return statut;
-  OptionsAffichage options;
-  if (int statut = lire_options_noms(connexion, options)) return statut;
-  const CreationAscendance creation = creer_ascendance(connexion, id_db, options, sortie, choix);
+  const Resultat<DossierPdf> sortie = lire_sortie_pdf();
+  if (!sortie.ok()) return echouer(sortie.statut());
+  const Resultat<OptionsAffichage> options = lire_options_noms(connexion);
+  if (!options.ok()) return echouer(options.statut());
+  const CreationAscendance creation = creer_ascendance(connexion, id_db, *options, *sortie, choix);
   for (const std::string& document : creation->documents) std::cout << document << "\n";
   // A notice only: the documents are written.
-  if (!creation->boucle.ok()) (void)signaler(creation->boucle);
-  if (!creation.ok()) return signaler(creation.statut());
+  if (!creation->boucle.ok()) (void)echouer(creation->boucle);
+  if (!creation.ok()) return echouer(creation.statut());
   return kSucces;
 }
 

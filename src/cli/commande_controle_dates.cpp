@@ -33,13 +33,14 @@ int commande_controle_dates(std::vector<std::string> brut) {
   if (exclus.size() > 0) choix.cocher.exclu1 = exclus[0];
   if (exclus.size() > 1) choix.cocher.exclu2 = exclus[1];
 
-  Session session;
-  Id id_db = 0;
-  if (int statut = ouvrir_jeu_actif(session, id_db)) return statut;
-  DossierPdf sortie;
-  if (int statut = lire_sortie_pdf(sortie)) return statut;
-  const CreationControle creation = creer_controle_dates(*session.connexion, id_db, sortie, choix);
-  if (!creation.ok()) return signaler(creation.statut());
+  const Resultat<SessionJeu> ouvert = ouvrir_jeu_actif();
+  if (!ouvert.ok()) return echouer(ouvert.statut());
+  Sql& connexion = *ouvert->session.connexion;
+  const Id id_db = ouvert->id_db;
+  const Resultat<DossierPdf> sortie = lire_sortie_pdf();
+  if (!sortie.ok()) return echouer(sortie.statut());
+  const CreationControle creation = creer_controle_dates(connexion, id_db, *sortie, choix);
+  if (!creation.ok()) return echouer(creation.statut());
   std::cout << creation->document << "\n";
   return kSucces;
 }

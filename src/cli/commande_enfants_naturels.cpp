@@ -19,16 +19,17 @@ int commande_enfants_naturels(std::vector<std::string> brut) {
   if (!args.erreur().empty()) return refuser(args.erreur());
   if (!args.positionnels().empty()) return refuser("Argument inattendu : " + args.positionnels()[0]);
 
-  Session session;
-  Id id_db = 0;
-  if (int statut = ouvrir_jeu_actif(session, id_db)) return statut;
-  DossierPdf sortie;
-  if (int statut = lire_sortie_pdf(sortie)) return statut;
-  OptionsAffichage options;
-  if (int statut = lire_options_noms(*session.connexion, options)) return statut;
+  const Resultat<SessionJeu> ouvert = ouvrir_jeu_actif();
+  if (!ouvert.ok()) return echouer(ouvert.statut());
+  Sql& connexion = *ouvert->session.connexion;
+  const Id id_db = ouvert->id_db;
+  const Resultat<DossierPdf> sortie = lire_sortie_pdf();
+  if (!sortie.ok()) return echouer(sortie.statut());
+  const Resultat<OptionsAffichage> options = lire_options_noms(connexion);
+  if (!options.ok()) return echouer(options.statut());
   const CreationEnfantsNaturels creation = creer_enfants_naturels(
-      *session.connexion, id_db, options, sortie, criteres_normalises(pat1, pre1, pat2, pre2), lecture);
-  if (!creation.ok()) return signaler(creation.statut());
+      connexion, id_db, *options, *sortie, criteres_normalises(pat1, pre1, pat2, pre2), lecture);
+  if (!creation.ok()) return echouer(creation.statut());
   std::cout << creation->document << "\n";
   return kSucces;
 }

@@ -46,12 +46,5 @@ Resultat<SessionJeu> ouvrir_jeu_actif() {
   return SessionJeu{std::move(*session), infos->id_encours};
 }
 
-int ouvrir_jeu_actif(Session& session, Id& id_db) {
-  Resultat<SessionJeu> ouvert = ouvrir_jeu_actif();
-  if (!ouvert.ok()) return echouer(ouvert.statut());
-  session = std::move(ouvert->session);
-  id_db = ouvert->id_db;
-  return kSucces;
-}
 
 }  // namespace arbrix::cli

@@ -42,11 +42,6 @@ struct SessionJeu {
 // message.
 Resultat<SessionJeu> ouvrir_jeu_actif();
 
-// ouvrir_jeu_actif for the commands that take the session and the dataset
-// apart: sets them and gives 0, or tells the failure (echouer) and gives its
-// exit status.
-int ouvrir_jeu_actif(Session& session, Id& id_db);
-
 }  // namespace arbrix::cli
 
 #endif  // ARBRIX_CLI_SESSION_H_

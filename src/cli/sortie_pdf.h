@@ -9,19 +9,12 @@
 namespace arbrix::cli {
 
 // Where the lists' documents go: the PDF folder of the configuration and the
-// logo that lies beside the program. Gives 0, or refuses (kSaisieInvalide,
-// message on standard error) when no PDF folder is configured.
-int lire_sortie_pdf(DossierPdf& sortie);
+// logo that lies beside the program; fails (Saisie) when no PDF folder is
+// configured.
+Resultat<DossierPdf> lire_sortie_pdf();
 
-// Reads the display options the lists name persons with into `options`.
-// Gives 0, or the exit status of the store's failure (its message on
-// standard error).
-int lire_options_noms(Sql& connexion, OptionsAffichage& options);
-
-// Prints a list's failure or notice on standard error, its title (when it
-// has one) then its message, and gives the exit status of its kind
-// (statut_de_sortie).
-int signaler(const Statut& statut);
+// The display options the lists name persons with, as the store keeps them.
+Resultat<OptionsAffichage> lire_options_noms(Sql& connexion);
 
 }  // namespace arbrix::cli
 

@@ -1,7 +1,6 @@
 #include "gui/a_propos_window.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
@@ -58,7 +57,7 @@ APropos* APropos::ouvrir(QWidget* parent, Desktop& desktop) {
 }
 
 APropos::APropos(QWidget* parent, const QPixmap& icone, const QPixmap& image_logo)
-    : QWidget(parent, Qt::Window) {
+    : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(QIcon(icone));
   QApplication::setWindowIcon(QIcon(icone));
@@ -118,10 +117,5 @@ APropos::APropos(QWidget* parent, const QPixmap& icone, const QPixmap& image_log
 
 void APropos::fermer() { close(); }
 
-void APropos::run() {
-  QEventLoop boucle;
-  connect(this, &QObject::destroyed, &boucle, &QEventLoop::quit);
-  boucle.exec();
-}
 
 }  // namespace arbrix

@@ -1,9 +1,9 @@
 #ifndef ARBRIX_GUI_A_PROPOS_WINDOW_H_
 #define ARBRIX_GUI_A_PROPOS_WINDOW_H_
 
+#include <QDialog>
 #include <QPixmap>
 #include <QString>
-#include <QWidget>
 
 class QLabel;
 
@@ -11,10 +11,11 @@ namespace arbrix {
 
 class Desktop;
 
-// The About box: product name, version number and date, credit line and
-// logo, built in code. 400 x 380 pixels, not resizable; "Fermer" has the
-// focus and Escape closes it too. It deletes itself when closed.
-class APropos : public QWidget {
+// The About box, a dialog: product name, version number and date, credit
+// line and logo, built in code. 400 x 380 pixels, not resizable; "Fermer"
+// has the focus and Escape closes it too. Opened without blocking its
+// caller; it deletes itself when closed.
+class APropos : public QDialog {
   Q_OBJECT
 
  public:
@@ -26,7 +27,7 @@ class APropos : public QWidget {
   static QString texte();
 
   // Opens a new About box, a child window of `parent` (a window of its own
-  // when null). Needs a-ico.png and a-logo.png in the program's folder: when
+  // when null), and returns at once. Needs a-ico.png and a-logo.png in the program's folder: when
   // one of them is missing or unreadable, says so through `desktop` and
   // returns nullptr.
   static APropos* ouvrir(QWidget* parent, Desktop& desktop);
@@ -34,9 +35,6 @@ class APropos : public QWidget {
   // The logo's drawing area (sized to the image) and the text block.
   QLabel* logo() const { return logo_; }
   QLabel* bloc_texte() const { return bloc_texte_; }
-
-  // For a window without parent: runs an event loop until it is closed.
-  void run();
 
  public slots:
   void fermer();

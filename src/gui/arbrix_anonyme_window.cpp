@@ -11,7 +11,9 @@ namespace arbrix {
 
 ArbrixAnonyme* ArbrixAnonyme::ouvrir(const ContexteOutil& contexte) {
   auto* fenetre = new ArbrixAnonyme(contexte.parent, contexte.prm, contexte.desktop);
-  return montrer_si_connectee(fenetre) ? fenetre : nullptr;
+  if (!montrer_si_connectee(fenetre)) return nullptr;
+  if (contexte.annonce) fenetre->suivre(*contexte.annonce);
+  return fenetre;
 }
 
 ArbrixAnonyme::ArbrixAnonyme(QWidget* parent, const ParamsConnexion& prm, Desktop& desktop)
@@ -35,12 +37,13 @@ void ArbrixAnonyme::creer() {
     desktop_.message(genre_boite(prepare.code()), prepare.statut().titre(), prepare.message());
     return;
   }
-  lancer(QStringLiteral("Création du fichier %1...").arg(q(prepare->nom)),
-         [this, fichier = *prepare, date = date_d_export(heure_locale())](std::stop_token arret,
-                                                                          const ProgressionListe& progression) {
-           Resultat<std::size_t> fin = exporter_anonyme(*connexion_, id_db_, fichier, date, arret, progression);
-           return [this, fichier, fin = std::move(fin)] { conclure(fichier, fin); };
-         });
+  lancer<Resultat<std::size_t>>(
+      QStringLiteral("Création du fichier %1...").arg(q(prepare->nom)),
+      [fichier = *prepare, date = date_d_export(heure_locale())](Sql& connexion, Id id_db, std::stop_token arret,
+                                                                  const ProgressionListe& progression) {
+        return exporter_anonyme(connexion, id_db, fichier, date, arret, progression);
+      },
+      [this, fichier = *prepare](const Resultat<std::size_t>& fin) { conclure(fichier, fin); });
 }
 
 void ArbrixAnonyme::conclure(const FichierExport& fichier, const Resultat<std::size_t>& fin) {

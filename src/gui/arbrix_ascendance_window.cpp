@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 #include "app/desktop.h"
 #include "gui/arbrix_recherche_window.h"
@@ -37,21 +38,24 @@ void ArbrixAscendance::rb_click() {
   ent_plus_->setText(premier.size() == 1 && premier[0] >= '1' && premier[0] <= '9' ? premier : "1");
 }
 
-Id ArbrixAscendance::choisir_personne(QLabel* etiquette) {
-  (new ArbrixRecherche(fenetre(), prm_, desktop_, ArbrixRecherche::Usage::Choisir))->run();
-  const IdOpt choisie = *connexion_->ret_rech();
+void ArbrixAscendance::choisir_personne(QLabel* etiquette, Id& choisi) {
+  const QPointer<ArbrixAscendance> vivante(this);
+  const IdOpt choisie =
+      (new ArbrixRecherche(fenetre(), prm_, desktop_, ArbrixRecherche::Usage::Choisir))->run();
+  if (!vivante) return;  // closed meanwhile: its dataset is no longer the active one
   if (!choisie || *choisie <= 0) {
     etiquette->clear();
-    return 0;
+    choisi = 0;
+    return;
   }
   const InfoPers p = connexion_->info_pers(id_db_, *choisie)->value_or(InfoPers{});
   etiquette->setText(q(p.patronyme + ", " + p.prenom));
-  return *choisie;
+  choisi = *choisie;
 }
 
-void ArbrixAscendance::rech_pref() { choix_.id_pref = choisir_personne(lbl_peref_); }
+void ArbrixAscendance::rech_pref() { choisir_personne(lbl_peref_, choix_.id_pref); }
 
-void ArbrixAscendance::rech_anc() { choix_.id_anc = choisir_personne(lbl_anc_); }
+void ArbrixAscendance::rech_anc() { choisir_personne(lbl_anc_, choix_.id_anc); }
 
 void ArbrixAscendance::lire_choix() {
   choix_.type = lire_type_ascendance(form_.variable("v_rb").toString().toStdString())
@@ -72,12 +76,13 @@ void ArbrixAscendance::creer() {
     return;
   }
   const OptionsAffichage options = lire_options_affichage(connexion_->mef_info().valeur());
-  lancer(QStringLiteral("Recherche des ascendances..."),
-         [this, options, choix = choix_](std::stop_token arret, const ProgressionListe& progression) {
-           CreationAscendance fin =
-               creer_ascendance(*connexion_, id_db_, options, sortie_, choix, arret, progression);
-           return [this, fin = std::move(fin)] { conclure(fin); };
-         });
+  lancer<CreationAscendance>(
+      QStringLiteral("Recherche des ascendances..."),
+      [options, sortie = sortie_, choix = choix_](Sql& connexion, Id id_db, std::stop_token arret,
+                                                  const ProgressionListe& progression) {
+        return creer_ascendance(connexion, id_db, options, sortie, choix, arret, progression);
+      },
+      [this](const CreationAscendance& fin) { conclure(fin); });
 }
 
 void ArbrixAscendance::progresser(int fait, int total) {

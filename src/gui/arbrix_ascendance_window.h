@@ -38,9 +38,10 @@ class ArbrixAscendance : public FenetreListe {
   void creer();
 
  private:
-  // The person chosen in the search dialog, or 0 when it was cancelled; the
-  // label shows "surname, given names".
-  Id choisir_personne(QLabel* etiquette);
+  // Sets `choisi` to the person chosen in the search dialog, or 0 when it was
+  // cancelled; the label shows "surname, given names". Nothing when the
+  // window was closed meanwhile.
+  void choisir_personne(QLabel* etiquette, Id& choisi);
   void lire_choix();
   void conclure(const CreationAscendance& fin);
   void verrouiller_saisie(bool en_cours) override;

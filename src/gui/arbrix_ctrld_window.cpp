@@ -43,11 +43,13 @@ ChoixControle ArbrixCtrld::choix() const {
 void ArbrixCtrld::liste() {
   const ChoixControle demande = choix();
   if (!demande.une_date_cochee()) return;
-  lancer(QStringLiteral("Recherche des dates à contrôler..."),
-         [this, demande](std::stop_token arret, const ProgressionListe& progression) {
-           CreationControle fin = creer_controle_dates(*connexion_, id_db_, sortie_, demande, arret, progression);
-           return [this, fin = std::move(fin)] { conclure(fin); };
-         });
+  lancer<CreationControle>(
+      QStringLiteral("Recherche des dates à contrôler..."),
+      [sortie = sortie_, demande](Sql& connexion, Id id_db, std::stop_token arret,
+                                  const ProgressionListe& progression) {
+        return creer_controle_dates(connexion, id_db, sortie, demande, arret, progression);
+      },
+      [this](const CreationControle& fin) { conclure(fin); });
 }
 
 void ArbrixCtrld::progresser(int fait, int total) {

@@ -35,12 +35,14 @@ CriteresPere ArbrixEnfantNat::criteres_saisis() const {
 
 void ArbrixEnfantNat::creer_liste() {
   const OptionsAffichage options = lire_options_affichage(connexion_->mef_info().valeur());
-  lancer(QStringLiteral("Recherche des éventuels enfants naturels..."),
-         [this, options, criteres = criteres_saisis()](std::stop_token arret, const ProgressionListe& progression) {
-           CreationEnfantsNaturels fin = creer_enfants_naturels(*connexion_, id_db_, options, sortie_, criteres,
-                                                                LectureDuJeu::ensembliste, arret, progression);
-           return [this, fin = std::move(fin)] { conclure(fin); };
-         });
+  lancer<CreationEnfantsNaturels>(
+      QStringLiteral("Recherche des éventuels enfants naturels..."),
+      [options, sortie = sortie_, criteres = criteres_saisis()](Sql& connexion, Id id_db, std::stop_token arret,
+                                                                const ProgressionListe& progression) {
+        return creer_enfants_naturels(connexion, id_db, options, sortie, criteres, LectureDuJeu::ensembliste,
+                                      arret, progression);
+      },
+      [this](const CreationEnfantsNaturels& fin) { conclure(fin); });
 }
 
 void ArbrixEnfantNat::conclure(const CreationEnfantsNaturels& fin) {

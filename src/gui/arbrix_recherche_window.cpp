@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +10,8 @@
 #include <QStringList>
 
 #include "app/desktop.h"
+#include "app/jeu_actif.h"
+#include "gui/annonce_jeu_window.h"
 #include "display/recherche_personne.h"
 #include "util/texte.h"
 
@@ -54,6 +55,7 @@ ArbrixRecherche::Widgets::Widgets(const Form& form)
 
 ArbrixRecherche* ArbrixRecherche::ouvrir(const ContexteOutil& contexte) {
   auto* dialogue = new ArbrixRecherche(contexte.parent, contexte.prm, contexte.desktop, Usage::Consulter);
+  if (contexte.annonce) dialogue->suivre(*contexte.annonce);
   Form::montrer(dialogue->fenetre());
   return dialogue;
 }
@@ -89,13 +91,25 @@ ArbrixRecherche::ArbrixRecherche(QWidget* parent, const ParamsConnexion& prm, De
 
 QDialog* ArbrixRecherche::fenetre() const { return qobject_cast<QDialog*>(form_.racine()); }
 
-void ArbrixRecherche::run() {
-  QPointer<QDialog> dialogue = fenetre();
+IdOpt ArbrixRecherche::run() {
+  const QPointer<ArbrixRecherche> vivant(this);
+  QDialog* dialogue = fenetre();
   dialogue->setWindowModality(Qt::WindowModal);
   Form::montrer(dialogue);
-  QEventLoop boucle;
-  connect(dialogue, &QObject::destroyed, &boucle, &QEventLoop::quit);
-  if (dialogue) boucle.exec();
+  dialogue->exec();  // deletes the dialog once closed (WA_DeleteOnClose)
+  return vivant ? choix_ : std::nullopt;
+}
+
+void ArbrixRecherche::suivre(AnnonceJeuActif& annonce) {
+  connect(&annonce, &AnnonceJeuActif::peut_avoir_change, this, &ArbrixRecherche::verifier_jeu);
+}
+
+void ArbrixRecherche::verifier_jeu() {
+  if (!connexion_) return;
+  const Resultat<bool> actif = toujours_actif(*connexion_, id_db_);
+  if (actif.ok() && *actif) return;
+  desktop_.message(Desktop::Genre::Avertissement, kTitreJeuChange, kMsgJeuChange);
+  fenetre()->close();
 }
 
 // ---- search
@@ -225,15 +239,11 @@ void ArbrixRecherche::verifiez(const std::string& texte) {
 
 // ---- choosing and closing
 
+// The choice goes to the caller in memory; the store keeps a copy where it
+// accepts it (a refusal is on the store's console and changes nothing here).
 void ArbrixRecherche::selectionner() {
-  if (connexion_) {
-    const Statut ecrit = connexion_->sauver_ret_rech(id_sel_);
-    if (!ecrit.ok()) {
-      desktop_.message(Desktop::Genre::Erreur, kTitreProblemeAcces,
-                       "Le choix n'a pas pu être transmis :\n" + ecrit.message());
-      return;
-    }
-  }
+  choix_ = id_sel_;
+  if (connexion_) (void)connexion_->sauver_ret_rech(id_sel_);
   fenetre()->close();
 }
 

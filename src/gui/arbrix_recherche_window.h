@@ -19,15 +19,19 @@ class QListWidget;
 
 namespace arbrix {
 
+class AnnonceJeuActif;
 class Desktop;
 
 // The person search dialog (form arbrix_recherche.ui): finds persons of the
 // active dataset by record number, by parts of the surname and given names
 // and by birth and death dates, shows the essentials of the one picked, and
-// hands the choice to its caller through the store (trace row ret_rech,
-// emptied when the dialog opens, written by `selectionner`). It opens its own
-// connection and keeps it while it lives. The dialog and this object are
-// deleted when it closes.
+// gives the choice to its caller in memory (run). The choice is also written
+// to the store's trace row ret_rech (emptied when the dialog opens) for what
+// reads it there, where the store accepts it: a store that refuses the
+// write (read-only, another user's choice on a shared store) does not stop
+// the choice. It opens its own connection and keeps it while it lives. The
+// dialog and this object are deleted when it closes. Opened from the menu,
+// it closes, saying why, when the active dataset changes.
 class ArbrixRecherche : public QObject {
   Q_OBJECT
 
@@ -45,9 +49,13 @@ class ArbrixRecherche : public QObject {
                   Usage usage = Usage::Choisir);
 
   // Shows the dialog, modal for its parent's window, and returns once it is
-  // closed; the object must not be used any more (its deletion is posted).
-  // The caller reads ret_rech next.
-  void run();
+  // closed, with the person chosen: nullopt when the dialog was cancelled
+  // or closed without a choice. The dialog is then deleted and this
+  // object's deletion is posted: it must not be used any more.
+  IdOpt run();
+  // Closes the dialog, saying why, whenever `annonce` tells of a change that
+  // left its dataset no longer the active one.
+  void suivre(AnnonceJeuActif& annonce);
 
   QDialog* fenetre() const;
   Form& form() { return form_; }
@@ -63,6 +71,9 @@ class ArbrixRecherche : public QObject {
   void abandon();
   void type_dn();
   void type_dd();
+  // Closes the dialog, saying why, when its dataset is no longer the store's
+  // active one.
+  void verifier_jeu();
 
  private:
   struct Widgets {
@@ -93,6 +104,8 @@ class ArbrixRecherche : public QObject {
   std::unique_ptr<Sql> connexion_;
   Id id_db_ = 0;
   IdOpt id_sel_;
+  // The person chosen with "Choisir", given by run().
+  IdOpt choix_;
   std::vector<Id> row2id_;
 };
 

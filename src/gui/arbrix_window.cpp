@@ -5,12 +5,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMetaObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <exception>
@@ -115,7 +114,8 @@ Arbrix::Arbrix(const ParamsConnexion& db_prm, Desktop& desktop, const AvantAccue
       form_("arbrix"),
       w_(form_),
       outils_(std::move(outils)),
-      queue_msg_(std::make_shared<FileTickets>()) {
+      import_([this](const std::vector<std::string>& lignes) { avancer_import(lignes); },
+              [this](Resultat<FinImport> fin) { fin_import(std::move(fin)); }) {
   brancher_outils();
   form_.connecter(this);
   form_.racine()->installEventFilter(this);
@@ -123,9 +123,6 @@ Arbrix::Arbrix(const ParamsConnexion& db_prm, Desktop& desktop, const AvantAccue
   ajuster_a_la_largeur(w_.nom_fichier);
   w_.entry2->installEventFilter(new InvitationSelectionnee(w_.entry2, q(kDescriptionParDefaut)));
 
-  queue_msg_->brancher([this] {
-    QMetaObject::invokeMethod(this, "check_queue", Qt::QueuedConnection);
-  });
   w_.message1->clear();
   w_.message2->clear();
 
@@ -135,9 +132,7 @@ Arbrix::Arbrix(const ParamsConnexion& db_prm, Desktop& desktop, const AvantAccue
 }
 
 Arbrix::~Arbrix() {
-  queue_msg_->debrancher();
-  tache_.arreter();
-  tache_.attendre();
+  import_.abandonner();
   if (connect_ && connect_->connecte()) connect_->db_close();
 }
 
@@ -157,12 +152,8 @@ void Arbrix::ouvrir_connexion() {
   connect_ = std::move(*ouverture);
 }
 
-void Arbrix::run() {
-  if (quitte_) return;
-  fenetre()->show();
-  QEventLoop boucle;
-  boucle_ = &boucle;
-  boucle.exec();
+void Arbrix::montrer() {
+  if (!quitte_) fenetre()->show();
 }
 
 // ---- tool windows
@@ -178,7 +169,7 @@ void Arbrix::brancher_outils() {
 }
 
 void Arbrix::ouvrir_outil(const Outil& outil) {
-  outil.ouvrir(ContexteOutil{fenetre(), db_prm_, desktop_});
+  outil.ouvrir(ContexteOutil{fenetre(), db_prm_, desktop_, &annonce_});
 }
 
 std::vector<QAction*> Arbrix::entrees_outils() const {
@@ -269,6 +260,7 @@ void Arbrix::choix_bdd() {
   }
   fr_active_ = Ecran::Accueil;
   maj_ecr();
+  emit annonce_.peut_avoir_change();
 }
 
 void Arbrix::btn_renom() {
@@ -298,12 +290,15 @@ void Arbrix::btn_r_abandon() {
   maj_ecr();
 }
 
+// The home screen shows what the store holds once the program has ended.
 void Arbrix::btn_suppr() {
   const QString programme = Form::chemin_ressource("arbrix_suppr");
-  desktop_.executer_et_attendre(programme.toStdString(), {});
-  if (quitte_) return;  // the window was closed meanwhile
-  fr_active_ = Ecran::Accueil;
-  maj_ecr();
+  desktop_.lancer(programme.toStdString(), {}, [fenetre = QPointer<Arbrix>(this)](int) {
+    if (!fenetre || fenetre->quitte_) return;  // the window was closed meanwhile
+    fenetre->fr_active_ = Ecran::Accueil;
+    fenetre->maj_ecr();
+    emit fenetre->annonce_.peut_avoir_change();
+  });
 }
 
 // ---- import screen
@@ -369,52 +364,36 @@ void Arbrix::importer() {
   id_db_ = *nouveau;
   connect_->db_close();
   activer_outils(false);
+  // The new dataset may have become the active one.
+  emit annonce_.peut_avoir_change();
   verrouiller_saisie_import(true);
-  w_.message3->setText(QStringLiteral("Importation en cours, patience..."));
-  emit progression(w_.message3->text());
+  montrer_progression(QStringLiteral("Importation en cours, patience..."));
   w_.btn_imp_fermer->setEnabled(false);
   lancer_import(id_db_);
 }
 
-// The import owns its connection (opened by importer) and shares only the
-// queue with this window; its result is read once the Tache is joined.
-void Arbrix::lancer_import(Id id_db) {
-  tache_.lancer([this, prm = db_prm_, id_db, chemin = fichier_gedcom_,
-                 file = queue_msg_](std::stop_token arret) {
-    SuiviImport suivi;
-    suivi.sink = file.get();
-    suivi.arret = arret;
-    // Nobody answers at a console here: the warning is a progress line.
-    suivi.question_version = [] { return false; };
-    try {
-      resultat_import_ = arbrix::importer(prm, id_db, chemin, suivi);
-    } catch (const std::exception& e) {
-      resultat_import_ = {};
-      resultat_import_.statut = Statut::base(e.what());
-      file->envoyer({TicketPurpose::IMPORT_FINISHED,
-                     std::string("Importation interrompue : ") + e.what()});
-    }
-  });
+// The import opens its own connection and gets its inputs by copy: nothing
+// of this window is shared with its thread.
+void Arbrix::lancer_import(Id id_db) { import_.lancer(travail_import(db_prm_, id_db, fichier_gedcom_)); }
+
+void Arbrix::montrer_progression(const QString& texte) {
+  w_.message3->setText(texte);
+  emit progression(texte);
 }
 
-void Arbrix::check_queue() {
-  const std::optional<Ticket> ticket = queue_msg_->prendre();
-  if (!ticket) return;
-  if (ticket->ticket_type == TicketPurpose::UPDATE_PROGRESS_TEXT) {
-    w_.message3->setText(q(ticket->ticket_value));
-  } else {
-    fin_import(*ticket);
-  }
-  emit progression(w_.message3->text());
+void Arbrix::avancer_import(const std::vector<std::string>& lignes) {
+  for (const std::string& ligne : lignes) montrer_progression(q(ligne));
 }
 
-void Arbrix::fin_import(const Ticket& ticket) {
-  // The last ticket comes just before the import returns.
-  tache_.attendre();
-  const bool terminee = resultat_import_.complet() && resultat_import_.etat.complet();
+void Arbrix::fin_import(Resultat<FinImport> fin) {
+  const bool terminee = fin.ok() && fin->resultat.complet() && fin->resultat.etat.complet();
   // An import that stopped early or lost records says where and why instead
   // of "terminée", in the warning colour.
-  w_.message3->setText(terminee ? QString::fromUtf8(kMsgTerminee) : q(ticket.ticket_value));
+  if (!fin.ok()) {
+    montrer_progression(q("Importation interrompue : " + fin.message()));
+  } else {
+    montrer_progression(terminee ? QString::fromUtf8(kMsgTerminee) : q(fin->texte_final));
+  }
   Form::marquer_avertissement(w_.message3, !terminee);
   w_.btn_imp_fermer->setEnabled(true);
   w_.btn_imp_fermer->setFocus(Qt::OtherFocusReason);
@@ -427,6 +406,7 @@ void Arbrix::import_fermer() {
   fr_active_ = Ecran::Accueil;
   form_.fixer_variable("var_descr", q(kDescriptionParDefaut));
   maj_ecr();
+  emit annonce_.peut_avoir_change();
 }
 
 // ---- menus
@@ -437,11 +417,10 @@ void Arbrix::menu_quitter() {
   if (quitte_) return;
   quitte_ = true;
   // An import in progress stops at its next tick; what it wrote stays.
-  tache_.arreter();
-  tache_.attendre();
+  import_.abandonner();
   if (connect_ && connect_->connecte()) connect_->db_close();
   fenetre()->hide();
-  if (boucle_) boucle_->quit();
+  emit quitte();
 }
 
 bool Arbrix::eventFilter(QObject* objet, QEvent* evenement) {

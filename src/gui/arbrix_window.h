@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "app/file_tickets.h"
+#include "app/tache_import.h"
+#include "gui/annonce_jeu_window.h"
 #include "gui/form_window.h"
 #include "gui/outils_window.h"
-#include "app/tache.h"
+#include "gui/tache_fenetre.h"
 #include "import/importer.h"
 #include "storage/sql.h"
 
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QEventLoop;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -31,9 +31,11 @@ class Desktop;
 
 // The main window (form arbrix.ui): the home screen with the active dataset,
 // its rename screen, the import screen and the menus of the tools. It owns
-// one store connection, which it gives up while an import runs on its Tache.
-// Closing it during an import stops the import at its next tick and waits
-// for it: the dataset keeps what was written, marked as interrupted.
+// one store connection, which it gives up while an import runs as its task
+// (with a connection of its own). Closing it during an import stops the
+// import at its next tick and waits for it: the dataset keeps what was
+// written, marked as interrupted. It tells its tool windows whenever the
+// active dataset may have changed (annonce_jeu).
 class Arbrix : public QObject {
   Q_OBJECT
 
@@ -55,8 +57,11 @@ class Arbrix : public QObject {
 
   // The connection when it is open, else nullptr.
   Sql* connexion();
-  // Shows the window and runs its event loop until menu_quitter.
-  void run();
+  // Shows the window; the application's event loop serves it until
+  // menu_quitter, which emits quitte().
+  void montrer();
+  // What tells the tool windows that the active dataset may have changed.
+  AnnonceJeuActif& annonce_jeu() { return annonce_; }
 
   QMainWindow* fenetre() const;
   Form& form() { return form_; }
@@ -80,7 +85,6 @@ class Arbrix : public QObject {
   void choix_fichier();
   void importer();
   void import_fermer();
-  void check_queue();
   // Menus.
   void menu_apropos();
   void menu_quitter();
@@ -88,6 +92,8 @@ class Arbrix : public QObject {
  signals:
   // Each text that the import screen's progress line (message3) takes.
   void progression(const QString& texte);
+  // The user quit (menu, window closed): the program may end.
+  void quitte();
 
  protected:
   bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -119,7 +125,10 @@ class Arbrix : public QObject {
   // A write the store refused: a message box with what it said.
   void signaler_ecriture_refusee(const std::string& quoi, const Statut& refus);
   void lancer_import(Id id_db);
-  void fin_import(const Ticket& ticket);
+  void avancer_import(const std::vector<std::string>& lignes);
+  void fin_import(Resultat<FinImport> fin);
+  // The import screen's progress line, told to whoever follows it.
+  void montrer_progression(const QString& texte);
 
   Desktop& desktop_;
   ParamsConnexion db_prm_;
@@ -135,13 +144,11 @@ class Arbrix : public QObject {
   std::vector<Id> lst_id_;
   int cbox_ndx_ = 0;
   std::string fichier_gedcom_;
-  std::shared_ptr<FileTickets> queue_msg_;
-  // Written by the import's thread, read once the Tache has been joined.
-  ResultatImport resultat_import_;
-  QPointer<QEventLoop> boucle_;
+  AnnonceJeuActif annonce_;
   bool quitte_ = false;
-  // Last: destroyed first, so the import has ended before anything it uses.
-  Tache tache_;
+  // Last: destroyed first, so the import has ended and delivers nothing more
+  // before the widgets it reports to go.
+  TacheFenetre<FinImport, std::string> import_;
 };
 
 }  // namespace arbrix

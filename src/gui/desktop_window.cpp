@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QPointer>
@@ -15,6 +14,7 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "gui/form_window.h"
@@ -88,17 +88,10 @@ void DesktopQt::ouvrir_fichier(const std::string& chemin) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(q(chemin)));
 }
 
-int DesktopQt::executer_et_attendre(const std::string& programme,
-                                    const std::vector<std::string>& arguments) {
-  QStringList args;
-  for (const auto& a : arguments) args << q(a);
-  QProcess processus;
-  processus.setProcessChannelMode(QProcess::MergedChannels);
-  processus.setStandardOutputFile(QProcess::nullDevice());
-  processus.start(q(programme), args);
-  if (!processus.waitForStarted(-1)) return -1;
-  // The windows take no input until the program has ended, but they keep
-  // being painted and the desktop does not see them hang.
+namespace {
+
+// Disables the shown windows that take input; gives them, to enable again.
+std::vector<QPointer<QWidget>> desactiver_fenetres() {
   std::vector<QPointer<QWidget>> desactivees;
   for (QWidget* fenetre : QApplication::topLevelWidgets()) {
     if (fenetre->isVisible() && fenetre->isEnabled()) {
@@ -106,16 +99,42 @@ int DesktopQt::executer_et_attendre(const std::string& programme,
       desactivees.emplace_back(fenetre);
     }
   }
-  if (processus.state() != QProcess::NotRunning) {
-    QEventLoop attente;
-    QObject::connect(&processus, &QProcess::finished, &attente, &QEventLoop::quit);
-    attente.exec();
-  }
-  for (const QPointer<QWidget>& fenetre : desactivees) {
-    if (fenetre) fenetre->setEnabled(true);
-  }
-  if (processus.exitStatus() != QProcess::NormalExit) return -1;
-  return processus.exitCode();
+  return desactivees;
+}
+
+}  // namespace
+
+void DesktopQt::lancer(const std::string& programme, const std::vector<std::string>& arguments,
+                       FinProgramme fin) {
+  QStringList args;
+  for (const auto& a : arguments) args << q(a);
+  auto* processus = new QProcess;
+  processus->setProcessChannelMode(QProcess::MergedChannels);
+  processus->setStandardOutputFile(QProcess::nullDevice());
+  // The windows take no input until the program has ended, but they keep
+  // being painted and the desktop does not see them hang.
+  auto desactivees = std::make_shared<std::vector<QPointer<QWidget>>>();
+  auto terminer = [processus, desactivees, fin = std::move(fin)](int statut) {
+    for (const QPointer<QWidget>& fenetre : *desactivees) {
+      if (fenetre) fenetre->setEnabled(true);
+    }
+    processus->deleteLater();
+    if (fin) fin(statut);
+  };
+  QObject::connect(processus, &QProcess::finished, processus,
+                   [processus, terminer](int code, QProcess::ExitStatus etat) {
+                     if (processus->property("_arbrix_fini").toBool()) return;
+                     processus->setProperty("_arbrix_fini", true);
+                     terminer(etat == QProcess::NormalExit ? code : -1);
+                   });
+  QObject::connect(processus, &QProcess::errorOccurred, processus,
+                   [processus, terminer](QProcess::ProcessError erreur) {
+                     if (erreur != QProcess::FailedToStart) return;
+                     processus->setProperty("_arbrix_fini", true);
+                     terminer(-1);
+                   });
+  *desactivees = desactiver_fenetres();
+  processus->start(q(programme), args);
 }
 
 namespace {

@@ -8,7 +8,7 @@ namespace arbrix {
 // The real desktop: Qt message boxes and file dialog (owned by the active
 // window), xdg-open through QDesktopServices, QProcess for programs. While a
 // program runs, the shown windows are disabled: they take no input but are
-// still painted.
+// still painted, served by the application's own event loop.
 class DesktopQt : public Desktop {
  public:
   void message(Genre genre, const std::string& titre, const std::string& texte) override;
@@ -16,8 +16,8 @@ class DesktopQt : public Desktop {
   std::optional<std::string> choisir_fichier(const ChoixFichier& choix) override;
   std::optional<std::string> choisir_fichier_a_ecrire(const ChoixFichier& choix) override;
   void ouvrir_fichier(const std::string& chemin) override;
-  int executer_et_attendre(const std::string& programme,
-                           const std::vector<std::string>& arguments) override;
+  void lancer(const std::string& programme, const std::vector<std::string>& arguments,
+              FinProgramme fin) override;
 };
 
 // Makes French the default locale and loads Qt's own French texts (buttons of

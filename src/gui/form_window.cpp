@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QUiLoader>
+#include <QVBoxLayout>
 
 namespace arbrix {
 
@@ -60,6 +62,24 @@ bool relier(QObject* objet, QObject* cible, const std::function<void()>& appel) 
   return true;
 }
 
+// `contenu`, loaded without a parent, inside a new dialog that takes its
+// place as the form's window.
+QDialog* dans_un_dialogue(QWidget* contenu, QWidget* parent) {
+  auto* dialogue = new QDialog(parent);
+  dialogue->setObjectName(contenu->objectName());
+  contenu->setObjectName(contenu->objectName() + "_contenu");
+  dialogue->setWindowTitle(contenu->windowTitle());
+  dialogue->setMinimumSize(contenu->minimumSize());
+  auto* disposition = new QVBoxLayout(dialogue);
+  disposition->setContentsMargins(0, 0, 0, 0);
+  disposition->addWidget(contenu);
+  // The default marks were set outside any dialog, so all are kept; a
+  // button that took the focus would otherwise make itself the only one.
+  for (QPushButton* bouton : dialogue->findChildren<QPushButton*>()) bouton->setAutoDefault(false);
+  dialogue->resize(contenu->size());
+  return dialogue;
+}
+
 void desactiver(QObject* objet) {
   if (auto* w = qobject_cast<QWidget*>(objet)) w->setEnabled(false);
   if (auto* a = qobject_cast<QAction*>(objet)) a->setEnabled(false);
@@ -67,7 +87,7 @@ void desactiver(QObject* objet) {
 
 }  // namespace
 
-Form::Form(const QString& nom, QWidget* parent) {
+Form::Form(const QString& nom, QWidget* parent, Racine racine) {
   const QString chemin = chemin_ressource(nom + ".ui");
   QFile fichier(chemin);
   if (!fichier.open(QFile::ReadOnly)) {
@@ -75,11 +95,12 @@ Form::Form(const QString& nom, QWidget* parent) {
   }
   QUiLoader chargeur;
   chargeur.setWorkingDirectory(QDir(dossier_programme()));
-  racine_ = chargeur.load(&fichier, parent);
-  if (racine_ == nullptr) {
+  QWidget* charge = chargeur.load(&fichier, racine == Racine::Dialogue ? nullptr : parent);
+  if (charge == nullptr) {
     throw std::runtime_error("formulaire illisible : " + chemin.toStdString() + " : " +
                              chargeur.errorString().toStdString());
   }
+  racine_ = racine == Racine::Dialogue ? dans_un_dialogue(charge, parent) : charge;
 }
 
 Form::~Form() {

@@ -29,10 +29,12 @@ namespace arbrix {
 // (outils_window.h). The window shows what core functions give and holds no
 // logic a test would want to call without it. It talks to the user through
 // Desktop only (message boxes, questions, file choosers, viewers, programs),
-// which tests replace by a recording fake. Long work runs on a Tache the
-// window owns and joins, whose tickets reach the window's check_queue one at
-// a time in the GUI thread. A child window opens centred over its parent
-// (Form::montrer).
+// which tests replace by a recording fake. Long work runs as a task the
+// window owns (TacheFenetre, tache_fenetre.h): inputs copied in, progress
+// and one result delivered on the GUI thread, stopped and waited for when the
+// window goes. A child window opens centred over its parent (Form::montrer).
+// The application's event loop is the only one; dialogs that give an answer
+// to their caller run modal (QDialog::exec).
 
 // A UTF-8 text of core for a widget.
 inline QString q(std::string_view texte) {
@@ -46,8 +48,18 @@ inline QString q(std::string_view texte) {
 // boxes: their state; radio buttons: the `value` of the checked one).
 class Form {
  public:
+  // How the form's top-level widget is given.
+  enum class Racine {
+    TelleQuelle,  // as the file makes it
+    // Inside a QDialog that takes the form's name, title and size, so that
+    // a form built as a plain window runs as a modal dialog. Its push
+    // buttons keep the default marks of the file (screens swapped in place
+    // each mark their own) and none becomes default by taking the focus.
+    Dialogue
+  };
+
   // Loads the file; throws std::runtime_error when it is missing or invalid.
-  explicit Form(const QString& nom, QWidget* parent = nullptr);
+  explicit Form(const QString& nom, QWidget* parent = nullptr, Racine racine = Racine::TelleQuelle);
   ~Form();
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;

@@ -15,7 +15,7 @@ std::unique_ptr<Arbrix> lancer_arbrix(Desktop& desktop, std::ostream& console) {
   QApplication::setWindowIcon(QIcon(Form::chemin_ressource("a-ico.png")));
   if (!configuration_presente()) {
     Setup setup(desktop);
-    setup.run();
+    setup.run();  // a modal dialog
   }
 
   Demarrage demarrage = demarrer(console);

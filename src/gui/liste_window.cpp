@@ -16,9 +16,13 @@ FenetreListe::FenetreListe(const QString& nom_form, QWidget* parent, const Param
       form_(nom_form, parent),
       lbl_etat_(form_.objet<QLabel>("lbl_etat")),
       barre_(form_.objet<QProgressBar>("progression")),
-      sortie_{dossier_pdf, Form::chemin_ressource("a-logo.png").toStdString()} {
+      sortie_{dossier_pdf, Form::chemin_ressource("a-logo.png").toStdString()},
+      prm_(prm) {
   form_.supprimer_avec_fenetre(this);
   form_.entree_clique_bouton_defaut();
+  // Once the window is gone, a creation still running delivers nothing to
+  // its widgets.
+  connect(form_.racine(), &QObject::destroyed, this, &FenetreListe::abandonner_creation);
   barre_->hide();
 
   Resultat<std::unique_ptr<Sql>> ouverture = ouvrir_magasin(prm);
@@ -32,47 +36,57 @@ FenetreListe::FenetreListe(const QString& nom_form, QWidget* parent, const Param
 }
 
 FenetreListe::~FenetreListe() {
-  tache_.arreter();
-  tache_.attendre();
+  abandonner_creation();
   if (connexion_ && connexion_->connecte()) connexion_->db_close();
 }
 
 QDialog* FenetreListe::fenetre() const { return qobject_cast<QDialog*>(form_.racine()); }
 
-void FenetreListe::lancer(const QString& etat, Travail travail) {
-  if (tache_.en_cours() || !connexion_) return;
-  verrouiller(true);
-  a_conclure_ = true;
-  annoncer(etat, false);
-  tache_.lancer([this, travail = std::move(travail)](std::stop_token arret) {
-    const ProgressionListe progression = [this](std::size_t fait, std::size_t total) {
-      QMetaObject::invokeMethod(
-          this, [this, fait, total] { progresser(static_cast<int>(fait), static_cast<int>(total)); },
-          Qt::QueuedConnection);
-    };
-    conclusion_ = travail(arret, progression);
-    QMetaObject::invokeMethod(this, "fin_creation", Qt::QueuedConnection);
-  });
+void FenetreListe::abandonner_creation() {
+  if (creation_) creation_->abandonner();
+  a_conclure_ = false;
 }
 
-void FenetreListe::fin_creation() {
-  if (!a_conclure_) return;
+bool FenetreListe::terminer(const Statut& exception, const Statut& echec, bool jeu_change) {
   a_conclure_ = false;
-  tache_.attendre();
   verrouiller(false);
-  const std::function<void()> conclusion = std::move(conclusion_);
-  conclusion_ = nullptr;
-  if (!tache_.echec().ok()) {
-    annoncer(q("La création a échoué : " + tache_.echec().message()), true);
-  } else if (conclusion) {
-    conclusion();
+  if (jeu_change) {
+    fermer_jeu_change();
+    return false;
   }
+  const Statut& raison = exception.ok() ? echec : exception;
+  if (raison.ok()) return true;
+  annoncer(q("La création a échoué : " + raison.message()), true);
   emit creation_terminee();
+  return false;
 }
 
 void FenetreListe::attendre_creation() {
-  tache_.attendre();
-  fin_creation();
+  if (creation_) creation_->finir();
+}
+
+void FenetreListe::arreter_creation() {
+  if (creation_) creation_->arreter();
+}
+
+void FenetreListe::suivre(AnnonceJeuActif& annonce) {
+  connect(&annonce, &AnnonceJeuActif::peut_avoir_change, this, &FenetreListe::verifier_jeu);
+}
+
+void FenetreListe::verifier_jeu() {
+  if (!connexion_) return;
+  const Resultat<bool> actif = toujours_actif(*connexion_, id_db_);
+  if (actif.ok() && *actif) return;
+  abandonner_creation();
+  verrouiller(false);
+  fermer_jeu_change();
+}
+
+void FenetreListe::fermer_jeu_change() {
+  annoncer(QStringLiteral("Aucun document créé."), true);
+  desktop_.message(Desktop::Genre::Avertissement, kTitreJeuChange, kMsgJeuChange);
+  emit creation_terminee();
+  fenetre()->close();
 }
 
 void FenetreListe::annoncer(const QString& texte, bool avertissement) {
@@ -104,8 +118,7 @@ void FenetreListe::verrouiller(bool en_cours) {
 }
 
 void FenetreListe::stop() {
-  tache_.arreter();
-  tache_.attendre();
+  abandonner_creation();
   fenetre()->close();
 }
 

@@ -9,12 +9,16 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/config.h"
 #include "app/desktop.h"
+#include "app/jeu_actif.h"
+#include "gui/annonce_jeu_window.h"
 #include "gui/form_window.h"
 #include "gui/outils_window.h"
-#include "app/tache.h"
+#include "gui/tache_fenetre.h"
 #include "lists/document_cree.h"
 #include "lists/dossier_pdf.h"
 #include "lists/progression.h"
@@ -28,11 +32,16 @@ namespace arbrix {
 
 // What the windows of the lists share: the form (with a status label
 // `lbl_etat` and a progress bar `progression`), a connection of their own
-// opened with the window and the dataset active at that moment, the PDF
-// folder and the logo, and a creation that runs on the window's own Tache
-// while the window stays responsive, its controls locked. The window and
-// this object are deleted when it closes; a creation in progress is stopped
-// and joined first.
+// opened with the window for what the window itself reads, the dataset
+// active at that moment, the PDF folder and the logo, and a creation that
+// runs as a task (TacheFenetre) while the window stays responsive, its
+// controls locked. The creation gets its inputs by copy and opens a
+// connection of its own: nothing of the window is shared with its thread.
+// It writes nothing when the window's dataset is no longer the store's
+// active one; the window then closes, saying why, as it does when the main
+// window announces such a change (suivre). The window and this object are
+// deleted when it closes; a creation in progress is stopped and waited for
+// first, and delivers nothing more.
 class FenetreListe : public QObject {
   Q_OBJECT
 
@@ -42,13 +51,21 @@ class FenetreListe : public QObject {
   QDialog* fenetre() const;
   Form& form() { return form_; }
   bool connecte() const { return connexion_ != nullptr; }
-  bool creation_en_cours() const { return tache_.en_cours(); }
+  // A creation was started and its outcome is not shown yet.
+  bool creation_en_cours() const { return a_conclure_; }
   // Waits for the creation in progress to end and shows its outcome (tests).
   void attendre_creation();
+  // Asks the creation in progress to stop at its next check; returns at once.
+  void arreter_creation();
+  // Follows the main window's word that the active dataset may have changed.
+  void suivre(AnnonceJeuActif& annonce);
 
  public slots:
   // Stops a creation in progress and closes the window.
   void stop();
+  // Closes the window, saying why, when its dataset is no longer the
+  // store's active one.
+  void verifier_jeu();
 
  signals:
   // A creation has ended and its outcome is shown.
@@ -62,10 +79,14 @@ class FenetreListe : public QObject {
     std::string texte;
     bool avec_raison = true;
   };
-  // The creation's work, on the Tache's thread: it may read the store
-  // (connexion_, id_db_, sortie_), nothing else of the window, and gives
-  // what shows its outcome, run on the GUI thread once it has ended.
-  using Travail = std::function<std::function<void()>(std::stop_token, const ProgressionListe&)>;
+  // How far a creation has come (ProgressionListe's numbers).
+  struct Avancement {
+    std::size_t fait = 0, total = 0;
+  };
+  // A creation's work, on its own thread, with its own connection to the
+  // store and the window's dataset; it owns everything else it reads.
+  template <class R>
+  using Travail = std::function<R(Sql&, Id, std::stop_token, const ProgressionListe&)>;
 
   // Loads form `nom_form` as a child of `parent` (not shown) and opens the
   // connection. The derived window's constructor connects the form's
@@ -74,9 +95,11 @@ class FenetreListe : public QObject {
                const std::string& dossier_pdf, Desktop& desktop, const SansConnexion& sans_connexion);
 
   // Starts `travail` with `etat` in the status label, the controls locked and
-  // the progress bar shown; nothing when a creation runs already or there is
-  // no connection.
-  void lancer(const QString& etat, Travail travail);
+  // the progress bar shown; its result goes to `conclure` on the GUI thread,
+  // unless it failed (said in the label) or the dataset changed (the window
+  // closes). Nothing when a creation runs already or there is no connection.
+  template <class R>
+  void lancer(const QString& etat, Travail<R> travail, std::function<void(const R&)> conclure);
   // The status label's text, red when `avertissement`.
   void annoncer(const QString& texte, bool avertissement);
   // Shows how a list written as one document ended: its failure in a message
@@ -100,30 +123,97 @@ class FenetreListe : public QObject {
   std::unique_ptr<Sql> connexion_;
   Id id_db_ = 0;
 
- private slots:
-  void fin_creation();
-
  private:
-  void verrouiller(bool en_cours);
+  // What the creation's thread gives back around the list's own result.
+  template <class R>
+  struct Issue {
+    // The creation's store could not be opened or read.
+    Statut echec;
+    // The window's dataset is no longer the active one: nothing was made.
+    bool jeu_change = false;
+    // The list's own result, when its work ran.
+    std::optional<R> fin;
+  };
 
-  // Written by the creation's thread, read once the Tache has been joined.
-  std::function<void()> conclusion_;
+  template <class R>
+  static Issue<R> executer(const ParamsConnexion& prm, Id id_db, const Travail<R>& travail,
+                           std::stop_token arret, const std::function<void(const Avancement&)>& rapport);
+  // The creation's thread could not open the store, or the dataset is
+  // checked as still active: the outcome's common part. True when the
+  // list's own result is to be shown.
+  bool terminer(const Statut& exception, const Statut& echec, bool jeu_change);
+  void verrouiller(bool en_cours);
+  void fermer_jeu_change();
+  void abandonner_creation();
+
+  ParamsConnexion prm_;
   // A creation was started and its outcome is not shown yet.
   bool a_conclure_ = false;
-  Tache tache_;
+  // The creation in progress or last run; last, so it ends first.
+  std::unique_ptr<TacheArretable> creation_;
 };
+
+template <class R>
+FenetreListe::Issue<R> FenetreListe::executer(const ParamsConnexion& prm, Id id_db, const Travail<R>& travail,
+                                              std::stop_token arret,
+                                              const std::function<void(const Avancement&)>& rapport) {
+  Issue<R> issue;
+  Resultat<std::unique_ptr<Sql>> ouverture = ouvrir_magasin(prm);
+  if (!ouverture.ok()) {
+    issue.echec = ouverture.statut();
+    return issue;
+  }
+  Sql& connexion = **ouverture;
+  const Resultat<bool> actif = toujours_actif(connexion, id_db);
+  if (!actif.ok()) {
+    issue.echec = actif.statut();
+  } else if (!*actif) {
+    issue.jeu_change = true;
+  } else {
+    issue.fin = travail(connexion, id_db, arret,
+                        [&rapport](std::size_t fait, std::size_t total) { rapport({fait, total}); });
+  }
+  if (connexion.connecte()) connexion.db_close();
+  return issue;
+}
+
+template <class R>
+void FenetreListe::lancer(const QString& etat, Travail<R> travail, std::function<void(const R&)> conclure) {
+  if (a_conclure_ || !connexion_) return;
+  using Tache = TacheFenetre<Issue<R>, Avancement>;
+  auto tache = std::make_unique<Tache>(
+      [this](const std::vector<Avancement>& avancements) {
+        progresser(static_cast<int>(avancements.back().fait), static_cast<int>(avancements.back().total));
+      },
+      [this, conclure = std::move(conclure)](Resultat<Issue<R>> issue) {
+        if (terminer(issue.statut(), issue->echec, issue->jeu_change) && issue->fin) {
+          conclure(*issue->fin);
+          emit creation_terminee();
+        }
+      });
+  verrouiller(true);
+  a_conclure_ = true;
+  annoncer(etat, false);
+  tache->lancer([prm = prm_, id_db = id_db_, travail = std::move(travail)](
+                    std::stop_token arret, const typename TacheTypee<Issue<R>, Avancement>::Rapport& rapport) {
+    return executer<R>(prm, id_db, travail, arret, rapport);
+  });
+  creation_ = std::move(tache);
+}
 
 // Shows `fenetre` over its parent when it has a connection and gives true;
 // otherwise (the window has said why) deletes it and gives false.
 bool montrer_si_connectee(FenetreListe* fenetre);
 
 // Opens list window `Fenetre` over the main window (the menu entry's tool),
-// with the PDF folder of the configuration; nullptr when the store cannot be
-// reached.
+// with the PDF folder of the configuration; it follows the main window's
+// word on the active dataset. nullptr when the store cannot be reached.
 template <class Fenetre>
 Fenetre* ouvrir_fenetre_liste(const ContexteOutil& contexte) {
   auto* fenetre = new Fenetre(contexte.parent, contexte.prm, dossier_pdf_configure(), contexte.desktop);
-  return montrer_si_connectee(fenetre) ? fenetre : nullptr;
+  if (!montrer_si_connectee(fenetre)) return nullptr;
+  if (contexte.annonce) fenetre->suivre(*contexte.annonce);
+  return fenetre;
 }
 
 }  // namespace arbrix

@@ -12,17 +12,29 @@ class QWidget;
 
 namespace arbrix {
 
+class AnnonceJeuActif;
 class Desktop;
 
 // What a tool window says when it cannot open its connection.
 inline constexpr const char* kMsgOutilSansConnexion =
     "La connexion à la base de données est impossible !";
 
+// What a tool window says when the dataset it opened on is no longer the
+// active one (another was chosen, or it was deleted): it then closes.
+inline constexpr const char* kTitreJeuChange = "Jeu de données changé";
+inline constexpr const char* kMsgJeuChange =
+    "Le jeu de données de cette fenêtre n'est plus le jeu de données actif "
+    "(un autre a été choisi, ou il a été supprimé).\n"
+    "Rien n'est créé à partir de lui : la fenêtre se ferme.";
+
 // What a tool window receives when the main window opens it.
 struct ContexteOutil {
   QWidget* parent;       // the main window: the tool opens as its child, over it
   ParamsConnexion prm;   // the store, for the tool's own connection
   Desktop& desktop;
+  // Says when the active dataset may have changed; null when nothing does
+  // (a window opened alone).
+  AnnonceJeuActif* annonce = nullptr;
 };
 
 // A tool window of the main window's menus, under the `command` of its entry.

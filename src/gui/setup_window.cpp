@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
+#include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -34,7 +34,7 @@ bool essai_avec_curseur_attente(const std::string& host, const std::string& user
 
 }  // namespace
 
-Setup::Setup(Desktop& desktop) : desktop_(desktop), form_("setup") {
+Setup::Setup(Desktop& desktop) : desktop_(desktop), form_("setup", nullptr, Form::Racine::Dialogue) {
   const std::filesystem::path fichier(chemin_config());
   const Resultat<std::string> dossier = creer_dossier_config(fichier.parent_path().string());
   if (!dossier.ok()) {
@@ -58,12 +58,11 @@ Setup::Setup(Desktop& desktop) : desktop_(desktop), form_("setup") {
 
 Setup::~Setup() = default;
 
+QDialog* Setup::fenetre() const { return qobject_cast<QDialog*>(form_.racine()); }
+
 void Setup::run() {
   if (!init_ok_ || fini_) return;
-  form_.racine()->show();
-  QEventLoop boucle;
-  boucle_ = &boucle;
-  boucle.exec();
+  fenetre()->exec();
 }
 
 void Setup::montrer(int ecran) {
@@ -145,8 +144,8 @@ void Setup::stop() { finir(); }
 
 void Setup::finir() {
   fini_ = true;
+  // Hiding the dialog ends its exec().
   form_.racine()->hide();
-  if (boucle_) boucle_->quit();
 }
 
 bool Setup::eventFilter(QObject* objet, QEvent* evenement) {

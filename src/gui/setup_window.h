@@ -2,12 +2,11 @@
 #define ARBRIX_GUI_SETUP_WINDOW_H_
 
 #include <QObject>
-#include <QPointer>
 #include <string>
 
 #include "gui/form_window.h"
 
-class QEventLoop;
+class QDialog;
 class QLineEdit;
 class QRadioButton;
 
@@ -15,9 +14,9 @@ namespace arbrix {
 
 class Desktop;
 
-// The first-start wizard (form setup.ui): five screens (introduction, store
-// choice, SQLite folder, MySQL parameters, PDF folder), then the
-// configuration file written at chemin_config().
+// The first-start wizard (form setup.ui, a dialog): five screens
+// (introduction, store choice, SQLite folder, MySQL parameters, PDF folder),
+// then the configuration file written at chemin_config().
 class Setup : public QObject {
   Q_OBJECT
 
@@ -28,9 +27,12 @@ class Setup : public QObject {
   explicit Setup(Desktop& desktop);
   ~Setup() override;
 
-  // Runs the wizard's event loop until `terminer` succeeds, `stop` is used or
-  // the window is closed. Does nothing when init_ok() is false.
+  // Shows the wizard as a modal dialog and returns once `terminer` has
+  // succeeded, `stop` was used or the window was closed. Does nothing when
+  // init_ok() is false.
   void run();
+
+  QDialog* fenetre() const;
 
   bool init_ok() const { return init_ok_; }
   const std::string& type_db() const { return type_db_; }
@@ -67,7 +69,6 @@ class Setup : public QObject {
   std::string ini_file_;
   std::string sqlite_path_;
   std::string pdf_path_;
-  QPointer<QEventLoop> boucle_;
   bool fini_ = false;
 };
 

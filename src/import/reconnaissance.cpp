@@ -27,10 +27,10 @@ bool est_entete(std::string_view ligne) {
 Resultat<std::string> lire_debut(const std::string& chemin) {
   if (extension_gdz(chemin)) return lire_gedzip(chemin, static_cast<std::size_t>(kOctetsLus));
   std::ifstream fichier(chemin, std::ios::binary);
-  if (!fichier) return Statut::fichier("Impossible de lire le fichier " + chemin + ".");
+  if (!fichier) return Statut::saisie("Impossible de lire le fichier " + chemin + ".");
   std::string debut(static_cast<std::size_t>(kOctetsLus), '\0');
   fichier.read(debut.data(), kOctetsLus);
-  if (fichier.bad()) return Statut::fichier("Impossible de lire le fichier " + chemin + ".");
+  if (fichier.bad()) return Statut::saisie("Impossible de lire le fichier " + chemin + ".");
   debut.resize(static_cast<std::size_t>(fichier.gcount()));
   return debut;
 }

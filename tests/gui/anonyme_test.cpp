@@ -109,6 +109,26 @@ TEST_F(AnonymeFenetre, TheExportSaysItsLinesThenTheWindowCloses) {
   EXPECT_TRUE(a.isNull()) << "the window closes";
 }
 
+// Stopped through its task: no file, no message, the window stays for
+// another try.
+TEST_F(AnonymeFenetre, AStoppedExportWritesNoFile) {
+  importer_actif(grand_fichier(30000));
+  QPointer<ArbrixAnonyme> a = ouvrir();
+  saisir(a, "willis_anonyme");
+  creer(a)->click();
+  a->arreter_creation();
+  a->attendre_creation();
+  EXPECT_FALSE(fs::exists(dossier_ + "/willis_anonyme.ged"));
+  EXPECT_TRUE(fs::is_empty(dossier_));
+  EXPECT_TRUE(desktop_.messages.empty());
+  EXPECT_EQ(a->form().objet<QLabel>("lbl_etat")->text(), "");
+  EXPECT_TRUE(creer(a)->isEnabled());
+  vider_suppressions();
+  ASSERT_FALSE(a.isNull());
+  a->stop();
+  vider_suppressions();
+}
+
 TEST_F(AnonymeFenetre, WithoutAStoreNoWindow) {
   ParamsConnexion absent = prm();
   absent.dbfile = maison_ + "/absent/dossier/arbrix.db";

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -327,6 +328,29 @@ TEST_F(FenetrePrincipale, AWindowClosedWhileTheDeletionProgramRunsIsNotRefreshed
   bouton(*f, "bt_suppr")->click();
   EXPECT_EQ(f->connexion(), nullptr);
   EXPECT_EQ(f->form().objet<QComboBox>("combobox1")->count(), 2);
+}
+
+// The user's case: a list window open, another dataset chosen on the home
+// screen; the list window closes, saying why, before anything is written
+// from the former dataset.
+TEST_F(FenetrePrincipale, AnotherActiveDatasetClosesTheOpenListWindows) {
+  ecrire_config();
+  creer_jeux(2);
+  auto f = ouvrir();
+  const QList<QObject*> entrees = f->form().porteurs_commande("menu_ctrld");
+  ASSERT_FALSE(entrees.isEmpty());
+  qobject_cast<QAction*>(entrees.front())->trigger();
+  ASSERT_EQ(f->fenetre()->findChildren<QDialog*>().size(), 1);
+  EXPECT_TRUE(desktop_.messages.empty());
+
+  auto* combo = f->form().objet<QComboBox>("combobox1");
+  combo->setCurrentIndex(1);
+  emit combo->activated(1);
+  EXPECT_EQ(f->id_db(), 2);
+  ASSERT_EQ(desktop_.messages.size(), 1u);
+  EXPECT_EQ(desktop_.messages[0].titre, kTitreJeuChange);
+  for (int i = 0; i < 2; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(f->fenetre()->findChildren<QDialog*>().isEmpty());
 }
 
 // ---- import screen

@@ -12,7 +12,9 @@
 #include <filesystem>
 
 #include "desktop_enregistreur.h"
+#include "gui/annonce_jeu_window.h"
 #include "gui/arbrix_ascendance_window.h"
+#include "pragma_sqlite.h"
 #include "personnes_gui.h"
 
 namespace arbrix {
@@ -127,6 +129,60 @@ TEST_F(AscendanceFenetre, CreationEnArrierePlan) {
   a->fenetre()->close();
   vider_suppressions();
   EXPECT_TRUE(a.isNull());
+}
+
+// A store the program may only read: the choice comes back from the search
+// dialog all the same (its copy in the store is refused).
+TEST_F(AscendanceFenetre, LeChoixDUnePersonneSurUnMagasinEnLectureSeule) {
+  const test::PragmaPourToutesLesConnexions lecture_seule("PRAGMA query_only = 1");
+  QPointer<ArbrixAscendance> a = ouvrir();
+  ASSERT_TRUE(a->connecte());
+  choisir(a, &ArbrixAscendance::rech_pref, "7");
+  EXPECT_EQ(a->choix().id_pref, 7);
+  EXPECT_EQ(etiquette(a, "lbl_peref"), "Dupont, Jean");
+  EXPECT_TRUE(desktop_.messages.empty());
+  a->stop();
+  vider_suppressions();
+}
+
+// Another dataset made active behind the window's back: "Créer" writes
+// nothing from the former one, says why and closes the window.
+TEST_F(AscendanceFenetre, RienNEstCreeDUnJeuQuiNEstPlusActif) {
+  QPointer<ArbrixAscendance> a = ouvrir();
+  choisir(a, &ArbrixAscendance::rech_pref, "7");
+  a->form().objet<QAbstractButton>("rb_agnat")->click();
+  importer_actif(std::string(ARBRIX_FIXTURES) + "/personnes.ged");
+  a->creer();
+  a->attendre_creation();
+  EXPECT_TRUE(desktop_.fichiers_ouverts.empty());
+  EXPECT_FALSE(std::filesystem::exists(maison_ + "/Ascendance.pdf"));
+  ASSERT_EQ(desktop_.messages.size(), 1u);
+  EXPECT_EQ(desktop_.messages[0].titre, kTitreJeuChange);
+  EXPECT_EQ(desktop_.messages[0].texte, kMsgJeuChange);
+  vider_suppressions();
+  EXPECT_TRUE(a.isNull());
+}
+
+// The main window's word that the active dataset changed closes the window
+// when its dataset is no longer the active one, and only then.
+TEST_F(AscendanceFenetre, LaFenetreSuitLeJeuActif) {
+  AnnonceJeuActif annonce;
+  QPointer<ArbrixAscendance> a = ouvrir();
+  a->suivre(annonce);
+  emit annonce.peut_avoir_change();
+  vider_suppressions();
+  ASSERT_FALSE(a.isNull());
+  EXPECT_TRUE(desktop_.messages.empty());
+
+  const Id premier = connexion()->infos_bdd()->id_encours;
+  importer_actif(std::string(ARBRIX_FIXTURES) + "/personnes.ged");
+  ASSERT_NE(connexion()->infos_bdd()->id_encours, premier);
+  emit annonce.peut_avoir_change();
+  ASSERT_EQ(desktop_.messages.size(), 1u);
+  EXPECT_EQ(desktop_.messages[0].titre, kTitreJeuChange);
+  vider_suppressions();
+  EXPECT_TRUE(a.isNull());
+  EXPECT_TRUE(desktop_.fichiers_ouverts.empty());
 }
 
 TEST_F(AscendanceFenetre, SansBaseLaFenetreNeSOuvrePas) {

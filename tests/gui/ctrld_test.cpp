@@ -96,6 +96,24 @@ TEST_F(CtrldFenetre, LaListeEnArrierePlanPuisLaVisionneuse) {
   vider_suppressions();
 }
 
+// Stopped through its task: no document written or opened.
+TEST_F(CtrldFenetre, UneListeArreteeNEcritRien) {
+  importer_actif(grand_fichier(30000));
+  QPointer<ArbrixCtrld> c = ouvrir(maison_ + "/");
+  QSignalSpy fin(c.data(), &ArbrixCtrld::creation_terminee);
+  bouton(c, "cb_nai")->click();
+  bouton(c, "bt_liste")->click();
+  c->arreter_creation();
+  c->attendre_creation();
+  EXPECT_EQ(fin.count(), 1);
+  EXPECT_FALSE(std::filesystem::exists(document()));
+  EXPECT_TRUE(desktop_.fichiers_ouverts.empty());
+  EXPECT_TRUE(desktop_.messages.empty());
+  EXPECT_TRUE(bouton(c, "bt_liste")->isEnabled());
+  c->stop();
+  vider_suppressions();
+}
+
 TEST_F(CtrldFenetre, UnFichierQuiNePeutEtreEcritLeDit) {
   const std::string dossier = maison_ + "/absent/";
   QPointer<ArbrixCtrld> c = ouvrir(dossier);

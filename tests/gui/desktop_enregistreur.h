@@ -36,7 +36,8 @@ class DesktopEnregistreur : public Desktop {
   std::deque<std::optional<std::string>> reponses_fichier;
   std::vector<std::string> fichiers_ouverts;
   std::vector<Execution> executions;
-  // What a program run does (the test plays its part); exit status 0 if unset.
+  // What a program run does (the test plays its part); exit status 0 if
+  // unset. The recorder runs it at once, then calls the program's end.
   std::function<int(const Execution&)> effet_execution;
 
   void message(Genre genre, const std::string& titre, const std::string& texte) override {
@@ -61,10 +62,11 @@ class DesktopEnregistreur : public Desktop {
     return choisir_fichier(demande);
   }
   void ouvrir_fichier(const std::string& chemin) override { fichiers_ouverts.push_back(chemin); }
-  int executer_et_attendre(const std::string& programme,
-                           const std::vector<std::string>& arguments) override {
+  void lancer(const std::string& programme, const std::vector<std::string>& arguments,
+              FinProgramme fin) override {
     executions.push_back({programme, arguments});
-    return effet_execution ? effet_execution(executions.back()) : 0;
+    const int statut = effet_execution ? effet_execution(executions.back()) : 0;
+    if (fin) fin(statut);
   }
 };
 

@@ -1,28 +1,52 @@
 #include "gui/desktop_window.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLocale>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <fstream>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace arbrix {
 namespace {
 
+// Starts a program and serves the application's event loop until its end
+// has been told; gives its exit status (-2 when the end never came).
+int executer(Desktop& desktop, const std::string& programme, const std::vector<std::string>& arguments) {
+  std::optional<int> statut;
+  desktop.lancer(programme, arguments, [&statut](int s) { statut = s; });
+  QDeadlineTimer garde(60000);
+  while (!statut && !garde.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return statut.value_or(-2);
+}
+
 TEST(DesktopQt, RunsAProgramWaitsForItAndGivesItsExitStatus) {
   DesktopQt desktop;
   const auto marque = std::filesystem::temp_directory_path() / "arbrix_desktop_marque";
   std::filesystem::remove(marque);
-  EXPECT_EQ(desktop.executer_et_attendre("/bin/sh", {"-c", "echo bruit; touch " +
-                                                               marque.string() + "; exit 3"}),
+  EXPECT_EQ(executer(desktop, "/bin/sh", {"-c", "echo bruit; touch " + marque.string() + "; exit 3"}),
             3);
   EXPECT_TRUE(std::filesystem::exists(marque));  // it had ended before the return
   std::filesystem::remove(marque);
-  EXPECT_EQ(desktop.executer_et_attendre("/nulle/part/arbrix_suppr", {}), -1);
+  EXPECT_EQ(executer(desktop, "/nulle/part/arbrix_suppr", {}), -1);
+}
+
+// The end of a program comes later, from the event loop: lancer returns first.
+TEST(DesktopQt, LancerReturnsBeforeTheProgramEnds) {
+  DesktopQt desktop;
+  bool fini = false;
+  desktop.lancer("/bin/sh", {"-c", "sleep 0.2"}, [&fini](int) { fini = true; });
+  EXPECT_FALSE(fini);
+  QDeadlineTimer garde(60000);
+  while (!fini && !garde.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_TRUE(fini);
 }
 
 // The program ends only once the event loop has served the timer: a wait that
@@ -40,7 +64,7 @@ TEST(DesktopQt, WhileAProgramRunsTheWindowsArePaintedButTakeNoInput) {
   DesktopQt desktop;
   const std::string attente = "i=0; while [ ! -e '" + signal.string() +
                               "' ]; do i=$((i+1)); [ $i -gt 600 ] && exit 1; sleep 0.05; done";
-  EXPECT_EQ(desktop.executer_et_attendre("/bin/sh", {"-c", attente}), 0);
+  EXPECT_EQ(executer(desktop, "/bin/sh", {"-c", attente}), 0);
   EXPECT_TRUE(desactivee_pendant);
   EXPECT_TRUE(fenetre.isEnabled());
   std::filesystem::remove(signal);

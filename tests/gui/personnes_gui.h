@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -27,6 +28,20 @@ class PersonnesGui : public EnvironnementGui {
     const ResultatImport r = importer(prm(), *id, chemin, suivi);
     EXPECT_TRUE(r.statut.ok()) << console.str();
     return *id;
+  }
+
+  // A GEDCOM file of `personnes` persons, each born on a date, in the home
+  // folder: long enough work for a stop to come before its end.
+  std::string grand_fichier(int personnes) const {
+    const std::string chemin = maison_ + "/grand.ged";
+    std::ofstream f(chemin, std::ios::binary);
+    f << "0 HEAD\n1 CHAR UTF-8\n";
+    for (int i = 1; i <= personnes; ++i) {
+      f << "0 @I" << i << "@ INDI\n1 NAME Jean /Martin" << i % 97 << "/\n1 SEX M\n1 BIRT\n2 DATE ABT 18"
+        << 10 + i % 80 << "\n";
+    }
+    f << "0 TRLR\n";
+    return chemin;
   }
 
   // Runs the deletions a closed window asked for: the window's, then its

@@ -22,7 +22,7 @@ class ArbreDefaillant : public LectureArbre {
   std::size_t lectures() const { return lectures_; }
 
   Resultat<long> nbr_ind(Id id_db) override { return lire(source_.nbr_ind(id_db)); }
-  Resultat<long> nbr_uni(Id id_db) override { return lire(source_.nbr_uni(id_db)); }
+  Resultat<long> nbr_liens_personne_union(Id id_db) override { return lire(source_.nbr_liens_personne_union(id_db)); }
   Resultat<std::optional<Parents>> id_parents(Id id_db, Id id) override {
     return lire(source_.id_parents(id_db, id));
   }
