@@ -14,8 +14,11 @@ Tache::~Tache() {
 void Tache::lancer(Travail travail) {
   attendre();
   echec_ = {};
+  // A new source, made before the thread starts: the work may ask its own
+  // stop (through its owner) before fil_ is even assigned.
+  arret_ = std::stop_source();
   en_cours_.store(true, std::memory_order_release);
-  fil_ = std::jthread([this, travail = std::move(travail)](std::stop_token arret) {
+  fil_ = std::thread([this, travail = std::move(travail), arret = arret_.get_token()] {
     Statut fin;
     try {
       travail(arret);
@@ -29,9 +32,7 @@ void Tache::lancer(Travail travail) {
   });
 }
 
-void Tache::arreter() {
-  if (fil_.joinable()) fil_.request_stop();
-}
+void Tache::arreter() { arret_.request_stop(); }
 
 void Tache::attendre() {
   if (fil_.joinable()) fil_.join();

@@ -32,7 +32,8 @@ class Tache {
   void lancer(Travail travail);
   // True from lancer() until the work has returned.
   bool en_cours() const { return en_cours_.load(std::memory_order_acquire); }
-  // Asks the work to stop at its next tick; returns at once.
+  // Asks the work to stop at its next tick; returns at once. Safe from any
+  // thread, the work's own included.
   void arreter();
   // Waits until the work has returned (at once when none runs). Everything the
   // work wrote is then visible to the caller.
@@ -42,7 +43,8 @@ class Tache {
   Statut echec() const;
 
  private:
-  std::jthread fil_;
+  std::stop_source arret_;
+  std::thread fil_;
   std::atomic<bool> en_cours_{false};
   Statut echec_;  // written by the work's thread before it ends
 };

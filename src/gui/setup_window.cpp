@@ -79,11 +79,11 @@ void Setup::suit_1() { montrer(2); }
 
 void Setup::suit_2() {
   if (form_.objet<QRadioButton>("rb_sqlite")->isChecked()) {
-    type_db_ = "Sqlite";
+    type_db_ = kTypeSqlite;
     retour_ = 3;
     montrer(3);
   } else {
-    type_db_ = "mySql";
+    type_db_ = kTypeMysql;
     sqlite_path_.clear();
     retour_ = 4;
     montrer(4);
