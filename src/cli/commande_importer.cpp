@@ -16,21 +16,22 @@ namespace arbrix::cli {
 namespace {
 
 // The arguments and the rules of the import screen, before the store is
-// opened; 0 when they pass.
-int lire_demande(std::vector<std::string> brut, DemandeImport& demande) {
+// opened: the request, or its refusal.
+Resultat<DemandeImport> lire_demande(std::vector<std::string> brut) {
   Arguments args(std::move(brut));
+  DemandeImport demande;
   const std::optional<std::string> description = args.valeur("--description");
   demande.rendre_active = args.drapeau("--active");
   const std::vector<std::string> restants = args.positionnels();
-  if (!args.erreur().empty()) return refuser(args.erreur());
-  if (restants.size() > 1) return refuser("Un seul fichier GEDCOM à la fois (arbrix-cli importer --help).");
+  if (!args.erreur().empty()) return Statut::saisie(args.erreur());
+  if (restants.size() > 1) return Statut::saisie("Un seul fichier GEDCOM à la fois (arbrix-cli importer --help).");
   if (!restants.empty()) demande.fichier = restants[0];
   if (description) demande.description = *description;
 
-  if (!demande.fichier.empty() && !extension_import(demande.fichier)) return refuser(kMsgExtension);
-  if (Statut statut = verifier_import(demande); !statut.ok()) return echouer(statut);
+  if (!demande.fichier.empty() && !extension_import(demande.fichier)) return Statut::saisie(std::string(kMsgExtension));
+  if (Statut statut = verifier_import(demande); !statut.ok()) return statut;
   demande.fichier = std::filesystem::absolute(demande.fichier).lexically_normal().string();
-  return 0;
+  return demande;
 }
 
 // The version question, answered at the terminal: the import waits for
@@ -44,8 +45,9 @@ bool attendre_validation() {
 
 // importer FICHIER.ged|FICHIER.gdz --description TEXTE [--active].
 int commande_importer(std::vector<std::string> args) {
-  DemandeImport demande;
-  if (int statut = lire_demande(std::move(args), demande)) return statut;
+  const Resultat<DemandeImport> lue = lire_demande(std::move(args));
+  if (!lue.ok()) return echouer(lue.statut());
+  const DemandeImport& demande = *lue;
 
   Resultat<Session> session = ouvrir_session();
   if (!session.ok()) return echouer(session.statut());

@@ -22,18 +22,19 @@ std::string dossier_saisi(const std::string& saisie) {
   return avec_separateur(std::filesystem::absolute(saisie, ec).string());
 }
 
-// Reads the store and PDF options into `choix`, without touching anything;
-// 0 when every option has its values and nothing else is left.
-int lire_choix(Arguments& args, ChoixInstallation& choix) {
+// The store and PDF options, read without touching anything; refused (Saisie)
+// unless every option has its values and nothing else is left.
+Resultat<ChoixInstallation> lire_choix(Arguments& args) {
   const std::optional<std::string> sqlite = args.valeur("--sqlite");
   const auto mysql = args.prendre("--mysql", 3);
   const std::optional<std::string> pdf = args.valeur("--pdf");
   const bool reste = !args.positionnels().empty();
-  if (!args.erreur().empty()) return refuser(args.erreur());
-  if (reste) return refuser("Argument inattendu (arbrix-cli init --help).");
+  if (!args.erreur().empty()) return Statut::saisie(args.erreur());
+  if (reste) return Statut::saisie("Argument inattendu (arbrix-cli init --help).");
   if (sqlite.has_value() == mysql.has_value()) {
-    return refuser("Choisissez --sqlite DOSSIER ou --mysql HÔTE BASE UTILISATEUR (arbrix-cli init --help).");
+    return Statut::saisie("Choisissez --sqlite DOSSIER ou --mysql HÔTE BASE UTILISATEUR (arbrix-cli init --help).");
   }
+  ChoixInstallation choix;
   if (sqlite) {
     choix.type_db = kTypeSqlite;
     choix.sqlite_path = dossier_saisi(*sqlite);
@@ -46,24 +47,27 @@ int lire_choix(Arguments& args, ChoixInstallation& choix) {
     choix.password = mot_de_passe != nullptr ? mot_de_passe : "";
   }
   choix.pdf_path = pdf ? dossier_saisi(*pdf) : dossier_pdf_propose();
-  return 0;
+  return choix;
 }
-
-// Tells the failure (echouer) and gives its exit status; 0 when `statut` is ok.
-int echouer_si(const Statut& statut) { return statut.ok() ? 0 : echouer(statut); }
 
 // The wizard's checks of the MySQL parameters, in its order, ending with its
 // test login to the server.
-int verifier_mysql(const ChoixInstallation& choix) {
-  if (int statut = echouer_si(verifier_parametres_mysql(choix.host, choix.database, choix.user))) {
+Statut verifier_mysql(const ChoixInstallation& choix) {
+  if (Statut statut = verifier_parametres_mysql(choix.host, choix.database, choix.user); !statut.ok()) {
     return statut;
   }
-  return echouer_si(essai_connexion_mysql(choix.host, choix.user, choix.password));
+  return essai_connexion_mysql(choix.host, choix.user, choix.password);
 }
 
-int preparer_dossier_config(const std::string& chemin) {
+// The folders of the configuration, of the store (or the MySQL checks) and
+// of the documents, then the configuration written at `chemin`.
+Statut installer(const ChoixInstallation& choix, const std::string& chemin) {
   const std::string dossier = std::filesystem::path(chemin).parent_path().string();
-  return echouer_si(creer_dossier_config(dossier.empty() ? "." : dossier).statut());
+  if (Statut statut = creer_dossier_config(dossier.empty() ? "." : dossier).statut(); !statut.ok()) return statut;
+  Statut base = choix.type_db == kTypeSqlite ? creer_dossier_sqlite(choix.sqlite_path) : verifier_mysql(choix);
+  if (!base.ok()) return base;
+  if (Statut statut = creer_dossier_pdf(choix.pdf_path); !statut.ok()) return statut;
+  return configuration_initiale(choix).ecrire(chemin);
 }
 
 // init --sqlite DOSSIER | --mysql HÔTE BASE UTILISATEUR, [--pdf DOSSIER]
@@ -78,15 +82,9 @@ int commande_init(std::vector<std::string> brut) {
                    "\n(--remplacer pour en écrire une nouvelle)");
   }
 
-  ChoixInstallation choix;
-  if (int statut = lire_choix(args, choix)) return statut;
-  if (int statut = preparer_dossier_config(chemin)) return statut;
-  if (int statut = choix.type_db == kTypeSqlite ? echouer_si(creer_dossier_sqlite(choix.sqlite_path))
-                                              : verifier_mysql(choix)) {
-    return statut;
-  }
-  if (int statut = echouer_si(creer_dossier_pdf(choix.pdf_path))) return statut;
-  if (int statut = echouer_si(configuration_initiale(choix).ecrire(chemin))) return statut;
+  const Resultat<ChoixInstallation> choix = lire_choix(args);
+  if (!choix.ok()) return echouer(choix.statut());
+  if (Statut statut = installer(*choix, chemin); !statut.ok()) return echouer(statut);
   std::cout << "L'initialisation de Arbrix est à présent terminée.\n";
 
   const Resultat<Session> session = ouvrir_session();
