@@ -11,20 +11,17 @@ bool configuration_presente() {
   return std::filesystem::is_regular_file(chemin_config(), ec);
 }
 
-Demarrage demarrer(std::ostream& console) {
+Resultat<Demarrage> demarrer(std::ostream& console) {
   Demarrage d;
   d.chemin = chemin_config();
   d.ini = IniFile::lire(d.chemin);
   const VerifConfig verif = verifier_config(d.ini, console);
   switch (verif.etat) {
     case VerifConfig::Etat::SansDatabase:
-      d.etat = Demarrage::Etat::SansDatabase;
-      d.titre = verif.titre;
-      d.texte = verif.texte;
-      return d;
+      return {Statut::saisie(verif.texte, verif.titre), std::move(d)};
     case VerifConfig::Etat::TypeInconnu:
-      d.etat = Demarrage::Etat::TypeInconnu;
-      return d;
+      d.type_inconnu = true;
+      return {Statut::saisie({}), std::move(d)};
     case VerifConfig::Etat::Ok:
       break;
   }

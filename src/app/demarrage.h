@@ -14,22 +14,17 @@ namespace arbrix {
 // any window. The caller runs the set-up wizard (or `arbrix-cli init`) itself
 // when the file is missing, before demarrer().
 struct Demarrage {
-  enum class Etat {
-    Ok,            // configuration usable: dialecte, prm and version are set
-    SansDatabase,  // no section Database: show titre/texte, then end
-    TypeInconnu,   // unsupported type: the two console lines are written; end
-  };
-  Etat etat = Etat::Ok;
+  // Set in the value given after demarrer()'s failure for an unsupported
+  // database type, whose two console lines are written already: the caller
+  // shows nothing more, and ends.
+  bool type_inconnu = false;
   std::string chemin;  // the arbrix.ini that was read (chemin_config())
   IniFile ini;         // the configuration as read (with Version added)
   Dialecte dialecte = Dialecte::Sqlite;
   ParamsConnexion prm;  // connection parameters of the chosen dialect
   std::string version;  // the Version/version text
-  std::string titre, texte;  // message box for SansDatabase
   // The rewrite of the file when Version was added (failed: to be told).
   Statut ecriture_version;
-
-  bool ok() const { return etat == Etat::Ok; }
 };
 
 // Whether chemin_config() names an existing file (step 2: when it does not,
@@ -39,8 +34,12 @@ bool configuration_presente();
 // Steps 3 to 5: reads chemin_config() (a missing file reads as empty), checks
 // section Database and its type (the console lines of an unsupported type go
 // to `console`), then takes the version, adding "0.913" and rewriting the file
-// when section Version or its key is missing.
-Demarrage demarrer(std::ostream& console);
+// when section Version or its key is missing. On success dialecte, prm and
+// version are set. Fails with kind Saisie: for a missing section Database
+// with the title and the text of the box to show before ending; for an
+// unsupported type with no message, the value given after the failure having
+// type_inconnu set.
+Resultat<Demarrage> demarrer(std::ostream& console);
 
 // Step 7, to call once the first connection of the run has been opened with
 // db_init (`connexion` open): when the version is below 0.914, runs maj_0914 on

@@ -8,25 +8,20 @@ namespace arbrix::cli {
 
 namespace {
 
-// The configuration's failure, or success when start-up may go on.
-Statut configuration(const Demarrage& demarrage) {
-  switch (demarrage.etat) {
-    case Demarrage::Etat::SansDatabase:
-      return Statut::saisie(demarrage.titre + "\n" + demarrage.texte + "\n(arbrix-cli init --help)");
-    case Demarrage::Etat::TypeInconnu:
-      return Statut::saisie({});
-    case Demarrage::Etat::Ok:
-      break;
-  }
-  return {};
+// The command's failure for a configuration that start-up refused.
+Statut configuration(const Resultat<Demarrage>& demarrage) {
+  if (demarrage->type_inconnu) return Statut::saisie({});
+  const Statut& refus = demarrage.statut();
+  return Statut::saisie(refus.titre() + "\n" + refus.message() + "\n(arbrix-cli init --help)");
 }
 
 }  // namespace
 
 Resultat<Session> ouvrir_session() {
   Session session;
-  session.demarrage = demarrer(std::cout);
-  if (Statut config = configuration(session.demarrage); !config.ok()) return config;
+  Resultat<Demarrage> demarrage = demarrer(std::cout);
+  if (!demarrage.ok()) return configuration(demarrage);
+  session.demarrage = std::move(*demarrage);
   if (!session.demarrage.ecriture_version.ok()) {
     std::cerr << session.demarrage.ecriture_version.message() << "\n";
   }

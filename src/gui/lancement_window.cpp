@@ -18,16 +18,15 @@ std::unique_ptr<Arbrix> lancer_arbrix(Desktop& desktop, std::ostream& console) {
     setup.run();  // a modal dialog
   }
 
-  Demarrage demarrage = demarrer(console);
-  switch (demarrage.etat) {
-    case Demarrage::Etat::SansDatabase:
-      desktop.message(Desktop::Genre::Erreur, demarrage.titre, demarrage.texte);
-      return nullptr;
-    case Demarrage::Etat::TypeInconnu:
-      return nullptr;
-    case Demarrage::Etat::Ok:
-      break;
+  Resultat<Demarrage> depart = demarrer(console);
+  if (!depart.ok()) {
+    // An unsupported type has written its lines on the console already.
+    if (!depart->type_inconnu) {
+      desktop.message(Desktop::Genre::Erreur, depart.statut().titre(), depart.message());
+    }
+    return nullptr;
   }
+  Demarrage demarrage = std::move(*depart);
   if (!demarrage.ecriture_version.ok()) std::cerr << demarrage.ecriture_version.message() << "\n";
 
   // The store update runs on the main window's connection, once it has opened

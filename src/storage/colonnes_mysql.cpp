@@ -12,7 +12,7 @@ ColonnesMysql ColonnesMysql::lire(MYSQL* db) {
                              " CHARACTER_OCTET_LENGTH, IS_NULLABLE FROM information_schema.COLUMNS"
                              " WHERE TABLE_SCHEMA = DATABASE()",
                              {});
-  if (!r.ok) return colonnes;
+  if (!r.statut.ok()) return colonnes;
   for (const Ligne& l : r.lignes) {
     Colonne c;
     const auto caracteres = entier_de(l[2]);

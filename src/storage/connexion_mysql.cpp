@@ -31,9 +31,7 @@ bool est_entier(enum_field_types type) {
 
 Reponse echec(std::string erreur, unsigned numero = 0) {
   Reponse r;
-  r.ok = false;
-  r.erreur = std::move(erreur);
-  r.numero = static_cast<int>(numero);
+  r.statut = Statut::base(std::move(erreur)).avec_numero(static_cast<int>(numero));
   return r;
 }
 
@@ -43,7 +41,7 @@ Reponse echec(MYSQL* db) { return echec(erreur_mysql(db), mysql_errno(db)); }
 
 // The failure of a statement that got no answer in time.
 Reponse sans_reponse_en(unsigned delai, Reponse r) {
-  r.erreur = delai_depasse(delai, r.erreur);
+  r.statut = Statut::base(delai_depasse(delai, r.statut.message())).avec_numero(r.statut.numero());
   r.sans_reponse = true;
   return r;
 }
@@ -181,7 +179,7 @@ Reponse lancer(MYSQL_STMT* stmt, std::span<const Valeur> params, const ParLigne*
   if (!meta) return {};
   Reponse r = lire_lignes(stmt, meta, par_ligne);
   mysql_free_result(meta);
-  if (!r.ok) {
+  if (!r.statut.ok()) {
     unsigned delai = 0;
     if (sans_reponse(stmt, debut, &delai)) r = sans_reponse_en(delai, std::move(r));
   }

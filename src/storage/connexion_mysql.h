@@ -45,7 +45,7 @@ Resultat<MYSQL*> connecter_mysql(const ParamsConnexion& prm, bool avec_base,
 // the wait said, then the library's own text. est_delai_depasse tells an
 // answer that failed so.
 std::string delai_depasse(unsigned secondes, const std::string& erreur);
-inline bool est_delai_depasse(const Reponse& r) { return !r.ok && r.sans_reponse; }
+inline bool est_delai_depasse(const Reponse& r) { return !r.statut.ok() && r.sans_reponse; }
 
 // True for the client library's codes of a server that could not be reached
 // at all (unknown host, nothing listening, no answer), as opposed to a server

@@ -42,9 +42,8 @@ Valeur colonne(sqlite3_stmt* stmt, int i) {
 
 Reponse echec(sqlite3* db) {
   Reponse r;
-  r.ok = false;
-  r.erreur = db ? sqlite3_errmsg(db) : "Pas de connexion à la base de données.";
-  r.numero = db ? sqlite3_extended_errcode(db) : 0;
+  r.statut = Statut::base(db ? sqlite3_errmsg(db) : "Pas de connexion à la base de données.")
+                 .avec_numero(db ? sqlite3_extended_errcode(db) : 0);
   return r;
 }
 
@@ -63,7 +62,7 @@ Reponse lancer(sqlite3* db, sqlite3_stmt* stmt, const std::vector<Valeur>& param
   } remise{stmt};
   Reponse r;
   if (!lier(stmt, params)) r = echec(db);
-  while (r.ok) {
+  while (r.statut.ok()) {
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_DONE) break;
     if (rc != SQLITE_ROW) {
@@ -113,8 +112,8 @@ Resultat<sqlite3*> ouvrir_avec(const std::string& nom, int drapeaux) {
 
 Statut lisible(sqlite3* db) {
   Reponse r = executer_sqlite(db, "SELECT COUNT(*) FROM sqlite_master", {});
-  if (r.ok) return {};
-  return Statut::base(std::move(r.erreur)).avec_numero(r.numero);
+  if (r.statut.ok()) return {};
+  return r.statut;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ std::string choisir_collation(MYSQL* db) {
   // information_schema: trying each name is the one test both servers answer.
   for (const char* nom : {"utf8mb4_0900_ai_ci", "utf8mb4_uca1400_ai_ci"}) {
     const std::string essai = std::string("SELECT CONVERT('' USING utf8mb4) COLLATE ") + nom;
-    if (executer_mysql(db, essai, {}).ok) return nom;
+    if (executer_mysql(db, essai, {}).statut.ok()) return nom;
   }
   return "utf8mb4_unicode_520_ci";
 }
@@ -98,20 +98,20 @@ void creer_base(MYSQL* serveur, const std::string& base, const std::string& coll
                 std::ostream& console) {
   const std::string sql = "CREATE DATABASE IF NOT EXISTS " + identifiant(base) +
                           " DEFAULT CHARACTER SET utf8mb4 COLLATE " + coll;
-  if (!executer_mysql(serveur, sql, {}).ok) console << "Shit" << std::endl;
+  if (!executer_mysql(serveur, sql, {}).statut.ok()) console << "Shit" << std::endl;
 }
 
 // Tables then trace rows; the failure carries the first error text.
 Statut creer_schema(MYSQL* db, const std::string& coll) {
   for (const std::string& sql : tables(coll)) {
     Reponse r = executer_mysql(db, sql, {});
-    if (!r.ok) return Statut::base(r.erreur);
+    if (!r.statut.ok()) return r.statut;
   }
   for (const LigneTrace& t : kTraceMysql) {
     Reponse r =
         executer_mysql(db, "INSERT INTO `trace` (`etiq`, `valeur`, `description`) VALUES (?, ?, ?)",
                        {t.etiq, t.valeur, t.description});
-    if (!r.ok) return Statut::base(r.erreur);
+    if (!r.statut.ok()) return r.statut;
   }
   return {};
 }

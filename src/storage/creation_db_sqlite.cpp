@@ -40,10 +40,16 @@ constexpr const char* kTables[] = {
     "CREATE TABLE IF NOT EXISTS trace (etiq TEXT PRIMARY KEY, valeur TEXT, description TEXT)",
 };
 
+// Writes a failed statement's error on the console; gives the failure to
+// return, with the same lines and the library's error number.
+Statut signaler(std::ostream& console, const Statut& echec) {
+  return Statut::base(signaler_erreur_bdd(console, "", echec.message())).avec_numero(echec.numero());
+}
+
 Statut creer_tables(sqlite3* db, std::ostream& console) {
   for (const char* sql : kTables) {
     Reponse r = executer_sqlite(db, sql, {});
-    if (!r.ok) return Statut::base(signaler_erreur_bdd(console, "", r.erreur));
+    if (!r.statut.ok()) return signaler(console, r.statut);
   }
   return {};
 }
@@ -51,14 +57,14 @@ Statut creer_tables(sqlite3* db, std::ostream& console) {
 Statut inserer_trace(sqlite3* db, std::ostream& console) {
   Reponse r = executer_sqlite(db, "BEGIN", {});
   for (const LigneTrace& t : kTraceSqlite) {
-    if (!r.ok) break;
+    if (!r.statut.ok()) break;
     r = executer_sqlite(db, "INSERT INTO trace (etiq, valeur, description) VALUES (?, ?, ?)",
                         {t.etiq, t.valeur, t.description});
   }
-  if (r.ok) r = executer_sqlite(db, "COMMIT", {});
-  if (r.ok) return {};
+  if (r.statut.ok()) r = executer_sqlite(db, "COMMIT", {});
+  if (r.statut.ok()) return {};
   if (!sqlite3_get_autocommit(db)) executer_sqlite(db, "ROLLBACK", {});
-  return Statut::base(signaler_erreur_bdd(console, "", r.erreur));
+  return signaler(console, r.statut);
 }
 
 }  // namespace

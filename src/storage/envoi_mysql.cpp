@@ -19,8 +19,8 @@ void envoyer_une_par_une(SessionMysql& session, const InsertionImport& insertion
   const size_t colonnes = insertion.colonnes.size();
   for (size_t debut = 0; debut + colonnes <= valeurs.size(); debut += colonnes) {
     Reponse r = session.executer(insertion.sql, valeurs.subspan(debut, colonnes));
-    if (r.ok || r.numero == kErreurDoublon) continue;
-    refus.push_back({&insertion, std::move(r.erreur), r.numero});
+    if (r.statut.ok() || r.statut.numero() == kErreurDoublon) continue;
+    refus.push_back({&insertion, r.statut.message(), r.statut.numero()});
   }
 }
 
@@ -67,7 +67,7 @@ void EnvoiMysql::boucle() {
     verrou.unlock();
     std::vector<RefusEnvoi> refus;
     try {
-      if (!session_.executer(*lot.sql, lot.valeurs).ok) {
+      if (!session_.executer(*lot.sql, lot.valeurs).statut.ok()) {
         envoyer_une_par_une(session_, *lot.insertion, lot.valeurs, refus);
       }
     } catch (const std::exception& e) {

@@ -31,7 +31,7 @@ Reponse SessionMysql::executer(std::string_view sql, std::span<const Valeur> par
   const ParLigne* remise = par_ligne ? &compte : nullptr;
   Reponse r = requetes_.executer(db_, sql, params, remise);
   // A server that did not answer in time is not waited for a second time.
-  if (r.ok || lignes_remises || !db_ || est_delai_depasse(r)) return r;
+  if (r.statut.ok() || lignes_remises || !db_ || est_delai_depasse(r)) return r;
   if (mysql_ping(db_) == 0 || !reconnecter()) return r;
   // The server ended the session before it could run the statement: run it
   // once more on the new one.

@@ -161,6 +161,9 @@ class SqlCommun : public Sql {
   // that the lines keep their place among the import's other console output.
   // Gives the failure to return, whose message is those same lines.
   Statut signaler(std::string_view message, std::string_view erreur);
+  // The same for the failure of a statement (`echec`, not ok): its message is
+  // the database's text, and its error number is kept in the failure given.
+  Statut signaler(std::string_view message, const Statut& echec);
   std::ostream& console() const { return console_; }
 
   // Rows of import writes refused since the connection was opened.

@@ -33,11 +33,15 @@ Statut SqlCommun::signaler(std::string_view message, std::string_view erreur) {
   return Statut::base(signaler_erreur_bdd(console_, message, erreur));
 }
 
+Statut SqlCommun::signaler(std::string_view message, const Statut& echec) {
+  return signaler(message, echec.message()).avec_numero(echec.numero());
+}
+
 Statut SqlCommun::ecrire(std::string_view sql, const std::vector<Valeur>& params, bool import,
                          std::string_view message) {
   avant_ecriture(import);
   Reponse r = executer(sql, params);
-  if (!r.ok) return signaler(message, r.erreur);
+  if (!r.statut.ok()) return signaler(message, r.statut);
   return {};
 }
 
@@ -51,7 +55,7 @@ Resultat<std::optional<std::string>> SqlCommun::lire_trace(const char* etiq,
 
 Resultat<std::vector<JeuDonnees>> SqlCommun::liste_bdd() {
   Reponse r = executer(sql_liste_bdd(), {});
-  if (!r.ok) return signaler("Problème d'accès à la table 'bdd' ! (liste)", r.erreur);
+  if (!r.statut.ok()) return signaler("Problème d'accès à la table 'bdd' ! (liste)", r.statut);
   std::vector<JeuDonnees> jeux;
   for (const Ligne& ligne : r.lignes) {
     jeux.push_back({entier_de(ligne[0]).value_or(0), texte_de(ligne[1]), texte_de(ligne[2]), {}});
@@ -62,19 +66,19 @@ Resultat<std::vector<JeuDonnees>> SqlCommun::liste_bdd() {
 
 void SqlCommun::completer_schema() {
   for (std::string_view creation : sql_tables_ajoutees()) (void)executer(creation, {});
-  etats_lisibles_ = executer("SELECT COUNT(*) FROM bdd_etat", {}).ok;
+  etats_lisibles_ = executer("SELECT COUNT(*) FROM bdd_etat", {}).statut.ok();
   std::string lecture = "SELECT 0";
   for (const char* table : kTablesComplements) {
     lecture += std::string(" + (SELECT COUNT(*) FROM ") + table + " WHERE id_db = 0)";
   }
-  complements_lisibles_ = executer(lecture, {}).ok;
+  complements_lisibles_ = executer(lecture, {}).statut.ok();
 }
 
 void SqlCommun::lire_etats(std::vector<JeuDonnees>& jeux) {
   if (!etats_lisibles_ || jeux.empty()) return;
   Reponse r = executer("SELECT id_db, etat, ligne, raison FROM bdd_etat", {});
-  if (!r.ok) {
-    (void)signaler("Problème d'accès à la table 'bdd_etat'", r.erreur);
+  if (!r.statut.ok()) {
+    (void)signaler("Problème d'accès à la table 'bdd_etat'", r.statut);
     return;
   }
   std::map<Id, EtatJeu> etats;
@@ -127,7 +131,7 @@ Resultat<InfosBdd> SqlCommun::infos_bdd() {
 
 Resultat<Id> SqlCommun::nouvel_id_bdd() {
   Reponse r = executer("SELECT MAX(id_db) FROM bdd", {});
-  if (!r.ok) return {signaler("Problème d'accès à la table 'bdd'", r.erreur), 0};
+  if (!r.statut.ok()) return {signaler("Problème d'accès à la table 'bdd'", r.statut), 0};
   if (r.lignes.empty()) return Id{1};
   return entier_de(r.lignes.front()[0]).value_or(0) + 1;
 }
@@ -160,19 +164,19 @@ Statut SqlCommun::bdd_suppr(Id bdd_id) {
   avant_ecriture(false);
   Reponse r = debut_transaction();
   for (const char* sql : kSuppressions) {
-    if (!r.ok) break;
+    if (!r.statut.ok()) break;
     r = executer(sql, {bdd_id});
   }
-  if (r.ok && etats_lisibles_) r = executer("DELETE FROM bdd_etat WHERE id_db = ?", {bdd_id});
+  if (r.statut.ok() && etats_lisibles_) r = executer("DELETE FROM bdd_etat WHERE id_db = ?", {bdd_id});
   for (const char* table : kTablesComplements) {
-    if (!r.ok || !complements_lisibles_) break;
+    if (!r.statut.ok() || !complements_lisibles_) break;
     r = executer(std::string("DELETE FROM ") + table + " WHERE id_db = ?", {bdd_id});
   }
-  if (r.ok) r = valider_transaction();
-  if (!r.ok) {
+  if (r.statut.ok()) r = valider_transaction();
+  if (!r.statut.ok()) {
     // All or nothing: a half-deleted dataset would be worse than none.
     annuler_transaction();
-    return Statut::base(r.erreur);
+    return r.statut;
   }
   return {};
 }
@@ -233,7 +237,7 @@ Statut SqlCommun::maj_0914() {
   avant_ecriture(false);
   Reponse r = executer(sql_maj_0914(), {"ret_rech", "",
                                         "Id de la personne choisie dans l'écran de recherche"});
-  if (!r.ok) return Statut::base(r.erreur);
+  if (!r.statut.ok()) return r.statut;
   return {};
 }
 

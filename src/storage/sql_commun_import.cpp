@@ -22,9 +22,9 @@ std::optional<Valeur> derniere_valeur(const Reponse& r) {
 Statut SqlCommun::inserer(const InsertionImport& insertion, std::vector<Valeur> valeurs) {
   avant_ecriture(true);
   Reponse r = executer(insertion.sql, valeurs);
-  if (r.ok) return {};
+  if (r.statut.ok()) return {};
   refus_.compter(insertion.table);
-  return signaler(insertion.message, r.erreur);
+  return signaler(insertion.message, r.statut);
 }
 
 RefusImport SqlCommun::refus_import() const { return refus_; }
@@ -32,7 +32,7 @@ RefusImport SqlCommun::refus_import() const { return refus_; }
 Resultat<IdOpt> SqlCommun::id_lieu(Id id_db, const std::string& lieu_norm) {
   Reponse r = executer("SELECT id_lieu FROM lieu WHERE id_db = ? AND lieu_norm = ?",
                        {id_db, lieu_norm});
-  if (!r.ok) return signaler("", r.erreur);
+  if (!r.statut.ok()) return signaler("", r.statut);
   auto id = derniere_valeur(r);
   if (!id) return IdOpt();
   return entier_de(*id);
@@ -41,9 +41,9 @@ Resultat<IdOpt> SqlCommun::id_lieu(Id id_db, const std::string& lieu_norm) {
 Resultat<Id> SqlCommun::creer_lieu(Id id_db, const std::string& lieu, const std::string& lieu_norm) {
   avant_ecriture(true);
   Reponse r = executer("SELECT MAX(id_lieu) FROM lieu WHERE id_db = ?", {id_db});
-  if (!r.ok) {
+  if (!r.statut.ok()) {
     refus_.compter("lieu");
-    return signaler("", r.erreur);
+    return signaler("", r.statut);
   }
   auto max = derniere_valeur(r);
   const Id nouveau = (max ? entier_de(*max).value_or(0) : 0) + 1;

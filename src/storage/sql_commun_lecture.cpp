@@ -44,7 +44,7 @@ Resultat<std::optional<Ligne>> SqlCommun::lire_ligne(std::string_view sql,
                                                     const std::vector<Valeur>& params,
                                                     std::string_view message) {
   Reponse r = executer(sql, params);
-  if (!r.ok) return signaler(message, r.erreur);
+  if (!r.statut.ok()) return signaler(message, r.statut);
   if (r.lignes.empty()) return std::optional<Ligne>();
   return std::optional<Ligne>(std::move(r.lignes.front()));
 }
@@ -53,7 +53,7 @@ Resultat<std::vector<Id>> SqlCommun::lire_ids(std::string_view sql,
                                               const std::vector<Valeur>& params,
                                               std::string_view message) {
   Reponse r = executer(sql, params);
-  if (!r.ok) return signaler(message, r.erreur);
+  if (!r.statut.ok()) return signaler(message, r.statut);
   std::vector<Id> ids;
   for (const Ligne& ligne : r.lignes) {
     if (auto id = entier_de(ligne[0])) ids.push_back(*id);
@@ -161,7 +161,7 @@ Resultat<std::vector<PersonneTrouvee>> SqlCommun::chercher_personnes(Id id_db,
       "SELECT id_ind, patronyme, prenom, sexe, dtn_d, dtd_d, pat_norm FROM individu"
       " WHERE id_db = ? AND pat_norm LIKE ? AND pre_norm LIKE ? ORDER BY pat_norm, id_ind",
       motifs);
-  if (!r.ok) return signaler("Problème lors de l'accès à la table 'individu' (recherche) !", r.erreur);
+  if (!r.statut.ok()) return signaler("Problème lors de l'accès à la table 'individu' (recherche) !", r.statut);
   std::vector<PersonneTrouvee> trouvees;
   trouvees.reserve(r.lignes.size());
   for (const Ligne& l : r.lignes) {
@@ -177,8 +177,8 @@ Resultat<std::vector<PersonneTrouvee>> SqlCommun::chercher_personnes(Id id_db,
       " WHERE a.id_db = ? AND a.pat_norm LIKE ? AND a.pre_norm LIKE ?"
       " ORDER BY a.id_ind, a.ordre",
       motifs);
-  if (!autres.ok) {
-    return {signaler("Problème lors de l'accès à la table 'autre_nom' (recherche) !", autres.erreur),
+  if (!autres.statut.ok()) {
+    return {signaler("Problème lors de l'accès à la table 'autre_nom' (recherche) !", autres.statut),
             std::move(trouvees)};
   }
   if (autres.lignes.empty()) return trouvees;
@@ -233,7 +233,7 @@ Resultat<std::vector<NomPersonne>> SqlCommun::autres_noms(Id id_db, Id id_ind) {
       "SELECT prenom, patronyme, pre_norm, pat_norm FROM autre_nom"
       " WHERE id_db = ? AND id_ind = ? ORDER BY ordre",
       {id_db, id_ind});
-  if (!r.ok) return signaler("Problème lors de l'accès à la table 'autre_nom' !", r.erreur);
+  if (!r.statut.ok()) return signaler("Problème lors de l'accès à la table 'autre_nom' !", r.statut);
   std::vector<NomPersonne> noms;
   for (const Ligne& l : r.lignes) {
     noms.push_back({texte_de(l[0]), texte_de(l[1]), texte_de(l[2]), texte_de(l[3])});
@@ -251,7 +251,7 @@ Statut SqlCommun::parcourir(std::string_view sql, Id id_db, const ParLigne& par_
 Statut SqlCommun::parcourir(std::string_view sql, const std::vector<Valeur>& params,
                             const ParLigne& par_ligne, std::string_view message) {
   Reponse r = executer(sql, params, &par_ligne);
-  if (!r.ok) return signaler(message, r.erreur);
+  if (!r.statut.ok()) return signaler(message, r.statut);
   return {};
 }
 

@@ -61,7 +61,7 @@ void SqlMysql::creer_index() {
                               " WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'lieu'"
                               " AND INDEX_NAME = 'lieu_id_db_norm'",
                               {});
-  if (!r.ok || r.lignes.empty() || entier_de(r.lignes.front()[0]).value_or(1) != 0) return;
+  if (!r.statut.ok() || r.lignes.empty() || entier_de(r.lignes.front()[0]).value_or(1) != 0) return;
   const auto largeur = colonnes_.largeur("lieu", "lieu_norm");
   const bool large = !largeur || largeur->caracteres > 240;
   executer_mysql(session_.db(),
@@ -177,7 +177,7 @@ void SqlMysql::envoyer(const InsertionImport& insertion, Lot& lot) {
       envois_en_cours_ = true;
     } else {
       const std::span<const Valeur> tranche(&*premiere, rangees * colonnes);
-      if (!session_.executer(sql, tranche).ok) {
+      if (!session_.executer(sql, tranche).statut.ok()) {
         std::vector<RefusEnvoi> refus;
         envoyer_une_par_une(session_, insertion, tranche, refus);
         signaler_refus(refus);

@@ -38,7 +38,7 @@ Statut SqlSqlite::db_init(const ParamsConnexion& prm) {
     if (!ouverture.ok()) return inutilisable(prm.dbfile, ouverture.statut());
   }
   db_ = *ouverture;
-  bool lisible = executer_sqlite(db_, "SELECT * FROM bdd", {}).ok;
+  bool lisible = executer_sqlite(db_, "SELECT * FROM bdd", {}).statut.ok();
   if (!lisible && sqlite3_db_readonly(db_, "main") == 1) {
     // A file this process may not write: reading it needs no schema creation,
     // but a file in WAL mode needs another way of opening.
@@ -46,7 +46,7 @@ Statut SqlSqlite::db_init(const ParamsConnexion& prm) {
     ouverture = ouvrir_sqlite_lecture_seule(prm.dbfile);
     db_ = *ouverture;
     if (!ouverture.ok()) return inutilisable(prm.dbfile, ouverture.statut());
-    lisible = executer_sqlite(db_, "SELECT * FROM bdd", {}).ok;
+    lisible = executer_sqlite(db_, "SELECT * FROM bdd", {}).statut.ok();
   }
   if (!lisible) {
     // Its own failure shows again in the probe below.
@@ -54,9 +54,9 @@ Statut SqlSqlite::db_init(const ParamsConnexion& prm) {
     // Still unreadable (not a database, no right to write the schema): say
     // so now rather than fail on every later operation.
     Reponse sonde = executer_sqlite(db_, "SELECT * FROM bdd", {});
-    if (!sonde.ok) {
+    if (!sonde.statut.ok()) {
       db_close();
-      return inutilisable(prm.dbfile, Statut::base(sonde.erreur).avec_numero(sonde.numero));
+      return inutilisable(prm.dbfile, sonde.statut);
     }
   }
   creer_index();
@@ -102,7 +102,7 @@ void SqlSqlite::mode_import(bool actif) {
 Statut SqlSqlite::valider_import() {
   if (!transaction_import_) return {};
   Reponse r = executer_sqlite(db_, "COMMIT", {});
-  if (r.ok) {
+  if (r.statut.ok()) {
     transaction_import_ = false;
     lignes_en_attente_ = 0;
     return {};
@@ -111,7 +111,7 @@ Statut SqlSqlite::valider_import() {
   // next call, or rolled back by db_close) or roll it back at once.
   ++refus_.validations;
   noter_annulation(r);
-  return signaler("", r.erreur);
+  return signaler("", r.statut);
 }
 
 Reponse SqlSqlite::executer(std::string_view sql, const std::vector<Valeur>& params,
@@ -119,7 +119,7 @@ Reponse SqlSqlite::executer(std::string_view sql, const std::vector<Valeur>& par
   const int avant = db_ ? sqlite3_total_changes(db_) : 0;
   Reponse r = requetes_.executer(db_, sql, params, par_ligne);
   if (!transaction_import_) return r;
-  if (r.ok) {
+  if (r.statut.ok()) {
     lignes_en_attente_ += sqlite3_total_changes(db_) - avant;
   } else {
     noter_annulation(r);
@@ -132,7 +132,8 @@ Reponse SqlSqlite::executer(std::string_view sql, const std::vector<Valeur>& par
 void SqlSqlite::noter_annulation(Reponse& r) {
   if (!sqlite3_get_autocommit(db_)) return;
   if (lignes_en_attente_ > 0) {
-    r.erreur += "\n" + perte_import(lignes_en_attente_);
+    r.statut = Statut::base(r.statut.message() + "\n" + perte_import(lignes_en_attente_))
+                   .avec_numero(r.statut.numero());
     ++refus_.validations;
   }
   transaction_import_ = false;
@@ -149,7 +150,7 @@ void SqlSqlite::avant_ecriture(bool import) {
   // IMMEDIATE takes the write lock now: a deferred transaction that began
   // with a read could not upgrade after another connection's commit.
   if (!transaction_import_) {
-    transaction_import_ = executer_sqlite(db_, "BEGIN IMMEDIATE", {}).ok;
+    transaction_import_ = executer_sqlite(db_, "BEGIN IMMEDIATE", {}).statut.ok();
   }
 }
 

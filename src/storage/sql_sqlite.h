@@ -47,7 +47,7 @@ class SqlSqlite final : public SqlCommun {
  private:
   void creer_index();
   // After a failed statement of the import's transaction: when the library
-  // rolled the whole transaction back, closes it and tells in r.erreur how
+  // rolled the whole transaction back, closes it and tells in r.statut's message how
   // many committed-looking rows were lost.
   void noter_annulation(Reponse& r);
 

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "util/statut.h"
+
 namespace arbrix {
 
 // One value bound to a statement or read from a column: NULL (monostate), a
@@ -15,15 +17,15 @@ namespace arbrix {
 using Valeur = std::variant<std::monostate, std::int64_t, std::string>;
 using Ligne = std::vector<Valeur>;
 
-// Outcome of one statement: its rows, or the database's error text with the
-// error number the server or the library gave (MySQL's error number, SQLite's
-// extended result code; 0 when the failure is none of theirs), and whether
-// the server gave no answer in time (MySQL's read timeout).
+// Outcome of one statement: its rows, or a failure of kind Base whose message
+// is the database's error text and whose number (Statut::numero) is the one
+// the server or the library gave (MySQL's error number, SQLite's extended
+// result code; 0 when the failure is none of theirs). `sans_reponse` tells a
+// failure where the server gave no answer in time (MySQL's read timeout):
+// such a statement is not run a second time.
 struct Reponse {
-  bool ok = true;
-  std::string erreur;
+  Statut statut;
   std::vector<Ligne> lignes;
-  int numero = 0;
   bool sans_reponse = false;
 };
 

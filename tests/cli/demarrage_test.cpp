@@ -25,17 +25,19 @@ class Demarrer : public testing::Test {
 
 TEST_F(Demarrer, FichierAbsentCommeSansSectionDatabase) {
   EXPECT_FALSE(configuration_presente());
-  const Demarrage d = demarrer(console_);
-  EXPECT_EQ(d.etat, Demarrage::Etat::SansDatabase);
-  EXPECT_EQ(d.titre, "Fichier .ini !!!!");
-  EXPECT_EQ(d.texte, "Le fichier arbrix.ini est absent !\nVeuillez effectuer la procédure de configuration.");
+  const Resultat<Demarrage> d = demarrer(console_);
+  EXPECT_EQ(d.code(), Code::Saisie);
+  EXPECT_FALSE(d->type_inconnu);
+  EXPECT_EQ(d.statut().titre(), "Fichier .ini !!!!");
+  EXPECT_EQ(d.message(), "Le fichier arbrix.ini est absent !\nVeuillez effectuer la procédure de configuration.");
 }
 
 TEST_F(Demarrer, TypeRefuseAvecSesDeuxLignes) {
   configuration("sqlite", "x.db");
   EXPECT_TRUE(configuration_presente());
-  const Demarrage d = demarrer(console_);
-  EXPECT_EQ(d.etat, Demarrage::Etat::TypeInconnu);
+  const Resultat<Demarrage> d = demarrer(console_);
+  EXPECT_FALSE(d.ok());
+  EXPECT_TRUE(d->type_inconnu);
   EXPECT_NE(console_.str().find("Le type de base de données 'sqlite' n'est pas pris en charge !"),
             std::string::npos);
   EXPECT_EQ(lire(ini()).find("Version"), std::string::npos);
@@ -43,8 +45,9 @@ TEST_F(Demarrer, TypeRefuseAvecSesDeuxLignes) {
 
 TEST_F(Demarrer, PremierDemarrageJusquA0914) {
   configuration("Sqlite", dossier_ / "genealogie.db");
-  Demarrage d = demarrer(console_);
-  ASSERT_TRUE(d.ok());
+  Resultat<Demarrage> depart = demarrer(console_);
+  ASSERT_TRUE(depart.ok());
+  Demarrage& d = *depart;
   EXPECT_EQ(d.version, "0.913");
   EXPECT_NE(lire(ini()).find("[Version]\r\nversion = 0.913\r\n"), std::string::npos);
   EXPECT_EQ(d.prm.dbfile, dossier_ / "genealogie.db");
@@ -59,8 +62,9 @@ TEST_F(Demarrer, PremierDemarrageJusquA0914) {
 
 TEST_F(Demarrer, SansConnexionLaVersionReste) {
   configuration("Sqlite", dossier_ / "absent/genealogie.db", "[Version]\r\nversion = 0.913\r\n\r\n");
-  Demarrage d = demarrer(console_);
-  ASSERT_TRUE(d.ok());
+  Resultat<Demarrage> depart = demarrer(console_);
+  ASSERT_TRUE(depart.ok());
+  Demarrage& d = *depart;
   auto sql = creer_sql(d.dialecte);
   EXPECT_FALSE(sql->db_init(d.prm).ok());
   EXPECT_FALSE(mettre_a_jour_0914(d, *sql, console_));

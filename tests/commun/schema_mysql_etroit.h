@@ -87,13 +87,13 @@ inline void creer_base_etroite(const ParamsConnexion& prm) {
   const Reponse base = executer_mysql(
       serveur, "CREATE DATABASE `" + prm.database + "` DEFAULT CHARACTER SET utf8mb4", {});
   mysql_close(serveur);
-  ASSERT_TRUE(base.ok) << base.erreur;
+  ASSERT_TRUE(base.statut.ok()) << base.statut.message();
   const Resultat<MYSQL*> connexion_base = connecter_mysql(prm, true);
   MYSQL* db = *connexion_base;
   ASSERT_TRUE(db) << connexion_base.message();
   for (const char* sql : kSchemaEtroit) {
     const Reponse r = executer_mysql(db, sql, {});
-    EXPECT_TRUE(r.ok) << sql << "\n" << r.erreur;
+    EXPECT_TRUE(r.statut.ok()) << sql << "\n" << r.statut.message();
   }
   mysql_close(db);
 }

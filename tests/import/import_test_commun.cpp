@@ -32,14 +32,14 @@ std::string base_unique() {
 Reponse executer_cote(const ParamsConnexion& prm, const std::string& sql) {
   if (prm.dialecte == Dialecte::Sqlite) {
     const Resultat<sqlite3*> ouverture = ouvrir_sqlite(prm.dbfile);
-    if (!ouverture.ok()) return {false, ouverture.message(), {}, 0, false};
+    if (!ouverture.ok()) return {ouverture.statut(), {}, false};
     sqlite3* db = *ouverture;
     Reponse r = executer_sqlite(db, sql, {});
     sqlite3_close(db);
     return r;
   }
   const Resultat<MYSQL*> connexion = connecter_mysql(prm, true);
-  if (!connexion.ok()) return {false, connexion.message(), {}, 0, false};
+  if (!connexion.ok()) return {connexion.statut(), {}, false};
   MYSQL* db = *connexion;
   Reponse r = executer_mysql(db, sql, {});
   mysql_close(db);
@@ -94,7 +94,7 @@ Id MagasinImport::nouveau_jeu(const std::string& description) {
 
 std::vector<std::vector<std::string>> MagasinImport::lignes(const std::string& sql) {
   const Reponse r = executer_cote(prm_, sql);
-  EXPECT_TRUE(r.ok) << sql << " : " << r.erreur;
+  EXPECT_TRUE(r.statut.ok()) << sql << " : " << r.statut.message();
   std::vector<std::vector<std::string>> textes;
   for (const Ligne& ligne : r.lignes) {
     std::vector<std::string> colonnes;

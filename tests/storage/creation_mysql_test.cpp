@@ -77,7 +77,7 @@ TEST_F(MysqlCreation, NomDeBaseCiteCommeIdentifiant) {
       serveur, "SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?",
       {prm.database});
   EXPECT_EQ(r.lignes.size(), 1u);
-  EXPECT_TRUE(executer_mysql(serveur, "DROP DATABASE `" + base + "``x`", {}).ok);
+  EXPECT_TRUE(executer_mysql(serveur, "DROP DATABASE `" + base + "``x`", {}).statut.ok());
   mysql_close(serveur);
 }
 

@@ -164,8 +164,8 @@ TEST_F(MysqlLots, ServeurSansReponse) {
   const Reponse r = executer_mysql(db, "SELECT SLEEP(20)", {});
   const auto duree = std::chrono::steady_clock::now() - debut;
   mysql_close(db);
-  EXPECT_FALSE(r.ok);
-  EXPECT_THAT(r.erreur, StartsWith("Le serveur MySQL n'a pas répondu en 2 secondes : la connexion "
+  EXPECT_FALSE(r.statut.ok());
+  EXPECT_THAT(r.statut.message(), StartsWith("Le serveur MySQL n'a pas répondu en 2 secondes : la connexion "
                                    "est abandonnée.\n"));
   EXPECT_TRUE(est_delai_depasse(r));
   EXPECT_LT(duree, std::chrono::seconds(10));

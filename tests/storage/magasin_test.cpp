@@ -29,14 +29,14 @@ Reponse executer_cote(const ParamsConnexion& prm, const std::string& sql,
                        const std::vector<Valeur>& params) {
   if (prm.dialecte == Dialecte::Sqlite) {
     const Resultat<sqlite3*> ouverture = ouvrir_sqlite(prm.dbfile);
-    if (!ouverture.ok()) return {false, ouverture.message(), {}, 0, false};
+    if (!ouverture.ok()) return {ouverture.statut(), {}, false};
     sqlite3* db = *ouverture;
     Reponse r = executer_sqlite(db, sql, params);
     sqlite3_close(db);
     return r;
   }
   const Resultat<MYSQL*> connexion = connecter_mysql(prm, true);
-  if (!connexion.ok()) return {false, connexion.message(), {}, 0, false};
+  if (!connexion.ok()) return {connexion.statut(), {}, false};
   MYSQL* db = *connexion;
   Reponse r = executer_mysql(db, sql, params);
   mysql_close(db);
@@ -86,13 +86,13 @@ MagasinTest::~MagasinTest() {
 
 std::vector<Ligne> MagasinTest::lignes(const std::string& sql, const std::vector<Valeur>& params) {
   Reponse r = executer_cote(prm_, sql, params);
-  EXPECT_TRUE(r.ok) << sql << " : " << r.erreur;
+  EXPECT_TRUE(r.statut.ok()) << sql << " : " << r.statut.message();
   return r.lignes;
 }
 
 std::string MagasinTest::executer(const std::string& sql) {
   Reponse r = executer_cote(prm_, sql, {});
-  return r.ok ? "" : r.erreur;
+  return r.statut.ok() ? "" : r.statut.message();
 }
 
 void Stockage::SetUp() {

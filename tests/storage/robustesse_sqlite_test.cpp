@@ -129,7 +129,7 @@ TEST_F(RobustesseSqlite, MagasinAncienEnLectureSeule) {
                             "DROP TABLE ident_union", "DROP TABLE autre_nom",
                             "INSERT INTO individu (id_db, id_ind, prenom, patronyme, pre_norm, pat_norm)"
                             " VALUES (1, 7, 'Jean', 'Dupont', 'JEAN', 'DUPONT')"}) {
-      EXPECT_TRUE(executer_sqlite(db, sql, {}).ok) << sql;
+      EXPECT_TRUE(executer_sqlite(db, sql, {}).statut.ok()) << sql;
     }
     sqlite3_close(db);
   }
@@ -209,8 +209,8 @@ TEST_F(RobustesseSqlite, VerrouTenuAuDelaDeLAttente) {
   const Resultat<sqlite3*> ouverture = ouvrir_sqlite(magasin_.prm().dbfile);
   sqlite3* autre = *ouverture;
   ASSERT_NE(autre, nullptr) << ouverture.message();
-  ASSERT_TRUE(executer_sqlite(autre, "BEGIN IMMEDIATE", {}).ok);
-  ASSERT_TRUE(executer_sqlite(autre, "UPDATE bdd SET description = 'en cours'", {}).ok);
+  ASSERT_TRUE(executer_sqlite(autre, "BEGIN IMMEDIATE", {}).statut.ok());
+  ASSERT_TRUE(executer_sqlite(autre, "UPDATE bdd SET description = 'en cours'", {}).statut.ok());
 
   EXPECT_EQ(sql.infos_bdd()->descr, "");
   EXPECT_EQ(sql.infos_bdd()->liste, std::vector<std::string>{"jeu"});
