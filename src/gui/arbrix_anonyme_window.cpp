@@ -47,16 +47,10 @@ void ArbrixAnonyme::creer() {
 }
 
 void ArbrixAnonyme::conclure(const FichierExport& fichier, const Resultat<std::size_t>& fin) {
-  if (fin.code() == Code::Interrompu) {
-    annoncer(QString(), false);
-  } else if (!fin.ok()) {
-    annoncer(QStringLiteral("Aucun fichier créé."), true);
-    desktop_.message(genre_boite(fin.code()), fin.statut().titre(), fin.message());
-  } else {
-    annoncer(QStringLiteral("Fichier créé : %1 lignes.").arg(*fin), false);
-    desktop_.message(Desktop::Genre::Info, kTitreFichierCree, msg_fichier_cree(fichier.nom, *fin));
-    fenetre()->close();
-  }
+  if (dire_si_echec(fin.statut(), QStringLiteral("Aucun fichier créé."))) return;
+  annoncer(QStringLiteral("Fichier créé : %1 lignes.").arg(*fin), false);
+  desktop_.message(Desktop::Genre::Info, kTitreFichierCree, msg_fichier_cree(fichier.nom, *fin));
+  fenetre()->close();
 }
 
 void ArbrixAnonyme::verrouiller_saisie(bool en_cours) {

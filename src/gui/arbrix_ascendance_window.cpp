@@ -93,13 +93,8 @@ void ArbrixAscendance::progresser(int fait, int total) {
 void ArbrixAscendance::conclure(const CreationAscendance& fin) {
   for (const std::string& document : fin->documents) desktop_.ouvrir_fichier(document);
   const std::size_t listes = fin->documents.empty() ? 0 : fin->documents.size() - 1;
-  if (fin.ok()) {
+  if (!dire_si_echec(fin.statut(), QStringLiteral("Aucun document créé."))) {
     annoncer(QStringLiteral("%1 document(s) d'ascendance créé(s).").arg(listes), false);
-  } else if (fin.code() == Code::Interrompu) {
-    annoncer(QString(), false);
-  } else {
-    annoncer(QStringLiteral("Aucun document créé."), true);
-    desktop_.message(genre_boite(fin.code()), fin.statut().titre(), fin.message());
   }
   const Statut& boucle = fin->boucle;
   if (!boucle.ok()) desktop_.message(genre_boite(boucle.code()), boucle.titre(), boucle.message());

@@ -94,16 +94,21 @@ void FenetreListe::annoncer(const QString& texte, bool avertissement) {
   Form::marquer_avertissement(lbl_etat_, avertissement);
 }
 
-void FenetreListe::conclure_document(const CreationDocument& fin, const QString& reussite) {
+bool FenetreListe::dire_si_echec(const Statut& fin, const QString& rien_cree) {
+  if (fin.ok()) return false;
   if (fin.code() == Code::Interrompu) {
     annoncer(QString(), false);
-  } else if (!fin.ok()) {
-    annoncer(QStringLiteral("Aucun document créé."), true);
-    desktop_.message(genre_boite(fin.code()), fin.statut().titre(), fin.message());
   } else {
-    annoncer(reussite, false);
-    desktop_.ouvrir_fichier(fin->document);
+    annoncer(rien_cree, true);
+    desktop_.message(genre_boite(fin.code()), fin.titre(), fin.message());
   }
+  return true;
+}
+
+void FenetreListe::conclure_document(const CreationDocument& fin, const QString& reussite) {
+  if (dire_si_echec(fin.statut(), QStringLiteral("Aucun document créé."))) return;
+  annoncer(reussite, false);
+  desktop_.ouvrir_fichier(fin->document);
 }
 
 void FenetreListe::progresser(int fait, int total) {

@@ -102,6 +102,10 @@ class FenetreListe : public QObject {
   void lancer(const QString& etat, Travail<R> travail, std::function<void(const R&)> conclure);
   // The status label's text, red when `avertissement`.
   void annoncer(const QString& texte, bool avertissement);
+  // Says how a creation that made nothing ended, and gives true; false (and
+  // nothing said) for a success. A stop clears the label; a failure puts
+  // `rien_cree` in red in the label and shows its box (genre_boite).
+  bool dire_si_echec(const Statut& fin, const QString& rien_cree);
   // Shows how a list written as one document ended: its failure in a message
   // box of the kind its code says (genre_boite), the label saying that no
   // document was made; or `reussite` in the label and the document opened in
