@@ -76,11 +76,6 @@ class [[nodiscard]] Statut {
     if (champs_) champs_->numero = numero;
     return std::move(*this);
   }
-  // The same failure shown under `titre`.
-  Statut avec_titre(std::string titre) && {
-    if (champs_) champs_->titre = std::move(titre);
-    return std::move(*this);
-  }
   // The same failure, its message preceded by `contexte`.
   Statut precede(const std::string& contexte) && {
     if (champs_) champs_->message = contexte + champs_->message;
