@@ -40,9 +40,16 @@ class Desktop {
   // is replaced only once the user has confirmed it. nullopt when cancelled.
   virtual std::optional<std::string> choisir_fichier_a_ecrire(const ChoixFichier& choix) = 0;
 
-  // Opens the file with the desktop's default application, without waiting.
-  // Does nothing when the environment variable ARBRIX_NO_VIEWER is "1".
-  virtual void ouvrir_fichier(const std::string& chemin) = 0;
+  // Opens the file with the desktop's default application for its type,
+  // without waiting. True when an application took it; false when none
+  // could (none is known for its type, or none could be started), and
+  // always when the environment variable ARBRIX_NO_VIEWER is "1" (nothing
+  // is then started).
+  virtual bool ouvrir_fichier(const std::string& chemin) = 0;
+
+  // Shows the folder in the desktop's file manager, without waiting; true
+  // and false as for ouvrir_fichier.
+  virtual bool ouvrir_dossier(const std::string& chemin) = 0;
 
   // Called once with a program's exit status (-1 when it could not be
   // started or did not end normally).
@@ -61,7 +68,8 @@ class Desktop {
 // input, a limit, a stop), information otherwise.
 Desktop::Genre genre_boite(Code code);
 
-// True when ARBRIX_NO_VIEWER is set to "1": files are then never handed to a viewer.
+// True when ARBRIX_NO_VIEWER is set to "1": files and folders are then never
+// handed to a viewer or a file manager.
 bool visionneuse_desactivee();
 
 }  // namespace arbrix

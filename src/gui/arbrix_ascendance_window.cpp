@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 #include "app/desktop.h"
 #include "gui/arbrix_recherche_window.h"
@@ -24,6 +26,9 @@ ArbrixAscendance::ArbrixAscendance(QWidget* parent, const ParamsConnexion& prm,
       ent_plus_(form_.objet<QLineEdit>("ent_plus")),
       frame_anc_(form_.objet<QWidget>("frame_anc")),
       prm_(prm) {
+  // One digit: the count of the most distant line lengths, 0 to 9.
+  ent_plus_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]")), ent_plus_));
   form_.connecter(this);
   form_.fixer_variable("v_rb", "plus_eloi");
   rb_click();
@@ -38,14 +43,14 @@ void ArbrixAscendance::rb_click() {
   ent_plus_->setText(premier.size() == 1 && premier[0] >= '1' && premier[0] <= '9' ? premier : "1");
 }
 
-void ArbrixAscendance::choisir_personne(QLabel* etiquette, Id& choisi) {
+void ArbrixAscendance::choisir_personne(QLabel* etiquette, IdOpt& choisi) {
   const QPointer<ArbrixAscendance> vivante(this);
   const IdOpt choisie =
       (new ArbrixRecherche(fenetre(), prm_, desktop_, ArbrixRecherche::Usage::Choisir))->run();
   if (!vivante) return;  // closed meanwhile: its dataset is no longer the active one
-  if (!choisie || *choisie <= 0) {
+  if (!choisie) {
     etiquette->clear();
-    choisi = 0;
+    choisi.reset();
     return;
   }
   const InfoPers p = connexion_->info_pers(id_db_, *choisie)->value_or(InfoPers{});
@@ -91,10 +96,15 @@ void ArbrixAscendance::progresser(int fait, int total) {
 }
 
 void ArbrixAscendance::conclure(const CreationAscendance& fin) {
-  for (const std::string& document : fin->documents) desktop_.ouvrir_fichier(document);
-  const std::size_t listes = fin->documents.empty() ? 0 : fin->documents.size() - 1;
-  if (!dire_si_echec(fin.statut(), QStringLiteral("Aucun document créé."))) {
-    annoncer(QStringLiteral("%1 document(s) d'ascendance créé(s).").arg(listes), false);
+  const std::vector<std::string>& documents = fin->documents;
+  const std::size_t listes = documents.empty() ? 0 : documents.size() - 1;
+  const QString crees = QStringLiteral("%1 document(s) d'ascendance créé(s).").arg(listes);
+  if (!dire_si_echec(fin.statut(), documents.empty() ? QStringLiteral("Aucun document créé.") : crees)) {
+    // The first ancestry document and the notice (last): one viewer, not one per line of ascent.
+    std::vector<std::string> a_ouvrir;
+    if (listes > 0) a_ouvrir.push_back(documents.front());
+    if (!documents.empty()) a_ouvrir.push_back(documents.back());
+    montrer_documents(a_ouvrir, documents.size(), crees);
   }
   const Statut& boucle = fin->boucle;
   if (!boucle.ok()) desktop_.message(genre_boite(boucle.code()), boucle.titre(), boucle.message());

@@ -15,7 +15,8 @@ namespace arbrix {
 // the reference person and the ancestor chosen through the person search
 // dialog, what each person shows; `creer` writes one PDF document per line of
 // ascent and the notice into the PDF folder, on a background task while the
-// window shows its progress, then opens them in the viewer.
+// window shows its progress, then opens the first one and the notice in the
+// viewer. The generation count field takes one digit only.
 class ArbrixAscendance : public FenetreListe {
   Q_OBJECT
 
@@ -38,10 +39,10 @@ class ArbrixAscendance : public FenetreListe {
   void creer();
 
  private:
-  // Sets `choisi` to the person chosen in the search dialog, or 0 when it was
-  // cancelled; the label shows "surname, given names". Nothing when the
-  // window was closed meanwhile.
-  void choisir_personne(QLabel* etiquette, Id& choisi);
+  // Sets `choisi` to the person chosen in the search dialog (person 0
+  // included), or to none when it was cancelled; the label shows "surname,
+  // given names", or nothing. Nothing when the window was closed meanwhile.
+  void choisir_personne(QLabel* etiquette, IdOpt& choisi);
   void lire_choix();
   void conclure(const CreationAscendance& fin);
   void verrouiller_saisie(bool en_cours) override;

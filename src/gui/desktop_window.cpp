@@ -8,7 +8,9 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTranslator>
 #include <QTreeView>
@@ -83,9 +85,39 @@ std::optional<std::string> DesktopQt::choisir_fichier_a_ecrire(const ChoixFichie
   return choisir(choix, QFileDialog::AcceptSave);
 }
 
-void DesktopQt::ouvrir_fichier(const std::string& chemin) {
-  if (visionneuse_desactivee()) return;
-  QDesktopServices::openUrl(QUrl::fromLocalFile(q(chemin)));
+std::optional<bool> application_par_defaut(const std::string& type_mime) {
+  const QString xdg_mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (xdg_mime.isEmpty()) return std::nullopt;
+  QProcess requete;
+  requete.setStandardInputFile(QProcess::nullDevice());
+  requete.start(xdg_mime, {QStringLiteral("query"), QStringLiteral("default"), q(type_mime)});
+  // A shell script that reads a few small files: a guard, not a delay.
+  if (!requete.waitForFinished(10000)) {
+    requete.kill();
+    requete.waitForFinished();
+    return std::nullopt;
+  }
+  if (requete.exitStatus() != QProcess::NormalExit || requete.exitCode() != 0) return std::nullopt;
+  return !requete.readAllStandardOutput().trimmed().isEmpty();
+}
+
+namespace {
+
+// Hands `chemin` to the desktop's application for its type; see DesktopQt.
+bool ouvrir_avec_application(const QString& chemin, const QString& type_mime) {
+  if (visionneuse_desactivee()) return false;
+  if (!application_par_defaut(type_mime.toStdString()).value_or(true)) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+}
+
+}  // namespace
+
+bool DesktopQt::ouvrir_fichier(const std::string& chemin) {
+  return ouvrir_avec_application(q(chemin), QMimeDatabase().mimeTypeForFile(q(chemin)).name());
+}
+
+bool DesktopQt::ouvrir_dossier(const std::string& chemin) {
+  return ouvrir_avec_application(q(chemin), QStringLiteral("inode/directory"));
 }
 
 namespace {

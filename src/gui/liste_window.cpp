@@ -3,11 +3,37 @@
 #include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
+#include <filesystem>
 
 #include "app/config.h"
 #include "app/desktop.h"
 
 namespace arbrix {
+namespace {
+
+constexpr const char* kTitreSansVisionneuse = "Aucune visionneuse de PDF";
+constexpr const char* kTitreSansGestionnaire = "Aucun gestionnaire de fichiers";
+
+// The folder that holds `document`, as the file manager is given it.
+std::string dossier_des_documents(const std::string& document) {
+  return std::filesystem::path(document).parent_path().string();
+}
+
+std::string texte_sans_visionneuse(const std::string& dossier, bool plusieurs) {
+  return std::string(plusieurs ? "Aucune visionneuse de PDF n'a pu ouvrir les documents créés.\n"
+                                 "Ils se trouvent dans le dossier :\n"
+                               : "Aucune visionneuse de PDF n'a pu ouvrir le document créé.\n"
+                                 "Il se trouve dans le dossier :\n") +
+         dossier + "\n\nVoulez-vous ouvrir ce dossier ?";
+}
+
+std::string texte_sans_gestionnaire(const std::string& dossier, bool plusieurs) {
+  return "Aucun gestionnaire de fichiers n'a pu ouvrir le dossier :\n" + dossier +
+         (plusieurs ? "\n\nOuvrez-le vous-même pour consulter les documents."
+                    : "\n\nOuvrez-le vous-même pour consulter le document.");
+}
+
+}  // namespace
 
 FenetreListe::FenetreListe(const QString& nom_form, QWidget* parent, const ParamsConnexion& prm,
                            const std::string& dossier_pdf, Desktop& desktop,
@@ -107,8 +133,29 @@ bool FenetreListe::dire_si_echec(const Statut& fin, const QString& rien_cree) {
 
 void FenetreListe::conclure_document(const CreationDocument& fin, const QString& reussite) {
   if (dire_si_echec(fin.statut(), QStringLiteral("Aucun document créé."))) return;
+  montrer_documents({fin->document}, 1, reussite);
+}
+
+void FenetreListe::montrer_documents(const std::vector<std::string>& a_ouvrir, std::size_t crees,
+                                     const QString& reussite) {
   annoncer(reussite, false);
-  desktop_.ouvrir_fichier(fin->document);
+  if (a_ouvrir.empty()) return;
+  bool vus = true;
+  for (const std::string& document : a_ouvrir) {
+    if (!desktop_.ouvrir_fichier(document)) {
+      vus = false;
+      break;
+    }
+  }
+  if (vus) return;
+  const std::string dossier = dossier_des_documents(a_ouvrir.front());
+  annoncer(reussite + QStringLiteral("\nDossier des documents : ") + q(dossier), false);
+  const bool plusieurs = crees > 1;
+  if (!desktop_.question(kTitreSansVisionneuse, texte_sans_visionneuse(dossier, plusieurs))) return;
+  if (!desktop_.ouvrir_dossier(dossier)) {
+    desktop_.message(Desktop::Genre::Avertissement, kTitreSansGestionnaire,
+                     texte_sans_gestionnaire(dossier, plusieurs));
+  }
 }
 
 void FenetreListe::progresser(int fait, int total) {

@@ -108,9 +108,15 @@ class FenetreListe : public QObject {
   bool dire_si_echec(const Statut& fin, const QString& rien_cree);
   // Shows how a list written as one document ended: its failure in a message
   // box of the kind its code says (genre_boite), the label saying that no
-  // document was made; or `reussite` in the label and the document opened in
-  // the viewer. A creation stopped before its end clears the label.
+  // document was made; or the document shown as montrer_documents says. A
+  // creation stopped before its end clears the label.
   void conclure_document(const CreationDocument& fin, const QString& reussite);
+  // Says `reussite` in the label and opens `a_ouvrir` in the viewer, in
+  // order. When the viewer takes none (no viewer, or ARBRIX_NO_VIEWER=1),
+  // the label also gives the folder of the documents and a question offers
+  // to open it in the file manager; when none can, a box gives its path.
+  // `crees`: the number of documents the creation wrote, for the texts.
+  void montrer_documents(const std::vector<std::string>& a_ouvrir, std::size_t crees, const QString& reussite);
 
   // Locks (or unlocks) the window's controls while a creation runs.
   virtual void verrouiller_saisie(bool en_cours) = 0;

@@ -1,8 +1,10 @@
 #include "lists/ascendance_documents.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 
+#include "lists/documents_en_attente.h"
 #include "lists/lecture_echouee.h"
 #include "lists/notice_resultat.h"
 
@@ -24,22 +26,15 @@ Statut fichier_ferme(const std::string& chemin) {
                          kTitreProblemeAcces);
 }
 
-Statut supprimer_anciens(const std::string& dossier) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  std::vector<fs::path> anciens;
-  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
-    if (document_d_une_creation(it->path().filename().string())) anciens.push_back(it->path());
-  }
-  if (ec) {
-    return Statut::fichier("Le répertoire " + dossier + " ne peut pas être lu :\n" + ec.message(),
-                           kTitreProblemeAcces)
-        .avec_numero(ec.value());
-  }
-  for (const fs::path& ancien : anciens) {
-    if (!fs::remove(ancien, ec) && ec) {
-      return Statut::fichier("Le fichier\n" + ancien.string() + "\nn'a pas pu être supprimé : " +
-                                 ec.message() + "\n\nRelancez ensuite la création.",
+// Removes the documents of the previous creation that the new one did not
+// replace.
+Statut retirer_precedents(const std::vector<std::string>& precedents, const std::vector<std::string>& nouveaux) {
+  for (const std::string& ancien : precedents) {
+    if (std::find(nouveaux.begin(), nouveaux.end(), ancien) != nouveaux.end()) continue;
+    std::error_code ec;
+    if (!std::filesystem::remove(ancien, ec) && ec) {
+      return Statut::fichier("Le fichier\n" + ancien + "\nd'une création précédente n'a pas pu être supprimé : " +
+                                 ec.message(),
                              kTitreProblemeAcces)
           .avec_numero(ec.value());
     }
@@ -47,13 +42,7 @@ Statut supprimer_anciens(const std::string& dossier) {
   return {};
 }
 
-// Deletes the documents a creation that failed had written.
-void retirer(const std::vector<std::string>& documents) {
-  std::error_code ec;
-  for (const std::string& document : documents) std::filesystem::remove(document, ec);
-}
-
-// A failure to save a document or the notice.
+// A failure to save a document or the notice, or to give it its name.
 Statut ecriture_echouee(const Statut& ecrit) {
   return Statut::fichier(ecrit.message(), kTitreProblemeAcces).avec_numero(ecrit.numero());
 }
@@ -68,15 +57,28 @@ std::string fichier_ascendance(const std::string& dossier, std::size_t k) {
 std::string fichier_notice(const std::string& dossier) { return chemin_dans(dossier, kNomNotice); }
 
 Statut verifier_choix(const ChoixAscendance& choix) {
-  if (choix.id_pref <= 0) return Statut::saisie(kMsgSansReference, kTitreOups);
-  if (choix.type == TypeAscendance::ancetre && choix.id_anc <= 0) return Statut::saisie(kMsgSansAncetre, kTitreOups);
+  if (!choix.id_pref) return Statut::saisie(kMsgSansReference, kTitreOups);
+  if (choix.type == TypeAscendance::ancetre && !choix.id_anc) return Statut::saisie(kMsgSansAncetre, kTitreOups);
   return {};
 }
 
-Statut preparer_dossier(const std::string& dossier) {
+Resultat<std::vector<std::string>> documents_precedents(const std::string& dossier) {
+  namespace fs = std::filesystem;
   const std::string premier = fichier_ascendance(dossier, 1);
   if (!fichier_dispo(premier)) return fichier_ferme(premier);
-  return supprimer_anciens(chemin_dans(dossier, ""));
+  std::error_code ec;
+  std::vector<std::string> precedents;
+  const std::string lu = chemin_dans(dossier, "");
+  for (fs::directory_iterator it(lu, ec), fin; !ec && it != fin; it.increment(ec)) {
+    const std::string nom = it->path().filename().string();
+    if (document_d_une_creation(nom)) precedents.push_back(chemin_dans(dossier, nom));
+  }
+  if (ec) {
+    return Statut::fichier("Le répertoire " + dossier + " ne peut pas être lu :\n" + ec.message(),
+                           kTitreProblemeAcces)
+        .avec_numero(ec.value());
+  }
+  return precedents;
 }
 
 CreationAscendance creer_ascendance(LectureArbre& arbre, Id id_db, const OptionsAffichage& options,
@@ -86,40 +88,45 @@ CreationAscendance creer_ascendance(LectureArbre& arbre, Id id_db, const Options
     if (progression) progression(fait, total);
   };
   if (Statut refus = verifier_choix(choix); !refus.ok()) return refus;
-  if (Statut refus = preparer_dossier(sortie.dossier); !refus.ok()) return refus;
+  const Resultat<std::vector<std::string>> precedents = documents_precedents(sortie.dossier);
+  if (!precedents.ok()) return precedents.statut();
 
   progresser(0, 0);
   Resultat<ResultatAscendance> recherche = Rechercher(arbre, options).cherche(
-      id_db, choix.id_pref, choix.type, choix.id_anc, choix.profondeur, arret);
+      id_db, *choix.id_pref, choix.type, choix.id_anc, choix.profondeur, arret);
   DocumentsAscendance creation{{}, recherche->boucle};
   if (!recherche.ok()) return {recherche.statut(), std::move(creation)};
 
+  // Until publier(), every failure leaves the folder as it was.
+  DocumentsEnAttente en_attente;
+  if (const Statut ouvert = en_attente.ouvrir(sortie.dossier); !ouvert.ok()) {
+    return {ecriture_echouee(ouvert), std::move(creation)};
+  }
   EnteteDocument entete{recherche->titre, recherche->sous_titres, sortie.logo};
   const std::size_t total = recherche->lignes.size();
   for (std::size_t k = 1; k <= total; ++k) {
-    if (arret.stop_requested()) {
-      retirer(creation.documents);
-      return {Statut::interrompu(), DocumentsAscendance{{}, std::move(creation.boucle)}};
-    }
+    if (arret.stop_requested()) return {Statut::interrompu(), std::move(creation)};
     const Lignee& ligne = recherche->lignes[k - 1];
     if (ligne.empty()) {
       entete.sous_titres.push_back("");
       entete.sous_titres.push_back("Aucun résultat...");
     }
-    const std::string chemin = fichier_ascendance(sortie.dossier, k);
+    const std::string chemin = en_attente.a_ecrire(fichier_ascendance(sortie.dossier, k));
     const Statut ecrit = creer_document(arbre, id_db, options, ligne, chemin, entete, choix.contenu);
-    if (ecrit.code() == Code::Base) {
-      retirer(creation.documents);
-      return {lecture_echouee(ecrit), DocumentsAscendance{{}, std::move(creation.boucle)}};
-    }
+    if (ecrit.code() == Code::Base) return {lecture_echouee(ecrit), std::move(creation)};
     if (!ecrit.ok()) return {ecriture_echouee(ecrit), std::move(creation)};
-    creation.documents.push_back(chemin);
     progresser(k, total);
   }
-  const std::string notice = fichier_notice(sortie.dossier);
+  const std::string notice = en_attente.a_ecrire(fichier_notice(sortie.dossier));
   const Statut ecrite = creer_notice(notice, sortie.dossier, total, sortie.logo);
   if (!ecrite.ok()) return {ecriture_echouee(ecrite), std::move(creation)};
-  creation.documents.push_back(notice);
+  if (arret.stop_requested()) return {Statut::interrompu(), std::move(creation)};
+
+  const Statut publie = en_attente.publier();
+  creation.documents = en_attente.publies();
+  if (!publie.ok()) return {ecriture_echouee(publie), std::move(creation)};
+  const Statut retire = retirer_precedents(*precedents, creation.documents);
+  if (!retire.ok()) return {retire, std::move(creation)};
   return creation;
 }
 

@@ -25,8 +25,8 @@ inline constexpr const char* kMsgSansAncetre =
 // What the user asked for.
 struct ChoixAscendance {
   TypeAscendance type = TypeAscendance::plus_eloigne;
-  Id id_pref = 0;  // the reference person; 0 until chosen
-  Id id_anc = 0;   // the ancestor of TypeAscendance::ancetre; 0 until chosen
+  IdOpt id_pref;  // the reference person; none until chosen (0 is a person)
+  IdOpt id_anc;   // the ancestor of TypeAscendance::ancetre; none until chosen
   int profondeur = 1;  // the depth count of TypeAscendance::plus_eloigne
   ContenuAscendance contenu;
 };
@@ -40,12 +40,13 @@ std::string fichier_notice(const std::string& dossier);
 // (Code::Saisie, titled kTitreOups).
 Statut verifier_choix(const ChoixAscendance& choix);
 
-// Makes sure Ascendance.pdf can be written (fichier_dispo), then
-// deletes the documents of the previous creation: Ascendance.pdf,
-// Ascendance_k.pdf for any whole number k, Info.pdf; no other file. Ok, or
-// Code::Fichier (titled "Problème d'accès !") when the folder cannot be
-// written or a document not deleted.
-Statut preparer_dossier(const std::string& dossier);
+// The documents a previous creation left in the PDF folder `dossier`
+// (Ascendance.pdf, Ascendance_k.pdf for any whole number k, Info.pdf; no
+// other file), once sure that Ascendance.pdf can be written (fichier_dispo:
+// not held open, the folder writable). Touches nothing. Code::Fichier
+// (titled "Problème d'accès !") when Ascendance.pdf cannot be written or the
+// folder cannot be read.
+Resultat<std::vector<std::string>> documents_precedents(const std::string& dossier);
 
 // What a creation of ancestry documents wrote.
 struct DocumentsAscendance {
@@ -60,16 +61,21 @@ struct DocumentsAscendance {
 // The documents, or why the creation stopped: the choices (Code::Saisie),
 // the folder or a document not written (Code::Fichier), too many lines
 // (Code::Limite), the store (Code::Base), a stop (Code::Interrompu). A failed
-// creation still gives `boucle`, and the documents it had written when a
-// document could not be written; none after a failed read of the store or a
-// stop (those written are deleted).
+// creation still gives `boucle`. Any failure before every new document is
+// written leaves the PDF folder as it was, the previous creation's
+// documents included, and gives no document. Past that point, a document
+// that could not take its name, or a previous document that could not be
+// removed, is a Code::Fichier failure that gives the documents in place.
 using CreationAscendance = Resultat<DocumentsAscendance>;
 
-// The whole creation: checks, folder, search, one document per line of
-// ascent (with "" and "Aucun résultat..." added to the subtitles when the
-// ancestor was not found), then the notice. Reads on `arbre`, which nothing
-// else uses meanwhile; persons are named under `options`. `progression`
-// counts the documents written (0 of 0 while the search runs).
+// The whole creation: checks, folder (documents_precedents), search, one
+// document per line of ascent (with "" and "Aucun résultat..." added to the
+// subtitles when the ancestor was not found), then the notice, all written
+// aside (DocumentsEnAttente); only then do they take their names, and the
+// previous creation's documents that they do not replace are removed.
+// Reads on `arbre`, which nothing else uses meanwhile; persons are named
+// under `options`. `progression` counts the documents written (0 of 0 while
+// the search runs).
 CreationAscendance creer_ascendance(LectureArbre& arbre, Id id_db, const OptionsAffichage& options,
                                     const DossierPdf& sortie, const ChoixAscendance& choix,
                                     std::stop_token arret = {}, const ProgressionListe& progression = {});

@@ -21,8 +21,9 @@ struct Noms {
 // The stored names of a person, nullopt when the dataset has no such person.
 using LireNoms = std::function<std::optional<Noms>(Id)>;
 
-// "No husband" / "no wife": NULL, or 0 as some stores write it.
-bool absent(IdOpt id) { return !id || *id == 0; }
+// "No husband" / "no wife": NULL in the store. 0 is a person: files that
+// number their records from @I0000@ have one.
+bool absent(IdOpt id) { return !id.has_value(); }
 
 bool noms_donnes(const CriteresPere& c) {
   return !(c.pat1.empty() && c.pre1.empty() && c.pat2.empty() && c.pre2.empty());

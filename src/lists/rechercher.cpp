@@ -59,7 +59,7 @@ std::optional<int> lire_profondeur(std::string_view champ) {
   return static_cast<int>(*valeur);
 }
 
-Resultat<ResultatAscendance> Rechercher::cherche(Id id_db, Id id_pers, TypeAscendance type, Id id_anc,
+Resultat<ResultatAscendance> Rechercher::cherche(Id id_db, Id id_pers, TypeAscendance type, IdOpt id_anc,
                                                  int profondeur, std::stop_token arret) {
   parente_.emplace(arbre_, id_db);
   boucles_.clear();
@@ -80,16 +80,17 @@ Resultat<ResultatAscendance> Rechercher::cherche(Id id_db, Id id_pers, TypeAscen
   return resultat;
 }
 
-Resultat<std::vector<Lignee>> Rechercher::lignes(Id id_pers, TypeAscendance type, Id id_anc,
+Resultat<std::vector<Lignee>> Rechercher::lignes(Id id_pers, TypeAscendance type, IdOpt id_anc,
                                                  int profondeur) {
   if (type == TypeAscendance::plus_eloigne) return eloigne(id_pers, profondeur);
-  Resultat<Lignee> ligne = type == TypeAscendance::agnatique ? agnatique(id_pers) : ancetre(id_pers, id_anc);
+  if (type == TypeAscendance::ancetre && !id_anc) return std::vector<Lignee>{Lignee{}};
+  Resultat<Lignee> ligne = type == TypeAscendance::agnatique ? agnatique(id_pers) : ancetre(id_pers, *id_anc);
   if (!ligne.ok()) return ligne.statut();
   return std::vector<Lignee>{std::move(ligne).valeur()};
 }
 
 Statut Rechercher::titrer(ResultatAscendance& resultat, Id id_db, Id id_pers, TypeAscendance type,
-                          Id id_anc) {
+                          IdOpt id_anc) {
   Mef_Infos resumes(arbre_, options_);
   const Resultat<std::string> reference = resumes.info_pers(id_db, id_pers, "pn");
   if (!reference.ok()) return reference.statut();
@@ -102,7 +103,8 @@ Statut Rechercher::titrer(ResultatAscendance& resultat, Id id_db, Id id_pers, Ty
       resultat.sous_titres = {"Ascendance en ligne directe vers l'ancêtre le plus éloigné."};
       break;
     case TypeAscendance::ancetre: {
-      const Resultat<std::string> ancetre = resumes.info_pers(id_db, id_anc);
+      const Resultat<std::string> ancetre =
+          id_anc ? resumes.info_pers(id_db, *id_anc) : Resultat<std::string>(std::string());
       if (!ancetre.ok()) return ancetre.statut();
       resultat.sous_titres = {"Ascendance en ligne directe vers " + *ancetre + "."};
       break;

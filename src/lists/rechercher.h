@@ -62,14 +62,15 @@ class Rechercher {
 
   // Runs the search of `type` from person `id_pers` of dataset `id_db`;
   // `id_anc` is the ancestor of TypeAscendance::ancetre, `profondeur` the
-  // depth count of TypeAscendance::plus_eloigne. Fails with:
+  // depth count of TypeAscendance::plus_eloigne (without `id_anc`, the
+  // ancestor is not found: one empty line). Fails with:
   //   Code::Limite (titled "OOooppps !") when the search gives no documents
   //     (more than 20 lines, or an ascent too branched to walk), its value
   //     then holding only `boucle`;
   //   Code::Base (titled "Problème d'accès !", the tree's message) when a
   //     read fails: no result;
   //   Code::Interrompu when a stop is requested on `arret`: no result.
-  Resultat<ResultatAscendance> cherche(Id id_db, Id id_pers, TypeAscendance type, Id id_anc,
+  Resultat<ResultatAscendance> cherche(Id id_db, Id id_pers, TypeAscendance type, IdOpt id_anc,
                                        int profondeur, std::stop_token arret = {});
 
  private:
@@ -84,9 +85,9 @@ class Rechercher {
   // first, recorded by length; the lines kept, or a Code::Limite failure.
   Resultat<std::vector<Lignee>> eloigne(Id id_pers, int profondeur);
   // The lines of `type`, or the traversal's failure.
-  Resultat<std::vector<Lignee>> lignes(Id id_pers, TypeAscendance type, Id id_anc, int profondeur);
+  Resultat<std::vector<Lignee>> lignes(Id id_pers, TypeAscendance type, IdOpt id_anc, int profondeur);
   // The title and subtitles of the documents of `type`.
-  Statut titrer(ResultatAscendance& resultat, Id id_db, Id id_pers, TypeAscendance type, Id id_anc);
+  Statut titrer(ResultatAscendance& resultat, Id id_db, Id id_pers, TypeAscendance type, IdOpt id_anc);
 
   // Persons met again on their own line.
   void noter_boucle(Id id_pers);

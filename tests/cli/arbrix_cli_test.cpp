@@ -492,6 +492,20 @@ TEST_F(ArbrixCli, AscendanceEcritSesDocumentsDansLeRepertoireDesPdf) {
   ASSERT_EQ(s.statut, 0) << s.err;
   EXPECT_EQ(s.out, pdf + "Ascendance.pdf\n" + pdf + "Info.pdf\n");
 
+  // Person 0 (@I0@) is a person: as reference person, and as an ancestor
+  // that Jean Dupont's ascent does not reach.
+  for (const char* arguments : {"ascendance 0 --type agnat --numeros", "ascendance 0"}) {
+    s = lancer(arguments);
+    ASSERT_EQ(s.statut, 0) << arguments << "\n" << s.err;
+    EXPECT_EQ(s.out, pdf + "Ascendance.pdf\n" + pdf + "Info.pdf\n") << arguments;
+    const Sortie zero = shell("pdftotext -layout '" + pdf + "Ascendance.pdf' -");
+    EXPECT_NE(zero.out.find("Ascendance de Zoé Zéro"), std::string::npos) << arguments << "\n" << zero.out;
+  }
+  s = lancer("ascendance 7 --type ancetre --ancetre 0");
+  ASSERT_EQ(s.statut, 0) << s.err;
+  EXPECT_NE(shell("pdftotext -layout '" + pdf + "Ascendance.pdf' -").out.find("Aucun résultat..."),
+            std::string::npos);
+
   const std::vector<Cas> refus = {
       {"ascendance 99", msg_numero_inconnu("99")},
       {"ascendance", "Indiquez le numéro de la personne de référence"},

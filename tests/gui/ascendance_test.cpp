@@ -9,9 +9,13 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "desktop_enregistreur.h"
+#include "lecture_pdf.h"
 #include "gui/annonce_jeu_window.h"
 #include "gui/arbrix_ascendance_window.h"
 #include "pragma_sqlite.h"
@@ -102,7 +106,7 @@ TEST_F(AscendanceFenetre, ChoixDesPersonnesEtMessages) {
   EXPECT_EQ(etiquette(a, "lbl_anc"), "Dupont, Pierre");
   // Cancelling the search clears an earlier choice.
   choisir(a, &ArbrixAscendance::rech_anc, "");
-  EXPECT_EQ(a->choix().id_anc, 0);
+  EXPECT_EQ(a->choix().id_anc, std::nullopt);
   EXPECT_EQ(etiquette(a, "lbl_anc"), "");
   EXPECT_TRUE(desktop_.fichiers_ouverts.empty());
   a->stop();
@@ -129,6 +133,174 @@ TEST_F(AscendanceFenetre, CreationEnArrierePlan) {
   a->fenetre()->close();
   vider_suppressions();
   EXPECT_TRUE(a.isNull());
+}
+
+// Persons are numbered from 0 in some files (@I0@, @I0000@): person 0 is
+// chosen and listed like any other.
+TEST_F(AscendanceFenetre, LaPersonneZeroSeChoisitEtSeListe) {
+  QPointer<ArbrixAscendance> a = ouvrir();
+  choisir(a, &ArbrixAscendance::rech_pref, "0");
+  EXPECT_EQ(a->choix().id_pref, IdOpt(0));
+  EXPECT_EQ(etiquette(a, "lbl_peref"), "Zéro, Zoé");
+  a->form().objet<QAbstractButton>("rb_agnat")->click();
+  a->creer();
+  a->attendre_creation();
+  EXPECT_TRUE(desktop_.messages.empty()) << desktop_.messages[0].texte;
+  EXPECT_EQ(etiquette(a, "lbl_etat"), "1 document(s) d'ascendance créé(s).");
+  const test::LecturePdf document = test::lire_pdf(maison_ + "/Ascendance.pdf");
+  EXPECT_EQ(document.titre, "Ascendance de Zoé Zéro");
+  EXPECT_NE(test::tous_les_mots(document).find("Zoé Zéro (#0)"), std::string::npos);
+
+  // As the ancestor too.
+  a->form().objet<QAbstractButton>("rb_ancetre")->click();
+  choisir(a, &ArbrixAscendance::rech_anc, "0");
+  EXPECT_EQ(a->choix().id_anc, IdOpt(0));
+  EXPECT_EQ(etiquette(a, "lbl_anc"), "Zéro, Zoé");
+  a->creer();
+  a->attendre_creation();
+  EXPECT_TRUE(desktop_.messages.empty());
+  a->stop();
+  vider_suppressions();
+}
+
+// The field of the generations takes one digit and nothing else, as typed
+// or pasted.
+TEST_F(AscendanceFenetre, LeChampDesGenerationsNePrendQuUnChiffre) {
+  QPointer<ArbrixAscendance> a = ouvrir();
+  auto* ent_plus = a->form().objet<QLineEdit>("ent_plus");
+  struct Cas {
+    const char* tape;
+    const char* attendu;
+  };
+  for (const Cas& c : {Cas{"abc-0 15", "0"}, Cas{"7", "7"}, Cas{"x", ""}, Cas{"95", "9"}, Cas{"-3", "3"}}) {
+    ent_plus->clear();
+    QTest::keyClicks(ent_plus, c.tape);
+    EXPECT_EQ(ent_plus->text(), c.attendu) << c.tape;
+  }
+  ent_plus->clear();
+  ent_plus->insert("12");  // a paste goes through the same check
+  EXPECT_EQ(ent_plus->text(), "");
+  a->stop();
+  vider_suppressions();
+}
+
+// Without a PDF viewer the window gives the folder of the documents and
+// offers to open it; without a file manager either, a box gives its path.
+TEST_F(AscendanceFenetre, SansVisionneuseLaFenetreDitOuSontLesDocuments) {
+  const struct {
+    bool ouvrir, gestionnaire;
+    std::size_t dossiers;
+    bool boite;
+  } cas[] = {{false, true, 0, false}, {true, true, 1, false}, {true, false, 1, true}};
+  QPointer<ArbrixAscendance> a = ouvrir();
+  choisir(a, &ArbrixAscendance::rech_pref, "7");
+  a->form().objet<QAbstractButton>("rb_agnat")->click();
+  desktop_.visionneuse = false;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.ouvrir) + std::to_string(c.gestionnaire));
+    desktop_.fichiers_ouverts.clear();
+    desktop_.dossiers_ouverts.clear();
+    desktop_.questions.clear();
+    desktop_.messages.clear();
+    desktop_.reponses_question = {c.ouvrir};
+    desktop_.gestionnaire_fichiers = c.gestionnaire;
+    a->creer();
+    a->attendre_creation();
+    // Once the first document is refused, the others are not tried.
+    EXPECT_EQ(desktop_.fichiers_ouverts, std::vector<std::string>{maison_ + "/Ascendance.pdf"});
+    EXPECT_EQ(etiquette(a, "lbl_etat").toStdString(),
+              "1 document(s) d'ascendance créé(s).\nDossier des documents : " + maison_);
+    ASSERT_EQ(desktop_.questions.size(), 1u);
+    EXPECT_EQ(desktop_.questions[0].titre, "Aucune visionneuse de PDF");
+    EXPECT_EQ(desktop_.questions[0].texte,
+              "Aucune visionneuse de PDF n'a pu ouvrir les documents créés.\nIls se trouvent dans le dossier :\n" +
+                  maison_ + "\n\nVoulez-vous ouvrir ce dossier ?");
+    EXPECT_EQ(desktop_.dossiers_ouverts.size(), c.dossiers);
+    if (c.dossiers > 0) {
+      EXPECT_EQ(desktop_.dossiers_ouverts[0], maison_);
+    }
+    ASSERT_EQ(desktop_.messages.size(), c.boite ? 1u : 0u);
+    if (c.boite) {
+      EXPECT_EQ(desktop_.messages[0].titre, "Aucun gestionnaire de fichiers");
+      EXPECT_EQ(desktop_.messages[0].texte, "Aucun gestionnaire de fichiers n'a pu ouvrir le dossier :\n" + maison_ +
+                                                "\n\nOuvrez-le vous-même pour consulter les documents.");
+    }
+  }
+  a->stop();
+  vider_suppressions();
+}
+
+// The whole ascent of person 1 over six generations (person k has parents
+// 2k and 2k + 1): 64 lines to the most distant ancestors.
+class AscendanceCompleteFenetre : public AscendanceFenetre {
+ protected:
+  void SetUp() override {
+    AscendanceFenetre::SetUp();
+    const std::string chemin = maison_ + "/ascendance.ged";
+    constexpr Id kCouples = 63;
+    std::ofstream f(chemin, std::ios::binary);
+    f << "0 HEAD\n1 CHAR UTF-8\n";
+    for (Id k = 1; k <= 2 * kCouples + 1; ++k) {
+      f << "0 @I" << k << "@ INDI\n1 NAME Prenom" << k << " /Nom" << k << "/\n";
+      if (k <= kCouples) f << "1 FAMC @F" << k << "@\n";
+      if (k > 1) f << "1 FAMS @F" << k / 2 << "@\n";
+    }
+    for (Id k = 1; k <= kCouples; ++k) {
+      f << "0 @F" << k << "@ FAM\n1 HUSB @I" << 2 * k << "@\n1 WIFE @I" << 2 * k + 1 << "@\n1 CHIL @I" << k << "@\n";
+    }
+    f << "0 TRLR\n";
+    f.close();
+    importer_actif(chemin);
+  }
+
+  std::string contenu(const std::string& nom) const {
+    std::ifstream f(maison_ + "/" + nom, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+};
+
+// Too many lines asked for: the refusal leaves the documents of the previous
+// creation in place.
+TEST_F(AscendanceCompleteFenetre, UnRefusLaisseLesDocumentsPrecedents) {
+  QPointer<ArbrixAscendance> a = ouvrir();
+  choisir(a, &ArbrixAscendance::rech_pref, "1");
+  a->form().objet<QAbstractButton>("rb_agnat")->click();
+  a->creer();
+  a->attendre_creation();
+  ASSERT_TRUE(desktop_.messages.empty());
+  const std::string ascendance = contenu("Ascendance.pdf"), notice = contenu("Info.pdf");
+  ASSERT_FALSE(ascendance.empty());
+
+  a->form().objet<QAbstractButton>("rb_ancien")->click();
+  a->form().objet<QLineEdit>("ent_plus")->setText("9");
+  a->creer();
+  a->attendre_creation();
+  ASSERT_EQ(desktop_.messages.size(), 1u);
+  EXPECT_EQ(desktop_.messages[0].titre, "OOooppps !");
+  EXPECT_EQ(desktop_.messages[0].texte.rfind("Il y aurait 32 fichiers à créer !", 0), 0u);
+  EXPECT_EQ(etiquette(a, "lbl_etat"), "Aucun document créé.");
+  EXPECT_EQ(contenu("Ascendance.pdf"), ascendance);
+  EXPECT_EQ(contenu("Info.pdf"), notice);
+  EXPECT_EQ(desktop_.fichiers_ouverts.size(), 2u) << "nothing more opened";
+  a->stop();
+  vider_suppressions();
+}
+
+// Eight lines of ascent: eight documents and the notice, of which only the
+// first and the notice go to the viewer.
+TEST_F(AscendanceCompleteFenetre, HuitDocumentsDeuxSeulementOuverts) {
+  QPointer<ArbrixAscendance> a = ouvrir();
+  choisir(a, &ArbrixAscendance::rech_pref, "4");
+  a->creer();
+  a->attendre_creation();
+  ASSERT_TRUE(desktop_.messages.empty()) << desktop_.messages[0].texte;
+  EXPECT_EQ(etiquette(a, "lbl_etat"), "8 document(s) d'ascendance créé(s).");
+  EXPECT_TRUE(std::filesystem::exists(maison_ + "/Ascendance_8.pdf"));
+  EXPECT_EQ(desktop_.fichiers_ouverts,
+            (std::vector<std::string>{maison_ + "/Ascendance.pdf", maison_ + "/Info.pdf"}));
+  EXPECT_TRUE(desktop_.questions.empty());
+  a->stop();
+  vider_suppressions();
 }
 
 // A store the program may only read: the choice comes back from the search

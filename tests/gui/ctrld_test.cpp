@@ -96,6 +96,29 @@ TEST_F(CtrldFenetre, LaListeEnArrierePlanPuisLaVisionneuse) {
   vider_suppressions();
 }
 
+// No viewer took the document: the label gives its folder and a question
+// offers to open it.
+TEST_F(CtrldFenetre, SansVisionneuseLeDossierEstPropose) {
+  desktop_.visionneuse = false;
+  desktop_.reponses_question = {true};
+  QPointer<ArbrixCtrld> c = ouvrir(maison_ + "/");
+  bouton(c, "cb_nai")->click();
+  bouton(c, "bt_liste")->click();
+  c->attendre_creation();
+  EXPECT_EQ(desktop_.fichiers_ouverts, std::vector<std::string>{document()});
+  EXPECT_EQ(c->form().objet<QLabel>("lbl_etat")->text().toStdString(),
+            "2 personne(s) dans la liste.\nDossier des documents : " + maison_);
+  ASSERT_EQ(desktop_.questions.size(), 1u);
+  EXPECT_EQ(desktop_.questions[0].titre, "Aucune visionneuse de PDF");
+  EXPECT_EQ(desktop_.questions[0].texte,
+            "Aucune visionneuse de PDF n'a pu ouvrir le document créé.\nIl se trouve dans le dossier :\n" + maison_ +
+                "\n\nVoulez-vous ouvrir ce dossier ?");
+  EXPECT_EQ(desktop_.dossiers_ouverts, std::vector<std::string>{maison_});
+  EXPECT_TRUE(desktop_.messages.empty());
+  c->stop();
+  vider_suppressions();
+}
+
 // Stopped through its task: no document written or opened.
 TEST_F(CtrldFenetre, UneListeArreteeNEcritRien) {
   importer_actif(grand_fichier(30000));

@@ -35,6 +35,10 @@ class DesktopEnregistreur : public Desktop {
   // Answers of the file chooser, in order; cancelled when none is left.
   std::deque<std::optional<std::string>> reponses_fichier;
   std::vector<std::string> fichiers_ouverts;
+  std::vector<std::string> dossiers_ouverts;
+  // Whether a viewer takes the files, a file manager the folders.
+  bool visionneuse = true;
+  bool gestionnaire_fichiers = true;
   std::vector<Execution> executions;
   // What a program run does (the test plays its part); exit status 0 if
   // unset. The recorder runs it at once, then calls the program's end.
@@ -61,7 +65,15 @@ class DesktopEnregistreur : public Desktop {
   std::optional<std::string> choisir_fichier_a_ecrire(const ChoixFichier& demande) override {
     return choisir_fichier(demande);
   }
-  void ouvrir_fichier(const std::string& chemin) override { fichiers_ouverts.push_back(chemin); }
+  // Files and folders handed over, whether an application took them or not.
+  bool ouvrir_fichier(const std::string& chemin) override {
+    fichiers_ouverts.push_back(chemin);
+    return visionneuse;
+  }
+  bool ouvrir_dossier(const std::string& chemin) override {
+    dossiers_ouverts.push_back(chemin);
+    return gestionnaire_fichiers;
+  }
   void lancer(const std::string& programme, const std::vector<std::string>& arguments,
               FinProgramme fin) override {
     executions.push_back({programme, arguments});

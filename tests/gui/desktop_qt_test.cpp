@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,6 +92,86 @@ TEST(DesktopQt, TheViewerIsOffOnlyWhenAskedWithOne) {
   unsetenv("ARBRIX_NO_VIEWER");
   EXPECT_FALSE(visionneuse_desactivee());
   setenv("ARBRIX_NO_VIEWER", sauve.c_str(), 1);
+}
+
+// A folder put alone on the PATH, holding a stand-in for xdg-mime that
+// writes its arguments to `arguments` and answers `script`'s way; PATH and
+// ARBRIX_NO_VIEWER are given back at the end.
+class XdgMimeFactice {
+ public:
+  XdgMimeFactice() {
+    char modele[] = "/tmp/arbrix_xdg_XXXXXX";
+    dossier_ = mkdtemp(modele);
+    const char* path = std::getenv("PATH");
+    path_ = path != nullptr ? path : "";
+    const char* sans = std::getenv("ARBRIX_NO_VIEWER");
+    sans_visionneuse_ = sans != nullptr ? std::optional<std::string>(sans) : std::nullopt;
+    setenv("PATH", dossier_.c_str(), 1);
+  }
+  ~XdgMimeFactice() {
+    setenv("PATH", path_.c_str(), 1);
+    if (sans_visionneuse_) setenv("ARBRIX_NO_VIEWER", sans_visionneuse_->c_str(), 1);
+    std::filesystem::remove_all(dossier_);
+  }
+  // `corps`: shell lines after the arguments are written; nullopt: no xdg-mime.
+  void repondre(const std::optional<std::string>& corps) {
+    std::filesystem::remove(dossier_ + "/xdg-mime");
+    std::filesystem::remove(arguments());
+    if (!corps) return;
+    std::ofstream(dossier_ + "/xdg-mime") << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> " << arguments() << "\n" << *corps << "\n";
+    std::filesystem::permissions(dossier_ + "/xdg-mime", std::filesystem::perms::owner_all);
+  }
+  std::string arguments() const { return dossier_ + "/arguments"; }
+  std::string lus() const {
+    std::ifstream f(arguments());
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  const std::string& dossier() const { return dossier_; }
+
+ private:
+  std::string dossier_, path_;
+  std::optional<std::string> sans_visionneuse_;
+};
+
+TEST(DesktopQt, TheDefaultApplicationIsTheOneXdgMimeNames) {
+  XdgMimeFactice xdg;
+  const struct {
+    std::optional<std::string> corps;
+    std::optional<bool> attendu;
+  } cas[] = {
+      {"echo org.gnome.Evince.desktop", true},
+      {"echo", false},
+      {"echo '  '", false},
+      {"echo 'xdg-mime: no method available' >&2; exit 4", std::nullopt},
+      {std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cas) {
+    xdg.repondre(c.corps);
+    EXPECT_EQ(application_par_defaut("application/pdf"), c.attendu) << c.corps.value_or("(none)");
+    if (c.corps) {
+      EXPECT_EQ(xdg.lus(), "query default application/pdf\n");
+    }
+  }
+}
+
+// Without an application for its type, or with ARBRIX_NO_VIEWER=1, a file
+// or a folder is not taken, and the window is told so.
+TEST(DesktopQt, NothingTakesAFileOrAFolderWithoutAnApplication) {
+  XdgMimeFactice xdg;
+  DesktopQt desktop;
+  const std::string pdf = xdg.dossier() + "/Ascendance.pdf";
+  std::ofstream(pdf) << "%PDF-1.4\n";
+  xdg.repondre("echo");
+  unsetenv("ARBRIX_NO_VIEWER");
+  EXPECT_FALSE(desktop.ouvrir_fichier(pdf));
+  EXPECT_FALSE(desktop.ouvrir_dossier(xdg.dossier()));
+  EXPECT_EQ(xdg.lus(), "query default application/pdf\nquery default inode/directory\n");
+
+  xdg.repondre("echo org.gnome.Evince.desktop");
+  setenv("ARBRIX_NO_VIEWER", "1", 1);
+  EXPECT_FALSE(desktop.ouvrir_fichier(pdf));
+  EXPECT_FALSE(desktop.ouvrir_dossier(xdg.dossier()));
+  EXPECT_EQ(xdg.lus(), "") << "nothing asked, nothing started";
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
+#include <stop_token>
 #include <set>
 #include <string>
 #include <vector>
@@ -215,6 +218,155 @@ TEST(DocumentAscendance, UneLongueLigneSurPlusieursPages) {
   EXPECT_EQ(ancetres_de_la_generation(1), "1");
   EXPECT_EQ(ancetres_de_la_generation(4), "8");
   EXPECT_EQ(ancetres_de_la_generation(65), "18446744073709551616");
+}
+
+// Every file of a folder (hidden ones too), with its content.
+std::map<std::string, std::string> contenus_de(const std::string& dossier) {
+  std::map<std::string, std::string> contenus;
+  for (const auto& entree : fs::directory_iterator(dossier)) {
+    std::ifstream f(entree.path(), std::ios::binary);
+    std::ostringstream lu;
+    lu << f.rdbuf();
+    contenus[entree.path().filename().string()] = lu.str();
+  }
+  return contenus;
+}
+
+// The whole ascent of person 1 over `generations` generations: person k has
+// parents 2k and 2k + 1.
+std::vector<FamilleGeneree> ascendance_complete(int generations) {
+  std::vector<FamilleGeneree> familles;
+  for (Id k = 1; k < (Id{1} << generations); ++k) familles.push_back({2 * k, 2 * k + 1, {k}});
+  return familles;
+}
+
+// A creation that is refused, fails or is stopped before its documents are
+// all written leaves those of the previous creation as they were.
+TEST(DocumentsPrecedents, UneCreationSansSuiteLesLaisseEnPlace) {
+  ArbreImporte arbre(ascendance_complete(6));
+  const std::string dossier = arbre.magasin().dossier() + "/pdf/";
+  fs::create_directories(dossier);
+  const OptionsAffichage options = test::options_enregistrees(arbre.sql());
+  const auto creer = [&](const ChoixAscendance& choix, std::stop_token arret = {}) {
+    return creer_ascendance(arbre.sql(), arbre.id_db(), options, {dossier, ARBRIX_LOGO}, choix, arret);
+  };
+  ChoixAscendance precedente;
+  precedente.type = TypeAscendance::agnatique;
+  precedente.id_pref = 1;
+  ASSERT_TRUE(creer(precedente).ok());
+  toucher(dossier + "Ascendance_2.pdf");
+  const auto avant = contenus_de(dossier);
+  ASSERT_EQ(avant.size(), 3u);
+
+  std::stop_source arret;
+  arret.request_stop();
+  struct Cas {
+    const char* quoi;
+    TypeAscendance type;
+    IdOpt id_pref, id_anc;
+    int profondeur;
+    std::stop_token arret;
+    Code attendu;
+  };
+  const Cas cas[] = {
+      // 64 lines of 7 persons, 32 once couples are counted once.
+      {"trop de lignes", TypeAscendance::plus_eloigne, 1, {}, 9, {}, Code::Limite},
+      {"sans personne de référence", TypeAscendance::agnatique, {}, {}, 1, {}, Code::Saisie},
+      {"sans ancêtre", TypeAscendance::ancetre, 1, {}, 1, {}, Code::Saisie},
+      {"arrêtée", TypeAscendance::plus_eloigne, 4, {}, 1, arret.get_token(), Code::Interrompu},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    ChoixAscendance choix;
+    choix.type = c.type;
+    choix.id_pref = c.id_pref;
+    choix.id_anc = c.id_anc;
+    choix.profondeur = c.profondeur;
+    const CreationAscendance fin = creer(choix, c.arret);
+    EXPECT_EQ(fin.code(), c.attendu) << fin.message();
+    EXPECT_TRUE(fin->documents.empty());
+    EXPECT_EQ(contenus_de(dossier), avant);
+  }
+  ChoixAscendance refusee;
+  refusee.id_pref = 1;
+  refusee.profondeur = 9;
+  EXPECT_EQ(creer(refusee).message().rfind("Il y aurait 32 fichiers à créer !", 0), 0u);
+
+  // Eight documents (person 4 has 16 lines of 5, two per couple), then a
+  // creation of one: its document and notice replace the former ones, the
+  // other seven go.
+  ChoixAscendance huit;
+  huit.id_pref = 4;
+  const CreationAscendance c8 = creer(huit);
+  ASSERT_TRUE(c8.ok()) << c8.message();
+  EXPECT_EQ(c8->documents.size(), 9u);
+  EXPECT_EQ(c8->documents.back(), dossier + "Info.pdf");
+  EXPECT_EQ(contenus_de(dossier).size(), 9u);
+  ASSERT_TRUE(creer(precedente).ok());
+  EXPECT_EQ(fichiers_de(dossier), (std::set<std::string>{"Ascendance.pdf", "Info.pdf"}));
+  EXPECT_NE(test::tous_les_mots(lire_pdf(dossier + "Ascendance.pdf")).find("Ascendance agnatique."), std::string::npos);
+}
+
+// Files whose persons are numbered from @I0000@: person 0 is a person like
+// any other, as reference person or as ancestor.
+class PersonneZero : public testing::Test {
+ protected:
+  PersonneZero()
+      : arbre_(ArbreImporte::Fichier{std::string(ARBRIX_FIXTURES) + "/numerotes_depuis_zero.ged"}),
+        dossier_(arbre_.magasin().dossier() + "/pdf/") {
+    fs::create_directories(dossier_);
+  }
+
+  CreationAscendance creer(const ChoixAscendance& choix) {
+    return creer_ascendance(arbre_.sql(), arbre_.id_db(), test::options_enregistrees(arbre_.sql()),
+                            {dossier_, ARBRIX_LOGO}, choix);
+  }
+
+  ArbreImporte arbre_;
+  std::string dossier_;
+};
+
+TEST_F(PersonneZero, LImportLaNumeroteZero) {
+  const Resultat<std::optional<InfoPers>> zero = arbre_.sql().info_pers(arbre_.id_db(), 0);
+  ASSERT_TRUE(zero.ok() && *zero);
+  EXPECT_EQ((*zero)->prenom + " " + (*zero)->patronyme, "Paul Zéro");
+  const Resultat<std::optional<Parents>> parents = arbre_.sql().id_parents(arbre_.id_db(), 4);
+  ASSERT_TRUE(parents.ok() && *parents);
+  EXPECT_EQ((*parents)->pere, IdOpt(0));
+  EXPECT_EQ((*parents)->mere, IdOpt(3));
+}
+
+TEST_F(PersonneZero, ReferenceEtAncetre) {
+  struct Cas {
+    TypeAscendance type;
+    Id id_pref;
+    IdOpt id_anc;
+    const char* titre;
+    std::vector<const char*> lignes;
+  };
+  const Cas cas[] = {
+      {TypeAscendance::agnatique, 0, {}, "Ascendance de Paul Zéro", {"1. Paul Zéro (#0)", "2. Jean Zéro (#1)"}},
+      {TypeAscendance::ancetre, 4, 0, "Ascendance de Louis Zéro", {"1. Louis Zéro (#4)", "2. Paul Zéro (#0)"}},
+      {TypeAscendance::plus_eloigne, 4, {}, "Ascendance de Louis Zéro",
+       {"1. Louis Zéro (#4)", "2. Paul Zéro (#0)", "3. Jean Zéro (#1)"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.titre);
+    ChoixAscendance choix;
+    choix.type = c.type;
+    choix.id_pref = c.id_pref;
+    choix.id_anc = c.id_anc;
+    choix.contenu.numeros = true;
+    EXPECT_TRUE(verifier_choix(choix).ok());
+    const CreationAscendance fin = creer(choix);
+    ASSERT_TRUE(fin.ok()) << fin.message();
+    ASSERT_EQ(fin->documents.size(), 2u);
+    const LecturePdf document = lire_pdf(fin->documents[0]);
+    EXPECT_EQ(document.titre, c.titre);
+    const std::string texte = test::tous_les_mots(document);
+    for (const char* ligne : c.lignes) EXPECT_NE(texte.find(ligne), std::string::npos) << ligne << "\n" << texte;
+    EXPECT_EQ(texte.find("Aucun résultat"), std::string::npos) << texte;
+  }
 }
 
 TEST(NoticeResultat, SingulierEtPluriel) {

@@ -105,6 +105,25 @@ TEST_F(EnfantsNaturels, UneDemandeDArretDonneUneListeVide) {
   EXPECT_TRUE(evaluation(arbre_.sql(), arbre_.id_db(), test::options_enregistrees(arbre_.sql()), {}, LectureDuJeu::ensembliste, arret.get_token())->empty());
 }
 
+// Persons numbered from @I0000@: a union whose husband is person 0 has a
+// father. Louis (4), son of Paul Zéro (0) and Anne Durand, bears his
+// father's surname; Jeanne Martin (5) has no father; both ways of reading
+// agree.
+TEST(EnfantsNaturelsPersonneZero, LePereNumeroZeroEstUnPere) {
+  ArbreImporte arbre(ArbreImporte::Fichier{std::string(ARBRIX_FIXTURES) + "/numerotes_depuis_zero.ged"});
+  for (LectureDuJeu lecture : {LectureDuJeu::ensembliste, LectureDuJeu::pas_a_pas}) {
+    const Resultat<std::vector<EnfantNaturel>> selection =
+        evaluation(arbre.sql(), arbre.id_db(), test::options_enregistrees(arbre.sql()), {}, lecture);
+    ASSERT_TRUE(selection.ok()) << selection.message();
+    EXPECT_EQ(numeros(*selection), std::vector<Id>{5});
+    // Named as the father, person 0 lists his son.
+    const Resultat<std::vector<EnfantNaturel>> nomme = evaluation(
+        arbre.sql(), arbre.id_db(), test::options_enregistrees(arbre.sql()),
+        criteres_normalises("Zéro", "Paul", "", ""), lecture);
+    EXPECT_EQ(numeros(*nomme), (std::vector<Id>{4, 5}));
+  }
+}
+
 TEST(SousTitre, SelonLesPeresNommes) {
   const std::string sans = "La liste des éventuels enfants naturels se base sur l'absence de père";
   const std::string meme = "que l'enfant porte le même patronyme que la mère (si il est différent de celui du père)";

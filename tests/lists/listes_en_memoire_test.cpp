@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -159,15 +162,32 @@ TEST(ListesEnMemoire, DatesAControler) {
             (Entrees{{7, "MARTIN", "Paul", {"nai.: au printemps"}}, {4, "DUPONT", "Louis", {"mar.: l'an II"}}}));
 }
 
-// The files of a folder.
-std::vector<std::string> fichiers_de(const std::string& dossier) {
-  std::vector<std::string> noms;
-  for (const auto& entree : fs::directory_iterator(dossier)) noms.push_back(entree.path().filename().string());
-  return noms;
+// The documents that earlier creations of the three lists left in a folder,
+// by name, with their content.
+using Contenus = std::map<std::string, std::string>;
+const Contenus kDocumentsPrecedents = {
+    {"Ascendance.pdf", "ancien 1"}, {"Ascendance_2.pdf", "ancien 2"}, {"Info.pdf", "ancienne notice"},
+    {"Enfants_naturels.pdf", "ancienne liste"}, {"Dates_à_vérifier.pdf", "anciennes dates"}};
+
+void deposer(const std::string& dossier, const Contenus& documents) {
+  for (const auto& [nom, contenu] : documents) std::ofstream(dossier + "/" + nom, std::ios::binary) << contenu;
+}
+
+// Every file of a folder (hidden ones too), with its content.
+Contenus contenus_de(const std::string& dossier) {
+  Contenus contenus;
+  for (const auto& entree : fs::directory_iterator(dossier)) {
+    std::ifstream f(entree.path(), std::ios::binary);
+    std::ostringstream lu;
+    lu << f.rdbuf();
+    contenus[entree.path().filename().string()] = lu.str();
+  }
+  return contenus;
 }
 
 // Each read of a creation in turn fails: the creation fails with the store's
-// kind, its title and message, and leaves no document in the folder.
+// kind, its title and message, writes no document, and leaves those of the
+// earlier creations as they were.
 template <class Creation>
 void chaque_lecture_echoue(ArbreMemoire& arbre, const std::string& titre, Creation creer) {
   test::DossierTest essai;
@@ -179,12 +199,13 @@ void chaque_lecture_echoue(ArbreMemoire& arbre, const std::string& titre, Creati
   for (std::size_t n = 1; n <= lectures; ++n) {
     SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(lectures));
     test::DossierTest dossier;
+    deposer(dossier.chemin(), kDocumentsPrecedents);
     ArbreDefaillant defaillant(arbre, n);
     const auto fin = creer(defaillant, dossier.chemin() + "/");
     EXPECT_EQ(fin.code(), Code::Base);
     EXPECT_EQ(fin.statut().titre(), titre);
     EXPECT_NE(fin.message().find(kSessionPerdue), std::string::npos) << fin.message();
-    EXPECT_EQ(fichiers_de(dossier.chemin()), std::vector<std::string>{});
+    EXPECT_EQ(contenus_de(dossier.chemin()), kDocumentsPrecedents);
   }
 }
 
