@@ -159,7 +159,7 @@ TEST_F(Raccourcis, TheWindowsBuiltInCodeGiveTheirButtonsALetter) {
 // The tester's case: Alt+P typed "p" into the wizard's field instead of
 // going back.
 TEST_F(Raccourcis, TheWizardGoesOnAndBackWithAltLetters) {
-  Setup setup(desktop_);
+  arbrix::Setup setup(desktop_);
   ASSERT_TRUE(setup.init_ok());
   QWidget* fenetre = setup.form().racine();
   ASSERT_TRUE(montrer_active(fenetre));

@@ -153,9 +153,9 @@ TEST_F(Assistant, AMysqlAttemptLeavesNothingOfMysqlInAnSqliteConfiguration) {
   setup_->form().objet<QRadioButton>("rb_mysql")->click();
   cliquer("bt_suit_2");
   saisir("ntr_host", "127.0.0.1:1");
-  saisir("ntr_db", "genea");
-  saisir("ntr_user", "ana");
-  saisir("ntr_pass", "secret");
+  saisir("ntr_db", "base_essayee");
+  saisir("ntr_user", "utilisateur_essaye");
+  saisir("ntr_pass", "mot_de_passe_essaye");
   cliquer("bt_suit_4");
   ASSERT_EQ(setup_->ecran(), 4);
   cliquer("bt_prec_4");
@@ -172,7 +172,7 @@ TEST_F(Assistant, AMysqlAttemptLeavesNothingOfMysqlInAnSqliteConfiguration) {
   }
   std::ifstream fichier(chemin_ini());
   const std::string texte((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
-  for (const char* saisi : {"127.0.0.1", "genea", "ana", "secret"}) {
+  for (const char* saisi : {"127.0.0.1", "base_essayee", "utilisateur_essaye", "mot_de_passe_essaye"}) {
     EXPECT_EQ(texte.find(saisi), std::string::npos) << saisi;
   }
 }
