@@ -6,13 +6,17 @@
 namespace arbrix {
 
 IniFile configuration_initiale(const ChoixInstallation& choix) {
+  // What was typed for a server that was not chosen (a MySQL attempt before
+  // choosing SQLite) is not kept: a password above all.
+  const bool mysql = choix.type_db == kTypeMysql;
+  auto si_mysql = [mysql](const std::string& valeur) { return mysql ? valeur : std::string(); };
   IniFile ini;
   ini.fixer("Database", "type", choix.type_db);
   ini.fixer(kTypeSqlite, "dbfile", choix.sqlite_path + "genealogie.db");
-  ini.fixer(kTypeMysql, "host", choix.host);
-  ini.fixer(kTypeMysql, "database", choix.database);
-  ini.fixer(kTypeMysql, "user", choix.user);
-  ini.fixer(kTypeMysql, "password", choix.password);
+  ini.fixer(kTypeMysql, "host", si_mysql(choix.host));
+  ini.fixer(kTypeMysql, "database", si_mysql(choix.database));
+  ini.fixer(kTypeMysql, "user", si_mysql(choix.user));
+  ini.fixer(kTypeMysql, "password", si_mysql(choix.password));
   ini.fixer("pdf", "path", choix.pdf_path);
   return ini;
 }

@@ -18,7 +18,9 @@ struct ChoixInstallation {
 
 // The configuration the wizard writes, sections and keys in this order:
 // Database/type, Sqlite/dbfile (sqlite_path + "genealogie.db"), mySql/host,
-// database, user, password, pdf/path. No Version section.
+// database, user, password, pdf/path. No Version section. The four mySql
+// keys hold the MySQL parameters only when MySQL is the chosen store; for
+// SQLite they are written empty, whatever was typed for MySQL.
 IniFile configuration_initiale(const ChoixInstallation& choix);
 
 // The folders the wizard proposes: home + "/Arbrix/Sqlite/" and "/Arbrix/Pdf/".
@@ -37,7 +39,8 @@ Statut creer_dossier_pdf(const std::string& dossier);
 // Refuses, with its message, the first empty one of host, database and user.
 Statut verifier_parametres_mysql(const std::string& host, const std::string& database,
                                  const std::string& user);
-// The message when the test login to the MySQL server fails.
+// The message when the test login to the MySQL server fails; the server's
+// own reason follows it (essai_connexion_mysql).
 inline constexpr const char* kMsgMysqlInaccessible =
     "Impossible d'accéder à la base de données !\nVérifiez vos paramètres ou assurez-vous "
     "que\nmySql est bien disponible.";

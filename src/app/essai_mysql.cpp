@@ -14,7 +14,10 @@ Statut essai_connexion_mysql(const std::string& host, const std::string& user,
   prm.user = user;
   prm.password = password;
   const Resultat<MYSQL*> connexion = connecter_mysql(prm, false, kDelaiEssaiS);
-  if (!connexion.ok()) return Statut::base(kMsgMysqlInaccessible).avec_numero(connexion.statut().numero());
+  if (!connexion.ok()) {
+    return Statut::base(std::string(kMsgMysqlInaccessible) + "\n\nRaison : " + connexion.message())
+        .avec_numero(connexion.statut().numero());
+  }
   mysql_close(*connexion);
   return {};
 }

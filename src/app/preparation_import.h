@@ -21,8 +21,11 @@ inline constexpr std::string_view kMsgSansFichier =
 inline constexpr std::string_view kMsgSansDescription = "Commencez par introduire une Description !";
 
 // False when the description is empty, made of blanks only, or still
-// kDescriptionParDefaut.
+// kDescriptionParDefaut. The same rule holds for a dataset renamed on the
+// home screen, which says so with kMsgRenomSansDescription.
 bool description_valide(std::string_view description);
+inline constexpr std::string_view kMsgRenomSansDescription =
+    "Introduisez une Description : un jeu de données ne peut pas rester sans nom !";
 
 // The checks of "start the import", in the screen's order: no file chosen
 // (empty path) is refused with kMsgSansFichier, then a refused description

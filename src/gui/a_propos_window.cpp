@@ -93,7 +93,7 @@ APropos::APropos(QWidget* parent, const QPixmap& icone, const QPixmap& image_log
 
   auto* bas = cadre(350, 60, 5);
   bas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  auto* bouton = new QPushButton(QStringLiteral("Fermer"));
+  auto* bouton = new QPushButton(QStringLiteral("&Fermer"));
   bouton->setObjectName("btn_fermer");
   bouton->setStyleSheet(
       "QPushButton { border: 2px groove #8a9a86; border-radius: 2px; padding: 4px 18px;"

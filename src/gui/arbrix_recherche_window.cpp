@@ -72,7 +72,7 @@ ArbrixRecherche::ArbrixRecherche(QWidget* parent, const ParamsConnexion& prm, De
   });
   if (usage == Usage::Consulter) {
     form_.objet<QPushButton>("bt_selectionner")->hide();
-    form_.objet<QPushButton>("bt_abandon")->setText("Fermer");
+    form_.objet<QPushButton>("bt_abandon")->setText("&Fermer");
   }
   type_dn();
   type_dd();

@@ -25,6 +25,15 @@ namespace arbrix {
 namespace {
 
 constexpr const char* kMsgTerminee = "Importation terminée.";
+constexpr const char* kMsgArretDemande = "Arrêt de l'importation demandé, patience...";
+// What an import stopped by the user leaves, and what the user can do of it.
+constexpr const char* kMsgJeuGarde =
+    "Le jeu de données garde ce qui a été importé jusque-là et reste marqué incomplet ; "
+    "vous pouvez le supprimer depuis l'accueil (« Supprimer un jeu de données... »).";
+constexpr const char* kTitreImportEnCours = "Importation en cours";
+constexpr const char* kMsgQuitterPendantImport =
+    "Une importation est en cours.\n\nQuitter Arbrix l'arrête : le jeu de données garde ce qui "
+    "a été importé jusque-là et reste marqué incomplet.\n\nQuitter quand même ?";
 
 // The folder the file chooser opens in: the remembered import folder, or the
 // home folder when none is remembered ("c:\" is the store's "none").
@@ -103,7 +112,9 @@ Arbrix::Widgets::Widgets(const Form& form)
       bt_renom(form.objet<QPushButton>("bt_renom")),
       btn_fichier(form.objet<QPushButton>("btn_fichier")),
       btn_import(form.objet<QPushButton>("btn_import")),
+      btn_imp_arreter(form.objet<QPushButton>("btn_imp_arreter")),
       btn_imp_fermer(form.objet<QPushButton>("btn_imp_fermer")),
+      act_importer(form.objet<QAction>("act_importer")),
       entry2(form.objet<QLineEdit>("entry2")),
       cb_bdd_dft(form.objet<QCheckBox>("cb_bdd_dft")) {}
 
@@ -131,6 +142,12 @@ Arbrix::Arbrix(const ParamsConnexion& db_prm, Desktop& desktop, const AvantAccue
   maj_ecr();
 }
 
+void Arbrix::maj_acces_import() {
+  const bool accessible = connexion() != nullptr;
+  w_.btn_ask_import->setEnabled(accessible);
+  w_.act_importer->setEnabled(accessible);
+}
+
 Arbrix::~Arbrix() {
   import_.abandonner();
   if (connect_ && connect_->connecte()) connect_->db_close();
@@ -146,10 +163,10 @@ void Arbrix::ouvrir_connexion() {
   if (err_bdb_) {
     connect_.reset();
     w_.message1->setText(QString::fromUtf8(kMsgConnexionImpossible));
-    w_.btn_ask_import->setEnabled(false);
-    return;
+  } else {
+    connect_ = std::move(*ouverture);
   }
-  connect_ = std::move(*ouverture);
+  maj_acces_import();
 }
 
 void Arbrix::montrer() {
@@ -272,8 +289,15 @@ void Arbrix::btn_renom() {
 }
 
 void Arbrix::btn_r_ok() {
-  // The home screen then reads back the name the store keeps.
+  // A name is refused as the import refuses a description: the screen stays,
+  // with what was typed, and says why.
   const std::string nom = form_.variable("mod_reponse").toString().toStdString();
+  if (!description_valide(nom)) {
+    w_.msg_modif->setText(q(kMsgRenomSansDescription));
+    Form::donner_focus(w_.fr_renom);
+    return;
+  }
+  // The home screen then reads back the name the store keeps.
   if (Statut renomme = connect_->bdd_renom(id_db_, nom); !renomme.ok()) {
     signaler_ecriture_refusee("Le jeu de données n'a pas pu être renommé.", renomme);
   }
@@ -363,13 +387,25 @@ void Arbrix::importer() {
   w_.message2->clear();
   id_db_ = *nouveau;
   connect_->db_close();
+  maj_acces_import();
   activer_outils(false);
   // The new dataset may have become the active one.
   emit annonce_.peut_avoir_change();
   verrouiller_saisie_import(true);
   montrer_progression(QStringLiteral("Importation en cours, patience..."));
   w_.btn_imp_fermer->setEnabled(false);
+  w_.btn_imp_arreter->setEnabled(true);
+  // Not on "Arrêter": an Enter meant for the description must not stop the
+  // import it has just started.
+  w_.fr_import->setFocus(Qt::OtherFocusReason);
   lancer_import(id_db_);
+}
+
+void Arbrix::import_arreter() {
+  if (!import_.en_cours()) return;
+  import_.arreter();
+  w_.btn_imp_arreter->setEnabled(false);
+  montrer_progression(QString::fromUtf8(kMsgArretDemande));
 }
 
 // The import opens its own connection and gets its inputs by copy: nothing
@@ -391,10 +427,15 @@ void Arbrix::fin_import(Resultat<FinImport> fin) {
   // of "terminée", in the warning colour.
   if (!fin.ok()) {
     montrer_progression(q("Importation interrompue : " + fin.message()));
+  } else if (fin->resultat.statut.est(Code::Interrompu)) {
+    const std::string& raison = fin->texte_final;
+    const bool point = !raison.empty() && raison.back() == '.';
+    montrer_progression(q(raison + (point ? "\n" : ".\n") + kMsgJeuGarde));
   } else {
     montrer_progression(terminee ? QString::fromUtf8(kMsgTerminee) : q(fin->texte_final));
   }
   Form::marquer_avertissement(w_.message3, !terminee);
+  w_.btn_imp_arreter->setEnabled(false);
   w_.btn_imp_fermer->setEnabled(true);
   w_.btn_imp_fermer->setFocus(Qt::OtherFocusReason);
 }
@@ -413,18 +454,33 @@ void Arbrix::import_fermer() {
 
 void Arbrix::menu_apropos() { APropos::ouvrir(fenetre(), desktop_); }
 
-void Arbrix::menu_quitter() {
-  if (quitte_) return;
+void Arbrix::menu_quitter() { (void)quitter(); }
+
+bool Arbrix::quitter() {
+  if (quitte_) return true;
+  if (import_.en_cours()) {
+    if (question_quitter_) return false;  // asked already, not answered yet
+    question_quitter_ = true;
+    const bool oui = desktop_.question(kTitreImportEnCours, kMsgQuitterPendantImport);
+    question_quitter_ = false;
+    if (!oui) return false;
+  }
+  if (quitte_) return true;
   quitte_ = true;
-  // An import in progress stops at its next tick; what it wrote stays.
+  // An import in progress stops at its next tick, and is waited for; what it
+  // wrote stays.
   import_.abandonner();
   if (connect_ && connect_->connecte()) connect_->db_close();
   fenetre()->hide();
   emit quitte();
+  return true;
 }
 
 bool Arbrix::eventFilter(QObject* objet, QEvent* evenement) {
-  if (objet == form_.racine() && evenement->type() == QEvent::Close) menu_quitter();
+  if (objet == form_.racine() && evenement->type() == QEvent::Close && !quitter()) {
+    evenement->ignore();
+    return true;
+  }
   return QObject::eventFilter(objet, evenement);
 }
 

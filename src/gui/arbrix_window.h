@@ -32,10 +32,13 @@ class Desktop;
 // The main window (form arbrix.ui): the home screen with the active dataset,
 // its rename screen, the import screen and the menus of the tools. It owns
 // one store connection, which it gives up while an import runs as its task
-// (with a connection of its own). Closing it during an import stops the
-// import at its next tick and waits for it: the dataset keeps what was
-// written, marked as interrupted. It tells its tool windows whenever the
-// active dataset may have changed (annonce_jeu).
+// (with a connection of its own). The import screen is reached from the home
+// screen's button or the menu entry Fichier > Importer..., both out of reach
+// while the window has no connection (none opened, or an import holds the
+// store). An import is stopped by the screen's "Arrêter" button, or by
+// quitting once the user has confirmed it: it ends at its next tick and the
+// dataset keeps what was written, marked as interrupted. It tells its tool
+// windows whenever the active dataset may have changed (annonce_jeu).
 class Arbrix : public QObject {
   Q_OBJECT
 
@@ -84,9 +87,13 @@ class Arbrix : public QObject {
   void btn_nouvelle();
   void choix_fichier();
   void importer();
+  // Asks the running import to stop at its next tick; its end then says
+  // what the dataset kept.
+  void import_arreter();
   void import_fermer();
   // Menus.
   void menu_apropos();
+  // Quits; during an import, only once the user has said yes to stopping it.
   void menu_quitter();
 
  signals:
@@ -107,7 +114,8 @@ class Arbrix : public QObject {
     QLabel *lbl_date, *lbl_nbr_ind, *lbl_nbr_uni, *lbl_etat, *lbl_m_descr, *msg_modif, *nom_fichier;
     QComboBox* combobox1;
     QPushButton *btn_ask_import, *bt_suppr, *bt_renom;
-    QPushButton *btn_fichier, *btn_import, *btn_imp_fermer;
+    QPushButton *btn_fichier, *btn_import, *btn_imp_arreter, *btn_imp_fermer;
+    QAction* act_importer;
     QLineEdit* entry2;
     QCheckBox* cb_bdd_dft;
   };
@@ -119,6 +127,12 @@ class Arbrix : public QObject {
   void maj_accueil();
   void reinitialiser_choix_fichier();
   void activer_outils(bool actif);
+  // The ways to the import screen (home button, menu entry) are in reach
+  // when the window's connection is open.
+  void maj_acces_import();
+  // Quits unless an import runs and the user chooses to let it go on;
+  // false when the window stays.
+  bool quitter();
   // The import screen's inputs (file, description, active box, start),
   // locked while an import runs.
   void verrouiller_saisie_import(bool verrou);
@@ -146,6 +160,8 @@ class Arbrix : public QObject {
   std::string fichier_gedcom_;
   AnnonceJeuActif annonce_;
   bool quitte_ = false;
+  // The question "quit during an import?" is on screen.
+  bool question_quitter_ = false;
   // Last: destroyed first, so the import has ended and delivers nothing more
   // before the widgets it reports to go.
   TacheFenetre<FinImport, std::string> import_;

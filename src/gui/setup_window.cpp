@@ -24,12 +24,12 @@ constexpr const char* kCadres[] = {"frame_intro", "frame_choix_db", "frame_sqlit
 
 // The test connection may wait a few seconds for a server that does not
 // answer: the pointer says so meanwhile.
-bool essai_avec_curseur_attente(const std::string& host, const std::string& user,
-                                const std::string& password) {
+Statut essai_avec_curseur_attente(const std::string& host, const std::string& user,
+                                  const std::string& password) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = essai_connexion_mysql(host, user, password).ok();
+  Statut essai = essai_connexion_mysql(host, user, password);
   QApplication::restoreOverrideCursor();
-  return ok;
+  return essai;
 }
 
 }  // namespace
@@ -101,9 +101,9 @@ void Setup::suit_3() {
 
 void Setup::suit_4() {
   Statut parametres = verifier_parametres_mysql(texte("ntr_host"), texte("ntr_db"), texte("ntr_user"));
-  if (parametres.ok() &&
-      !essai_avec_curseur_attente(texte("ntr_host"), texte("ntr_user"), texte("ntr_pass"))) {
-    parametres = Statut::base(kMsgMysqlInaccessible);
+  // The refusal of the test login says why, in the server's words.
+  if (parametres.ok()) {
+    parametres = essai_avec_curseur_attente(texte("ntr_host"), texte("ntr_user"), texte("ntr_pass"));
   }
   if (!parametres.ok()) {
     desktop_.message(Desktop::Genre::Avertissement, "Oooops...", parametres.message());

@@ -47,8 +47,10 @@ FenetreSuppression::FenetreSuppression(std::unique_ptr<Sql> connexion, Desktop& 
   message_ = new QLabel;
   message_->setWordWrap(true);
 
-  bouton_supprimer_ = new QPushButton(QStringLiteral("Supprimer..."));
-  auto* bouton_fermer = new QPushButton(QStringLiteral("Fermer"));
+  bouton_supprimer_ = new QPushButton(QStringLiteral("&Supprimer..."));
+  auto* bouton_fermer = new QPushButton(QStringLiteral("&Fermer"));
+  bouton_supprimer_->setObjectName("btn_supprimer");
+  bouton_fermer->setObjectName("btn_fermer");
   connect(bouton_supprimer_, &QPushButton::clicked, this, &FenetreSuppression::supprimer);
   connect(bouton_fermer, &QPushButton::clicked, this, &QDialog::accept);
 

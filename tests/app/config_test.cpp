@@ -169,6 +169,22 @@ TEST(ConfigurationInitiale, MySqlWritesTheFileNameAlone) {
             "[pdf]\r\npath = /home/ana/Arbrix/Pdf/\r\n\r\n");
 }
 
+// MySQL parameters gathered for a store that was not chosen in the end are
+// not written: an SQLite configuration has its four mySql keys empty.
+TEST(ConfigurationInitiale, SqliteKeepsNothingTypedForMysql) {
+  ChoixInstallation c = choix_sqlite();
+  c.host = "serveur";
+  c.database = "genea";
+  c.user = "ana";
+  c.password = "secret";
+  const IniFile ini = configuration_initiale(c);
+  for (const char* cle : {"host", "database", "user", "password"}) {
+    EXPECT_EQ(ini.valeur("mySql", cle), "") << cle;
+  }
+  EXPECT_EQ(ini.en_texte().find("secret"), std::string::npos);
+  EXPECT_EQ(ini.valeur("Sqlite", "dbfile"), "C:\\Users\\utilisateur\\Arbrix\\Sqlite\\genealogie.db");
+}
+
 class Emplacement : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -36,7 +36,7 @@ TEST(AboutBox, TextSizeLogoAndClose) {
 
   auto* fermer = fenetre->findChild<QPushButton*>("btn_fermer");
   ASSERT_NE(fermer, nullptr);
-  EXPECT_EQ(fermer->text(), "Fermer");
+  EXPECT_EQ(QString(fermer->text()).remove(QChar('&')), "Fermer");
   fermer->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(fenetre.isNull());

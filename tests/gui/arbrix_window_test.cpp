@@ -19,6 +19,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/preparation_import.h"
 #include "app/suppression_bdd.h"
 #include "environnement.h"
 
@@ -149,11 +150,12 @@ TEST_F(FenetrePrincipale, AStoreThatCannotBeOpenedDisablesTheImport) {
   EXPECT_EQ(texte(f, "message1"),
             "IMPOSSIBLE de poursuivre !\nLa connexion à la base de données pose problème !");
   EXPECT_FALSE(bouton(f, "btn_ask_import")->isEnabled());
+  EXPECT_FALSE(f.form().objet<QAction>("act_importer")->isEnabled());
   EXPECT_FALSE(bouton(f, "bt_suppr")->isEnabled());
   EXPECT_FALSE(bouton(f, "bt_renom")->isEnabled());
 }
 
-TEST_F(FenetrePrincipale, RenamingWritesTheTextEvenEmptyAndCancelWritesNothing) {
+TEST_F(FenetrePrincipale, RenamingWritesTheTextAndCancelWritesNothing) {
   creer_jeux(2);
   auto f = ouvrir();
   bouton(*f, "bt_renom")->click();
@@ -175,12 +177,35 @@ TEST_F(FenetrePrincipale, RenamingWritesTheTextEvenEmptyAndCancelWritesNothing) 
   EXPECT_EQ(connexion()->infos_bdd()->descr, "Branche paternelle");
   EXPECT_EQ(f->form().objet<QComboBox>("combobox1")->itemText(0), "Branche paternelle");
 
+}
+
+// A dataset is never left without a name: an empty or blank name, or the
+// import's invitation, is refused as the import refuses such a description;
+// the screen stays with what was typed, and the next name is taken.
+TEST_F(FenetrePrincipale, RenamingToNoNameIsRefusedOnTheRenameScreen) {
+  creer_jeux(2);
+  auto f = ouvrir();
+  auto* entree = f->form().objet<QLineEdit>("ent_renom");
+  for (const char* refuse : {"", "   ", "Veuillez décrire ce fichier"}) {
+    SCOPED_TRACE(refuse);
+    bouton(*f, "bt_renom")->click();
+    EXPECT_EQ(texte(*f, "msg_modif"), "");
+    entree->setText(QString::fromUtf8(refuse));
+    bouton(*f, "bt_r_ok")->click();
+    EXPECT_EQ(f->ecran(), Arbrix::Ecran::Renommer);
+    EXPECT_EQ(texte(*f, "msg_modif").toStdString(), kMsgRenomSansDescription);
+    EXPECT_EQ(entree->text(), QString::fromUtf8(refuse));
+    EXPECT_EQ(connexion()->infos_bdd()->descr, "Jeu 1");
+    bouton(*f, "bt_r_abandon")->click();
+  }
+  EXPECT_TRUE(desktop_.messages.empty());
+  EXPECT_EQ(f->form().objet<QComboBox>("combobox1")->itemText(0), "Jeu 1");
+
   bouton(*f, "bt_renom")->click();
-  entree->clear();
+  entree->setText("  Branche maternelle ");
   bouton(*f, "bt_r_ok")->click();
-  EXPECT_EQ(connexion()->infos_bdd()->descr, "");
-  EXPECT_EQ(f->form().objet<QComboBox>("combobox1")->itemText(0), "");
-  EXPECT_EQ(f->form().objet<QComboBox>("combobox1")->count(), 2);
+  EXPECT_EQ(f->ecran(), Arbrix::Ecran::Accueil);
+  EXPECT_EQ(connexion()->infos_bdd()->descr, "  Branche maternelle ");
 }
 
 // A store that refuses a write (read-only, full): the window says so in a
@@ -387,6 +412,16 @@ class EcranImport : public FenetrePrincipale {
             f_->form().objet<QCheckBox>("cb_bdd_dft")->isEnabled()};
   }
   bool termine() { return bouton(*f_, "btn_imp_fermer")->isEnabled(); }
+  // A file of `personnes` persons (three lines each), long enough to be
+  // still importing when the test acts.
+  std::string grand_fichier(long personnes) const {
+    const std::string fichier = maison_ + "/grand.ged";
+    std::ofstream f(fichier, std::ios::binary);
+    f << "0 HEAD\n1 CHAR UTF-8\n";
+    for (long i = 1; i <= personnes; ++i) f << "0 @I" << i << "@ INDI\n1 NAME Jean /Martin/\n1 SEX M\n";
+    f << "0 TRLR\n";
+    return fichier;
+  }
   std::vector<bool> etats_outils() {
     std::vector<bool> etats;
     for (QAction* entree : f_->entrees_outils()) etats.push_back(entree->isEnabled());
@@ -455,6 +490,7 @@ TEST_F(EcranImport, QuittingDuringAnImportStopsItAndKeepsWhatItWrote) {
   QObject::connect(f_.get(), &Arbrix::progression, [this](const QString& t) {
     if (t.contains("ligne 53/")) f_->menu_quitter();
   });
+  desktop_.reponses_question.push_back(true);  // yes, stop it and quit
   importer(fichier, "Grand arbre");
   ASSERT_TRUE(attendre([this] { return !f_->fenetre()->isVisible() && f_->connexion() == nullptr &&
                                        lignes_.size() >= 2; }));
@@ -477,6 +513,106 @@ TEST_F(EcranImport, QuittingDuringAnImportStopsItAndKeepsWhatItWrote) {
   EXPECT_EQ(suivante->form().objet<QLabel>("lbl_etat")->text().toStdString(),
             "Jeu de données incomplet : importation interrompue à la ligne " +
                 std::to_string(stockees.back()) + " à la demande de l'utilisateur.");
+}
+
+// Quitting while an import runs asks first, No by default: the window stays
+// and the import goes on. Yes stops it and quits.
+TEST_F(EcranImport, QuittingDuringAnImportAsksFirst) {
+  bool quitte = false;
+  QObject::connect(f_.get(), &Arbrix::quitte, [&quitte] { quitte = true; });
+  f_->fenetre()->show();
+  importer(grand_fichier(200000), "Grand arbre");
+  auto* arreter = bouton(*f_, "btn_imp_arreter");
+  ASSERT_TRUE(arreter->isEnabled());
+
+  f_->menu_quitter();  // no answer: No
+  EXPECT_FALSE(f_->fenetre()->close());
+  ASSERT_EQ(desktop_.questions.size(), 2u);
+  for (const auto& question : desktop_.questions) {
+    EXPECT_EQ(question.titre, "Importation en cours");
+    EXPECT_THAT(question.texte, StartsWith("Une importation est en cours.\n\nQuitter Arbrix l'arrête"));
+    EXPECT_THAT(question.texte, testing::EndsWith("Quitter quand même ?"));
+  }
+  EXPECT_FALSE(quitte);
+  EXPECT_TRUE(f_->fenetre()->isVisible());
+  EXPECT_TRUE(arreter->isEnabled());
+  EXPECT_FALSE(termine());
+
+  desktop_.reponses_question.push_back(true);
+  EXPECT_TRUE(f_->fenetre()->close());
+  EXPECT_EQ(desktop_.questions.size(), 3u);
+  EXPECT_TRUE(quitte);
+  EXPECT_FALSE(f_->fenetre()->isVisible());
+  // Stopped and waited for: the dataset says it was interrupted.
+  const std::optional<EtatJeu> etat = connexion()->infos_bdd()->etat;
+  ASSERT_TRUE(etat.has_value());
+  EXPECT_EQ(etat->issue, EtatJeu::Issue::Interrompu);
+}
+
+TEST_F(EcranImport, QuittingAfterTheImportAsksNothing) {
+  bool quitte = false;
+  QObject::connect(f_.get(), &Arbrix::quitte, [&quitte] { quitte = true; });
+  importer(std::string(ARBRIX_SAMPLES) + "/Sopranos.ged", "Les Soprano");
+  ASSERT_TRUE(attendre([this] { return termine(); }));
+  f_->menu_quitter();
+  EXPECT_TRUE(desktop_.questions.empty());
+  EXPECT_TRUE(quitte);
+}
+
+// The screen's "Arrêter" is in reach only while an import runs; it stops the
+// import at its next tick, and the screen says what the dataset kept.
+TEST_F(EcranImport, TheStopButtonStopsTheImportAndSaysWhatTheDatasetKept) {
+  const long personnes = 200000;
+  const std::string fichier = grand_fichier(personnes);
+  auto* arreter = bouton(*f_, "btn_imp_arreter");
+  bouton(*f_, "btn_ask_import")->click();
+  EXPECT_FALSE(arreter->isEnabled());
+  importer(fichier, "Grand arbre");
+  ASSERT_TRUE(arreter->isEnabled());
+  arreter->click();
+  EXPECT_FALSE(arreter->isEnabled());
+  EXPECT_EQ(texte(*f_, "message3"), "Arrêt de l'importation demandé, patience...");
+  ASSERT_TRUE(attendre([this] { return termine(); }));
+  EXPECT_FALSE(arreter->isEnabled());
+  EXPECT_TRUE(desktop_.questions.empty());
+
+  const std::string fin = texte(*f_, "message3").toStdString();
+  EXPECT_THAT(fin, StartsWith("Importation interrompue à la ligne "));
+  EXPECT_THAT(fin, HasSubstr(" : arrêt demandé par l'utilisateur.\nLe jeu de données garde ce qui a été "
+                             "importé jusque-là et reste marqué incomplet"));
+  EXPECT_THAT(fin, HasSubstr("« Supprimer un jeu de données... »"));
+  EXPECT_TRUE(avertissement());
+  // What was written stays: the persons before the stop, and the state.
+  const auto ecrites = connexion()->nbr_ind(1);
+  ASSERT_TRUE(ecrites.ok());
+  EXPECT_LT(*ecrites, personnes);
+
+  bouton(*f_, "btn_imp_fermer")->click();
+  EXPECT_EQ(f_->form().objet<QComboBox>("combobox1")->currentText(), "Grand arbre [incomplet]");
+  EXPECT_THAT(texte(*f_, "lbl_etat").toStdString(),
+              StartsWith("Jeu de données incomplet : importation interrompue à la ligne "));
+  // A new import screen starts with the stop out of reach.
+  bouton(*f_, "btn_ask_import")->click();
+  EXPECT_FALSE(arreter->isEnabled());
+}
+
+// Fichier > Importer... goes where the home button goes, and like it is out
+// of reach while the import holds the store, until its screen is closed.
+TEST_F(EcranImport, TheFileMenuLeadsToTheImportScreen) {
+  auto* entree = f_->form().objet<QAction>("act_importer");
+  EXPECT_EQ(Form::entree(f_->form().menu("Fichier"), "Importer..."), entree);
+  ASSERT_TRUE(entree->isEnabled());
+  entree->trigger();
+  EXPECT_EQ(f_->ecran(), Arbrix::Ecran::Import);
+  EXPECT_TRUE(visible(*f_, "fr_import"));
+
+  importer(std::string(ARBRIX_SAMPLES) + "/Sopranos.ged", "Les Soprano");
+  EXPECT_FALSE(entree->isEnabled());
+  ASSERT_TRUE(attendre([this] { return termine(); }));
+  EXPECT_FALSE(entree->isEnabled());
+  bouton(*f_, "btn_imp_fermer")->click();
+  EXPECT_TRUE(entree->isEnabled());
+  EXPECT_TRUE(bouton(*f_, "btn_ask_import")->isEnabled());
 }
 
 TEST_F(EcranImport, AnImportThatStopsEarlySaysSo) {

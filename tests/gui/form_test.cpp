@@ -21,7 +21,7 @@ TEST(Forms, MainWindowFormHoldsEveryIdentifierAndMenuEntry) {
        {"mainwindow", "menu1", "fr_accueil", "lbl_date", "lbl_nbr_ind", "lbl_nbr_uni",
         "message1", "combobox1", "btn_ask_import", "bt_suppr", "bt_renom", "fr_renom",
         "lbl_m_descr", "msg_modif", "fr_import", "message2", "nom_fichier", "btn_fichier",
-        "btn_import", "entry2", "message3", "btn_imp_fermer"}) {
+        "btn_import", "entry2", "message3", "btn_imp_arreter", "btn_imp_fermer", "act_importer"}) {
     EXPECT_NO_THROW(form.objet<QObject>(nom)) << nom;
   }
   const QMenu* fichier = form.menu("Fichier");
@@ -29,6 +29,7 @@ TEST(Forms, MainWindowFormHoldsEveryIdentifierAndMenuEntry) {
   ASSERT_NE(fichier, nullptr);
   ASSERT_NE(listes, nullptr);
   EXPECT_NE(Form::entree(fichier, "Anonymiser le gedcom"), nullptr);
+  EXPECT_NE(Form::entree(fichier, "Importer..."), nullptr);
   for (const char* libelle : {"Ascendances", "Eventuels enfants naturels", "Contrôle des dates"}) {
     EXPECT_NE(Form::entree(listes, libelle), nullptr) << libelle;
   }
@@ -41,7 +42,7 @@ TEST(Forms, EveryCommandOfTheFormsIsKnown) {
   Form arbrix("arbrix");
   EXPECT_EQ(arbrix.commandes(),
             QStringList({"btn_nouvelle", "btn_r_abandon", "btn_r_ok", "btn_renom", "btn_suppr",
-                         "choix_bdd", "choix_fichier", "import_fermer", "importer",
+                         "choix_bdd", "choix_fichier", "import_arreter", "import_fermer", "importer",
                          "menu_anonyme", "menu_apropos", "menu_asc", "menu_ctrld",
                          "menu_enf_nat", "menu_info_pers", "menu_quitter", "menu_recherche"}));
   Form setup("setup");

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/accueil.h"
@@ -60,9 +61,13 @@ TEST_F(AssistantMysql, AWrongPasswordIsRefusedTheRightOneLeadsToAWorkingMainWind
 
   ASSERT_EQ(desktop_.messages.size(), 2u);
   EXPECT_EQ(desktop_.messages[0].titre, "Oooops...");
-  EXPECT_EQ(desktop_.messages[0].texte,
-            "Impossible d'accéder à la base de données !\nVérifiez vos paramètres ou "
-            "assurez-vous que\nmySql est bien disponible.");
+  // The server's own reason follows: a refused password, with its number.
+  EXPECT_THAT(desktop_.messages[0].texte,
+              testing::StartsWith("Impossible d'accéder à la base de données !\nVérifiez vos "
+                                  "paramètres ou assurez-vous que\nmySql est bien disponible."
+                                  "\n\nRaison : 1045 (28000): Access denied for user"));
+  EXPECT_EQ(desktop_.messages[0].texte.find(env("ARBRIX_TEST_MYSQL_PASSWORD") + "x"),
+            std::string::npos);
   EXPECT_EQ(desktop_.messages[1].titre, "Initialisation terminée");
 
   const IniFile ini = IniFile::lire(chemin_ini());

@@ -16,6 +16,7 @@
 namespace arbrix {
 namespace {
 
+using testing::HasSubstr;
 using testing::StartsWith;
 
 class Assistant : public EnvironnementGui {
@@ -110,7 +111,7 @@ struct CasMysql {
 };
 
 TEST_F(Assistant, MysqlParametersAreCheckedInOrderThenTried) {
-  const char* kInjoignable =
+  static const char* const kInjoignable =
       "Impossible d'accéder à la base de données !\nVérifiez vos paramètres ou "
       "assurez-vous que\nmySql est bien disponible.";
   const CasMysql cas[] = {
@@ -133,8 +134,46 @@ TEST_F(Assistant, MysqlParametersAreCheckedInOrderThenTried) {
     saisir("ntr_db", c.db);
     saisir("ntr_user", c.user);
     cliquer("bt_suit_4");
-    EXPECT_EQ(dernier_message(), std::string("Oooops... | ") + c.message);
+    // A refused login says why under the message, in the client library's words.
+    const std::string attendu = std::string("Oooops... | ") + c.message;
+    if (std::string(c.message) == kInjoignable) {
+      EXPECT_THAT(dernier_message(), StartsWith(attendu + "\n\nRaison : 2002 (HY000): "));
+      EXPECT_THAT(dernier_message(), HasSubstr("127.0.0.1"));
+    } else {
+      EXPECT_EQ(dernier_message(), attendu);
+    }
     EXPECT_EQ(setup_->ecran(), 4);
+  }
+}
+
+// The user's case: MySQL tried and refused, then SQLite chosen instead. The
+// host, user and password typed for MySQL stay out of the file.
+TEST_F(Assistant, AMysqlAttemptLeavesNothingOfMysqlInAnSqliteConfiguration) {
+  cliquer("bt_suit_1");
+  setup_->form().objet<QRadioButton>("rb_mysql")->click();
+  cliquer("bt_suit_2");
+  saisir("ntr_host", "127.0.0.1:1");
+  saisir("ntr_db", "base_essayee");
+  saisir("ntr_user", "utilisateur_essaye");
+  saisir("ntr_pass", "mot_de_passe_essaye");
+  cliquer("bt_suit_4");
+  ASSERT_EQ(setup_->ecran(), 4);
+  cliquer("bt_prec_4");
+  setup_->form().objet<QRadioButton>("rb_sqlite")->click();
+  cliquer("bt_suit_2");
+  cliquer("bt_suit_3");
+  cliquer("bt_terminer");
+  ASSERT_TRUE(std::filesystem::exists(chemin_ini()));
+
+  const IniFile lu = ini();
+  EXPECT_EQ(lu.valeur("Database", "type"), "Sqlite");
+  for (const char* cle : {"host", "database", "user", "password"}) {
+    EXPECT_EQ(lu.valeur("mySql", cle), "") << cle;
+  }
+  std::ifstream fichier(chemin_ini());
+  const std::string texte((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
+  for (const char* saisi : {"127.0.0.1", "base_essayee", "utilisateur_essaye", "mot_de_passe_essaye"}) {
+    EXPECT_EQ(texte.find(saisi), std::string::npos) << saisi;
   }
 }
 
