@@ -294,6 +294,7 @@ void DocumentPdf::marges(double gauche, double haut, double droite) {
   etat_->marge_droite = droite;
 }
 
+double DocumentPdf::x_marge_droite() const { return kLargeurPage - etat_->marge_droite; }
 void DocumentPdf::fixer_y(double y) { position(etat_->marge_gauche, y); }
 void DocumentPdf::saut_ligne(double h) { position(etat_->marge_gauche, etat_->y + h); }
 

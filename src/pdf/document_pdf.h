@@ -66,6 +66,8 @@ class DocumentPdf {
   // pages: where a page and a new line begin, and where a cell of width 0
   // ends (the right margin). A page already begun keeps its position.
   void marges(double gauche, double haut, double droite);
+  // Where a cell of width 0 ends: the page's width less the right margin.
+  double x_marge_droite() const;
   // The position to x = the left margin, at `y`.
   void fixer_y(double y);
   // The position to the left margin, `h` lower.
