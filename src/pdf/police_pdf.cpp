@@ -87,15 +87,14 @@ void PolicePdf::ajouter_remplacant(char32_t cp, std::string& sortie) const {
   icu::UnicodeString ascii(static_cast<UChar32>(cp));
   translitterer_ascii(ascii);
   std::string remplacant;
-  for (int32_t i = 0; i < ascii.length(); i = ascii.moveIndex32(i, 1)) {
+  bool dessinable = !ascii.isEmpty();
+  for (int32_t i = 0; dessinable && i < ascii.length(); i = ascii.moveIndex32(i, 1)) {
     const auto c = static_cast<char32_t>(ascii.char32At(i));
-    if (c < 0x20 || !a_un_glyphe(c)) {
-      remplacant = "?";
-      break;
-    }
+    dessinable = c >= 0x20 && a_un_glyphe(c);
     ecrire_utf8(c, remplacant);
+    if (dessinable) employes_[c] = true;
   }
-  sortie += remplacant.empty() ? "?" : remplacant;
+  sortie.append(dessinable ? remplacant : std::string(1, '?'));
 }
 
 std::string PolicePdf::dessinable(std::string_view texte) const {
@@ -112,12 +111,39 @@ std::string PolicePdf::dessinable(std::string_view texte) const {
     } else if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) {
       sortie += ' ';
     } else if (a_un_glyphe(cp)) {
+      employes_[cp] = true;
       sortie.append(imprimable, debut, pos - debut);
     } else {
       ajouter_remplacant(cp, sortie);
     }
   }
   return sortie;
+}
+
+HPDF_STATUS PolicePdf::ecrire_largeurs() const {
+  if (police_ == nullptr) return HPDF_OK;
+  employes_[' '] = employes_['?'] = true;
+  const HPDF_Font descendante = static_cast<HPDF_FontAttr>(police_->attr)->descendant_font;
+  HPDF_Array largeurs = HPDF_Array_New(police_->mmgr);
+  if (largeurs == nullptr) return HPDF_FAILD_TO_ALLOC_MEM;
+  bool ok = true;
+  HPDF_Array suite = nullptr;  // the widths of a run of consecutive characters
+  for (char32_t cp = 0; cp < employes_.size(); ++cp) {
+    if (!employes_[cp]) {
+      suite = nullptr;
+      continue;
+    }
+    if (suite == nullptr) {
+      suite = HPDF_Array_New(police_->mmgr);
+      if (suite == nullptr) return HPDF_FAILD_TO_ALLOC_MEM;
+      ok = ok && HPDF_Array_AddNumber(largeurs, static_cast<HPDF_INT32>(cp)) == HPDF_OK;
+      ok = ok && HPDF_Array_Add(largeurs, suite) == HPDF_OK;
+    }
+    const HPDF_INT16 largeur = HPDF_TTFontDef_GetCharWidth(definition_, static_cast<HPDF_UINT16>(cp));
+    ok = ok && HPDF_Array_AddNumber(suite, largeur) == HPDF_OK;
+  }
+  if (!ok) return HPDF_FAILD_TO_ALLOC_MEM;
+  return HPDF_Dict_Add(descendante, "W", largeurs);
 }
 
 double PolicePdf::chasse(char32_t cp) const {

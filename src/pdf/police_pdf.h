@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "util/statut.h"
 
@@ -38,6 +39,11 @@ class PolicePdf {
   // font size; 0 for "\n".
   double chasse(char32_t cp) const;
 
+  // Gives the font the widths of the characters that dessinable() let
+  // through, in place of libharu's, which list every character of the font
+  // (some 24 KB, uncompressed, in every document). Before the save.
+  HPDF_STATUS ecrire_largeurs() const;
+
  private:
   bool a_un_glyphe(char32_t cp) const;
   void ajouter_remplacant(char32_t cp, std::string& sortie) const;
@@ -45,6 +51,7 @@ class PolicePdf {
   HPDF_Font police_ = nullptr;
   HPDF_FontDef definition_ = nullptr;
   mutable std::unordered_map<char32_t, double> chasses_;
+  mutable std::vector<bool> employes_ = std::vector<bool>(0x10000);  // the characters drawn
 };
 
 }  // namespace arbrix
