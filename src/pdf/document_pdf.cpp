@@ -206,7 +206,9 @@ Resultat<std::string> rendre(EtatPdf& e) {
   if (!e.echec_police.ok()) return e.echec_police;
   if (e.erreur.code != HPDF_OK) return Statut::fichier(message_erreur(e.erreur));
   e.reprendre();
-  if (e.police.ecrire_largeurs() != HPDF_OK || HPDF_SaveToStream(e.pdf) != HPDF_OK) return Statut::fichier(message_erreur(e.erreur));
+  if (e.police.ecrire_largeurs() != HPDF_OK || HPDF_SaveToStream(e.pdf) != HPDF_OK) {
+    return Statut::fichier(message_erreur(e.erreur));
+  }
   std::string octets(HPDF_GetStreamSize(e.pdf), '\0');
   auto taille = static_cast<HPDF_UINT32>(octets.size());
   HPDF_ResetStream(e.pdf);

@@ -31,7 +31,8 @@ ArbreMemoire lignee(const std::vector<Nom>& noms, const std::vector<Nom>& epouse
   const Id n = static_cast<Id>(noms.size());
   for (Id g = 1; g <= n; ++g) {
     const Nom& nom = noms[g - 1];
-    arbre.ajouter(FichePersonne{g, nom.prenom, nom.patronyme, "M", {}, {}, {}, {}, g < n ? IdOpt{100 + g} : IdOpt{}, "", ""});
+    const IdOpt parents = g < n ? IdOpt{100 + g} : IdOpt{};
+    arbre.ajouter(FichePersonne{g, nom.prenom, nom.patronyme, "M", {}, {}, {}, {}, parents, "", ""});
     if (g == n) continue;
     const Id epouse = kEpouses + g;
     const std::string numero = std::to_string(epouse);
@@ -129,8 +130,8 @@ TEST_F(DocumentAscendanceLu, UnBlocParPersonneJamaisCoupe) {
         personnes += ici;
       }
       EXPECT_EQ(personnes, 23u);
-      EXPECT_NE(test::tous_les_mots(lu).find("Prenom23 Nom23 (#23) ép. Epouse1022 Nom1022 (#1022) Nbr de pers.: 4194304"),
-                std::string::npos);
+      const std::string derniere = "Prenom23 Nom23 (#23) ép. Epouse1022 Nom1022 (#1022) Nbr de pers.: 4194304";
+      EXPECT_NE(test::tous_les_mots(lu).find(derniere), std::string::npos);
     }
   }
 }

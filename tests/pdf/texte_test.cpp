@@ -133,11 +133,12 @@ TEST_F(Texte, AFontThatCannotBeLoadedFailsTheSaveAndWritesNothing) {
 
 TEST_F(Texte, TheFontIsEmbeddedOnceAndTheFileStaysSmall) {
   DocumentPdf d;
-  for (int i = 0; i < 200; ++i) d.cellule(0, 5, "\u0429\u0443\u043A\u0438\u043D\u0430 \u0395\u03BB\u03AD\u03BD\u03B7 Jos\u00E9 " + std::to_string(i), false, DocumentPdf::Apres::a_la_ligne);
+  const std::string nom = "\u0429\u0443\u043A\u0438\u043D\u0430 \u0395\u03BB\u03AD\u03BD\u03B7 Jos\u00E9 ";
+  for (int i = 0; i < 200; ++i) d.cellule(0, 5, nom + std::to_string(i), false, DocumentPdf::Apres::a_la_ligne);
   enregistrer_et_lire(d);
   EXPECT_GE(d.page(), 4);
-  // The glyphs used and the font's tables: about 90 kB, whatever the pages.
-  EXPECT_LT(std::filesystem::file_size(chemin_), 150'000u);
+  // The glyphs used and the font's tables: about 75 kB, whatever the pages.
+  EXPECT_LT(std::filesystem::file_size(chemin_), 100'000u);
 }
 
 }  // namespace
