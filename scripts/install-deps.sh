@@ -16,6 +16,8 @@ PACKAGES=(
   libzip-dev
   # MySQL dialect tests: a throwaway MariaDB server
   mariadb-server mariadb-client
+  # the font the PDFs embed (DejaVuSans.ttf): names in Latin, Greek, Cyrillic
+  fonts-dejavu-core
   # reading PDFs back in tests, a display for the desktop program
   libpoppler-cpp-dev poppler-utils xvfb xauth x11-utils imagemagick xdotool
   # tests and benchmarks

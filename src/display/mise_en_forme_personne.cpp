@@ -2,6 +2,7 @@
 
 #include "display/dat_mef.h"
 #include "display/date_nuancee.h"
+#include "util/forme_imprimable.h"
 #include "util/majuscules.h"
 
 namespace arbrix {
@@ -16,7 +17,9 @@ MiseEnFormePersonne::MiseEnFormePersonne(const OptionsAffichage& options) : opti
 }
 
 std::string MiseEnFormePersonne::noms(std::string_view prenom, std::string_view patronyme) const {
-  const std::string nom = options_.majuscules ? majuscules(patronyme) : std::string(patronyme);
+  // A script without capitals (Han, Arabic...) takes the printable form's
+  // Latin letters first, so that it is in capitals too.
+  const std::string nom = options_.majuscules ? majuscules(forme_imprimable(patronyme)) : std::string(patronyme);
   const std::string_view separateur = options_.virgule ? ", " : " ";
   std::string texte;
   if (options_.nom_d_abord) {

@@ -28,7 +28,10 @@ class MiseEnFormePersonne {
   explicit MiseEnFormePersonne(const OptionsAffichage& options);
 
   // The one-line summary of person `id_pers`: names in the order and with the
-  // separator chosen, the number and the dates when chosen. `naissance` and
+  // separator chosen, the number and the dates when chosen. A surname in
+  // capitals is the capitals of its printable form (forme_imprimable): as
+  // written in Latin, Greek and Cyrillic ("МАЛЬЦЕВ"), in Latin letters for the
+  // scripts that have no capitals ("山田" gives "SHĀN TIÁN"). `naissance` and
   // `deces` are stored date records: their date d (eight digits, or empty;
   // a death date "_" counts as empty) or, under "~", the date in words that
   // say how certain it is (date_nuancee: "vers 1747"). Under "dt" nothing at

@@ -12,6 +12,7 @@ namespace {
 constexpr double kHauteurLigne = 5;
 constexpr double kXNumero = 9, kLargeurNumero = 8;
 constexpr double kXTexteNumerote = 18, kLargeurTexteNumerote = 183;
+constexpr const char* kAvantConjoint = "ép. ";
 
 std::string doubler(const std::string& decimal) {
   std::string resultat;
@@ -104,10 +105,21 @@ Resultat<std::string> texte_personne(Resumes& resumes, const Lignee& ligne, std:
   if (contenu.conjoints && g > 1) {
     const Resultat<std::string> conjoint = resumes.conjoint(ligne[g - 1], ligne[g - 2]);
     if (!conjoint.ok()) return conjoint;
-    if (!conjoint->empty()) *texte += "\n" + *conjoint;
+    if (!conjoint->empty()) *texte += std::string("\n") + kAvantConjoint + *conjoint;
   }
   if (contenu.nombre) *texte += "\nNbr de pers.: " + nombre;
   return texte;
+}
+
+// The person's block behind its generation number, kept in one piece.
+void ecrire_numerote(PDF& document, std::size_t g, const std::string& texte) {
+  document.fixer_x(kXNumero);
+  const std::size_t lignes = document.lignes_coupees(texte, kLargeurTexteNumerote).size();
+  document.tenir_ensemble(kHauteurLigne * static_cast<double>(lignes));
+  document.cellule(kLargeurNumero, kHauteurLigne, std::to_string(g) + ".", false, DocumentPdf::Apres::a_droite,
+                   DocumentPdf::Alignement::droite);
+  document.fixer_x(kXTexteNumerote);
+  document.cellule_multiligne(kLargeurTexteNumerote, kHauteurLigne, texte);
 }
 
 }  // namespace
@@ -137,11 +149,7 @@ Statut creer_document(LectureArbre& arbre, Id id_db, const OptionsAffichage& opt
     nombre = doubler(nombre);
 
     if (contenu.numeros) {
-      document.fixer_x(kXNumero);
-      document.cellule(kLargeurNumero, kHauteurLigne, std::to_string(g) + ".", false,
-                       DocumentPdf::Apres::a_droite, DocumentPdf::Alignement::droite);
-      document.fixer_x(kXTexteNumerote);
-      document.cellule_multiligne(kLargeurTexteNumerote, kHauteurLigne, *texte);
+      ecrire_numerote(document, g, *texte);
     } else {
       document.personne(*texte);
     }

@@ -14,7 +14,7 @@ namespace arbrix {
 // What each person of an ancestry document shows besides its summary.
 struct ContenuAscendance {
   bool numeros = false;    // the generation number before the person: "1.", "2."...
-  bool conjoints = false;  // the spouse under each person but the first
+  bool conjoints = false;  // the spouse under each person but the first, after "ép. "
   bool nombre = false;     // "Nbr de pers.: " and the ancestors generation g holds
 };
 
@@ -36,8 +36,9 @@ bool noms_inconnus(const InfoPers& personne);
 
 // Writes one ancestry document to `chemin`: the page frame with the title and
 // subtitles, then each person of `ligne` in order (its summary under
-// `options`, and what `contenu` adds), wrapped to the page and continued on
-// further pages. A line of no person gives the frame alone. A failed read of
+// `options`, and what `contenu` adds), wrapped to the page. A person's block
+// (summary, spouse, count) is never split: one that does not fit in what is
+// left of a page begins the next. A line of no person gives the frame alone. A failed read of
 // `arbre` is its failure (Code::Base, the tree's message), and nothing is
 // written; a failed save leaves `chemin` as it was (Code::Fichier).
 Statut creer_document(LectureArbre& arbre, Id id_db, const OptionsAffichage& options, const Lignee& ligne,

@@ -1,5 +1,6 @@
 #include "lists/pdf.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "util/heure_locale.h"
@@ -16,6 +17,35 @@ constexpr double kHautContenu = 18;
 constexpr double kHauteurSousTitre = 4;
 constexpr double kEspaceSousTitre = 1;
 constexpr double kXPersonne = 9, kLargeurPersonne = 193, kHauteurPersonne = 5;
+constexpr double kXTitre = 25, kXHorodatage = 158;
+constexpr double kMargeCellule = 1;  // the writer's, inside every cell
+// Room left between the title and the date, and between the date and the page label.
+constexpr double kEcart = 2;
+constexpr double kTailleTitre = 12, kTailleHorodatage = 7, kTailleNumero = 11;
+
+// Where the header's texts begin, each at its fixed x unless the one after
+// it would overlap it.
+struct PlacesEntete {
+  double horodatage = kXHorodatage;
+  double numero = 0;  // the page label's cell, up to the right margin
+};
+
+// The page label's cell is `x_page` to the right margin when its text fits
+// there, else as wide as the text and ending at the margin; the date moves
+// left only when it would come within 2 of that text.
+PlacesEntete places_entete(DocumentPdf& doc, const std::string& horodatage, const std::string& numero,
+                           double x_page) {
+  PlacesEntete places;
+  const double droite = doc.x_marge_droite();
+  doc.police(kTailleNumero);
+  const double largeur_numero = doc.largeur_texte(numero);
+  places.numero = std::min(x_page, droite - largeur_numero);
+  const double debut_numero = places.numero + (droite - places.numero - largeur_numero) / 2;
+  doc.police(kTailleHorodatage);
+  const double fin_horodatage = kXHorodatage + kMargeCellule + doc.largeur_texte(horodatage);
+  places.horodatage = kXHorodatage - std::max(0.0, fin_horodatage - (debut_numero - kEcart));
+  return places;
+}
 
 // Where the page number's cell begins: its text stays centred under the
 // right margin as the number grows.
@@ -48,6 +78,7 @@ void PDF::commencer(const std::string& titre_liste, const std::vector<std::strin
 
 void PDF::personne(std::string_view texte) {
   fixer_x(kXPersonne);
+  tenir_ensemble(kHauteurPersonne * static_cast<double>(lignes_coupees(texte, kLargeurPersonne).size()));
   cellule_multiligne(kLargeurPersonne, kHauteurPersonne, texte);
 }
 
@@ -66,16 +97,17 @@ void PDF::sous_titre(const std::vector<std::string>& textes) {
 
 void dessiner_entete(DocumentPdf& doc, const std::string& titre, const std::string& horodatage,
                      int num_page, double x_page, const std::string& logo) {
-  doc.police(12);
-  doc.position(25, 10);
-  doc.cellule(0, 0, titre);
-  doc.police(7);
-  doc.position(158, 10.5);
+  const std::string numero = "Page " + std::to_string(num_page);
+  const PlacesEntete places = places_entete(doc, horodatage, numero, x_page);
+  doc.police(kTailleTitre);
+  doc.position(kXTitre, 10);
+  doc.cellule(0, 0, doc.tronquer(titre, places.horodatage - kEcart - kXTitre - kMargeCellule));
+  doc.police(kTailleHorodatage);
+  doc.position(places.horodatage, 10.5);
   doc.cellule(0, 0, horodatage);
-  doc.police(11);
-  doc.position(x_page, 10);
-  doc.cellule(0, 0, "Page " + std::to_string(num_page), false, DocumentPdf::Apres::a_droite,
-              DocumentPdf::Alignement::centre);
+  doc.police(kTailleNumero);
+  doc.position(places.numero, 10);
+  doc.cellule(0, 0, numero, false, DocumentPdf::Apres::a_droite, DocumentPdf::Alignement::centre);
   // A header without its logo is still a header.
   (void)doc.image_png(logo, kGauche, 5, 7);
   doc.ligne(kGauche, kRegleEntete, kDroite, kRegleEntete);

@@ -13,7 +13,8 @@ namespace arbrix {
 inline constexpr const char* kCreateurPdf = "Arbrix - Utilitaires de généalogie";
 
 // The page frame of the lists' documents: on every page a header (the logo
-// at 10,5, 7 wide; `titre` at 25,10 in 12 pt; the date and time of printing
+// at 10,5, 7 wide; `titre` at 25,10 in 12 pt, cut with "…" where it would
+// come within 2 of the date; the date and time of printing
 // "dd-mm-yyyy hh:mm" at 158,10.5 in 7 pt; "Page N" centred in 11 pt from 188,
 // from 186 for pages 10 to 99 and from 184 beyond; a rule at y 13) that leaves
 // the position at 10,18, and a footer rule at y 285.
@@ -37,7 +38,8 @@ class PDF : public DocumentPdf {
   void commencer(const std::string& titre_liste, const std::vector<std::string>& sous_titres);
 
   // A person's text as the lists print it: from x 9, a cell 193 wide, 5 per
-  // line, wrapped within the width and carried over pages at the same x.
+  // line, wrapped within the width, kept in one piece: a text that does not
+  // fit in what is left of the page begins the next one (tenir_ensemble).
   void personne(std::string_view texte);
 
   // The subtitle lines under the first header: 12 pt from (9,18), each a
@@ -55,9 +57,13 @@ class PDF : public DocumentPdf {
 };
 
 // The header of a list's page, drawn on the current page of `doc`: `titre`
-// in 12 pt at 25,10; `horodatage` in 7 pt at 158,10.5; "Page N" in 11 pt,
-// centred in a cell from `x_page` to the right margin; the logo at 10,5, 7
-// wide (left out when it cannot be read); a rule from 10 to 200 at y 13.
+// in 12 pt at 25,10, cut with "…" so that it ends 2 before the date;
+// `horodatage` in 7 pt at 158,10.5; "Page N" in 11 pt, centred in a cell
+// from `x_page` to the right margin; the logo at 10,5, 7 wide (left out when
+// it cannot be read); a rule from 10 to 200 at y 13. No text overlaps
+// another or passes the right margin: a page label wider than its cell ends
+// at the margin, and the date then moves left as far as it must to stay 2
+// before it.
 void dessiner_entete(DocumentPdf& doc, const std::string& titre, const std::string& horodatage,
                      int num_page, double x_page, const std::string& logo);
 // The rule from 10 to 200 at y 285 under a list's page.

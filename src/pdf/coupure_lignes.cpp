@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
+#include "util/utf8.h"
+
 namespace arbrix {
 
-namespace {
-
-double chasse(const Chasses& chasses, char c) { return chasses[static_cast<unsigned char>(c)]; }
-
-}  // namespace
-
-std::vector<std::string> couper_en_lignes(std::string_view texte, double largeur_max,
-                                          const Chasses& chasses) {
+std::vector<std::string> couper_en_lignes(std::string_view texte, double largeur_max, const Chasse& chasse) {
   std::string s(texte);
   s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
   if (!s.empty() && s.back() == '\n') s.pop_back();
@@ -28,21 +23,21 @@ std::vector<std::string> couper_en_lignes(std::string_view texte, double largeur
   };
   size_t i = 0;
   while (i < s.size()) {
-    char c = s[i];
-    if (c == '\n') {
+    if (s[i] == '\n') {
       finir_ligne(i, i + 1);
       i = debut;
       continue;
     }
-    if (c == ' ') espace = i;
-    largeur += chasse(chasses, c);
+    if (s[i] == ' ') espace = i;
+    size_t suivant = i;
+    largeur += chasse(lire_utf8(s, suivant));
     if (largeur <= largeur_max) {
-      ++i;
+      i = suivant;
     } else if (espace != std::string::npos) {
       finir_ligne(espace, espace + 1);
       i = debut;
     } else {
-      if (i == debut) ++i;
+      if (i == debut) i = suivant;
       finir_ligne(i, i);
     }
   }

@@ -3,14 +3,16 @@
 #include <hpdf.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <vector>
 
 #include "pdf/coupure_lignes.h"
+#include "pdf/police_pdf.h"
 #include "pdf/verification_png.h"
-#include "util/encodings.h"
 #include "util/fichier_remplace.h"
+#include "util/utf8.h"
 
 namespace arbrix {
 
@@ -24,7 +26,7 @@ constexpr double kLigneDeCoupure = kHauteurPage - 20;
 constexpr double kEpaisseurTrait = 0.2;
 constexpr double kPointsParMm = 72 / 25.4;
 constexpr double kTailleInitiale = 12;
-constexpr const char* kEncodage = "WinAnsiEncoding";
+constexpr const char* kPoints = "…";
 
 // libharu's first error, kept for the save to report.
 struct ErreurHpdf {
@@ -57,6 +59,17 @@ struct Bords {
   static Bords tous(bool oui) { return {oui, oui, oui, oui}; }
 };
 
+// A text of the information dictionary: libharu's UTF-8 encoder takes the
+// characters up to U+FFFF.
+std::string texte_d_information(std::string_view texte) {
+  std::string sortie;
+  for (size_t pos = 0; pos < texte.size();) {
+    const char32_t cp = lire_utf8(texte, pos);
+    ecrire_utf8(cp > 0xFFFF ? kRemplacement : cp, sortie);
+  }
+  return sortie;
+}
+
 HPDF_REAL en_points(double mm) { return static_cast<HPDF_REAL>(mm * kPointsParMm); }
 // libharu's y axis goes up from the bottom edge.
 HPDF_REAL y_en_points(double y) { return en_points(kHauteurPage - y); }
@@ -85,20 +98,24 @@ void tracer_bords(HPDF_Page page, double x, double y, double w, double h, const 
 struct EtatPdf {
   ErreurHpdf erreur;
   HPDF_Doc pdf = nullptr;
-  HPDF_Font police = nullptr;
+  PolicePdf police;
+  Statut echec_police;  // why the font could not be loaded
   HPDF_Page page = nullptr;
-  Chasses chasses{};  // each byte's width in mm at 1 pt
   int pages = 0;
   bool page_ouverte = false;  // begun, its footer not drawn yet
   bool dans_cadre = false;    // inside entete() or pied()
   double taille = kTailleInitiale;
   double marge_gauche = kMarge, marge_haut = kMarge, marge_droite = kMarge;
   double x = kMarge, y = kMarge;
+  double y_contenu = kMarge;  // where the page's content began, after entete()
   std::map<std::string, ImageChargee> images;
 
-  double largeur(std::string_view octets) const {
+  // A character's width in mm at 1 pt.
+  double chasse(char32_t cp) const { return police.chasse(cp) / 1000.0 / kPointsParMm; }
+  // The width of a text as drawn (PolicePdf::dessinable).
+  double largeur(std::string_view dessinable) const {
     double l = 0;
-    for (char c : octets) l += chasses[static_cast<unsigned char>(c)];
+    for (size_t pos = 0; pos < dessinable.size();) l += chasse(lire_utf8(dessinable, pos));
     return l * taille;
   }
   double largeur_utile(double largeur) const { return largeur > 0 ? largeur : kLargeurPage - marge_droite - x; }
@@ -115,17 +132,10 @@ struct DocumentPdf::Etat : EtatPdf {};
 
 namespace {
 
-void lire_chasses(EtatPdf& e) {
-  for (int octet = 0; octet < 256; ++octet) {
-    auto c = static_cast<HPDF_BYTE>(octet);
-    HPDF_TextWidth l = HPDF_Font_TextWidth(e.police, &c, 1);
-    e.chasses[octet] = l.width / 1000.0 / kPointsParMm;
-  }
-}
-
 void ecrire_texte(EtatPdf& e, double x, double y_base, const std::string& octets) {
+  if (e.police.police() == nullptr) return;
   HPDF_Page_BeginText(e.page);
-  HPDF_Page_SetFontAndSize(e.page, e.police, static_cast<HPDF_REAL>(e.taille));
+  HPDF_Page_SetFontAndSize(e.page, e.police.police(), static_cast<HPDF_REAL>(e.taille));
   HPDF_Page_TextOut(e.page, en_points(x), y_en_points(y_base), octets.c_str());
   HPDF_Page_EndText(e.page);
 }
@@ -193,9 +203,12 @@ const ImageChargee& charger_image(EtatPdf& e, const std::string& chemin) {
 
 Resultat<std::string> rendre(EtatPdf& e) {
   if (e.pdf == nullptr) return Statut::fichier("Le document PDF n'a pas pu être créé (mémoire insuffisante).");
+  if (!e.echec_police.ok()) return e.echec_police;
   if (e.erreur.code != HPDF_OK) return Statut::fichier(message_erreur(e.erreur));
   e.reprendre();
-  if (HPDF_SaveToStream(e.pdf) != HPDF_OK) return Statut::fichier(message_erreur(e.erreur));
+  if (e.police.ecrire_largeurs() != HPDF_OK || HPDF_SaveToStream(e.pdf) != HPDF_OK) {
+    return Statut::fichier(message_erreur(e.erreur));
+  }
   std::string octets(HPDF_GetStreamSize(e.pdf), '\0');
   auto taille = static_cast<HPDF_UINT32>(octets.size());
   HPDF_ResetStream(e.pdf);
@@ -214,15 +227,15 @@ Resultat<std::string> rendre(EtatPdf& e) {
 
 }  // namespace
 
-DocumentPdf::DocumentPdf() : etat_(std::make_unique<Etat>()) {
+DocumentPdf::DocumentPdf(const std::string& police) : etat_(std::make_unique<Etat>()) {
   Etat& e = *etat_;
   e.pdf = HPDF_New(noter_erreur, &e.erreur);
   if (e.pdf == nullptr) return;
   HPDF_SetCompressionMode(e.pdf, HPDF_COMP_ALL);
-  // The information dictionary's strings are read through this encoding.
-  HPDF_SetCurrentEncoder(e.pdf, kEncodage);
-  e.police = HPDF_GetFont(e.pdf, "Helvetica", kEncodage);
-  if (e.police != nullptr) lire_chasses(e);
+  Resultat<PolicePdf> chargee = PolicePdf::charger(e.pdf, police);
+  e.police = *chargee;
+  e.echec_police = chargee.statut();
+  e.reprendre();
 }
 
 DocumentPdf::~DocumentPdf() {
@@ -232,13 +245,13 @@ DocumentPdf::~DocumentPdf() {
 void DocumentPdf::titre_document(std::string_view titre) {
   if (etat_->pdf == nullptr) return;
   etat_->reprendre();
-  HPDF_SetInfoAttr(etat_->pdf, HPDF_INFO_TITLE, utf8_vers_cp1252(titre).c_str());
+  HPDF_SetInfoAttr(etat_->pdf, HPDF_INFO_TITLE, texte_d_information(titre).c_str());
 }
 
 void DocumentPdf::createur(std::string_view createur) {
   if (etat_->pdf == nullptr) return;
   etat_->reprendre();
-  HPDF_SetInfoAttr(etat_->pdf, HPDF_INFO_CREATOR, utf8_vers_cp1252(createur).c_str());
+  HPDF_SetInfoAttr(etat_->pdf, HPDF_INFO_CREATOR, texte_d_information(createur).c_str());
 }
 
 void DocumentPdf::nouvelle_page() {
@@ -260,6 +273,7 @@ void DocumentPdf::nouvelle_page() {
   entete();
   e.dans_cadre = false;
   e.taille = taille;
+  e.y_contenu = e.y;
 }
 
 int DocumentPdf::page() const { return etat_->pages; }
@@ -282,11 +296,29 @@ void DocumentPdf::marges(double gauche, double haut, double droite) {
   etat_->marge_droite = droite;
 }
 
+double DocumentPdf::x_marge_droite() const { return kLargeurPage - etat_->marge_droite; }
 void DocumentPdf::fixer_y(double y) { position(etat_->marge_gauche, y); }
 void DocumentPdf::saut_ligne(double h) { position(etat_->marge_gauche, etat_->y + h); }
 
 double DocumentPdf::largeur_texte(std::string_view texte) const {
-  return etat_->largeur(utf8_vers_cp1252(texte));
+  return etat_->largeur(etat_->police.dessinable(texte));
+}
+
+std::string DocumentPdf::tronquer(std::string_view texte, double largeur) const {
+  const Etat& e = *etat_;
+  const std::string dessine = e.police.dessinable(texte);
+  if (e.largeur(dessine) <= largeur) return dessine;
+  const double place = largeur - e.largeur(kPoints);
+  if (place < 0) return "";
+  double l = 0;
+  size_t fin = 0;
+  for (size_t pos = 0; pos < dessine.size();) {
+    l += e.chasse(lire_utf8(dessine, pos)) * e.taille;
+    if (l > place) break;
+    fin = pos;
+  }
+  while (fin > 0 && (dessine[fin - 1] == ' ' || dessine[fin - 1] == '\n')) --fin;
+  return dessine.substr(0, fin) + kPoints;
 }
 
 void DocumentPdf::cellule(double largeur, double hauteur, std::string_view texte, bool bord, Apres apres,
@@ -294,19 +326,20 @@ void DocumentPdf::cellule(double largeur, double hauteur, std::string_view texte
   place_pour(hauteur);
   Etat& e = *etat_;
   double w = e.largeur_utile(largeur);
-  dessiner_cellule(e, w, hauteur, utf8_vers_cp1252(texte), Bords::tous(bord), alignement);
+  std::string dessine = e.police.dessinable(texte);
+  std::replace(dessine.begin(), dessine.end(), '\n', ' ');
+  dessiner_cellule(e, w, hauteur, dessine, Bords::tous(bord), alignement);
   avancer(e, w, hauteur, apres);
 }
 
-// The WinAnsi lines of `texte` in a cell `w` wide.
+// The lines of `texte`, as drawn, in a cell `w` wide.
 static std::vector<std::string> lignes_de_cellule(const EtatPdf& e, std::string_view texte, double w) {
-  return couper_en_lignes(utf8_vers_cp1252(texte), (w - 2 * kMargeCellule) / e.taille, e.chasses);
+  return couper_en_lignes(e.police.dessinable(texte), (w - 2 * kMargeCellule) / e.taille,
+                          [&e](char32_t cp) { return e.chasse(cp); });
 }
 
 std::vector<std::string> DocumentPdf::lignes_coupees(std::string_view texte, double largeur) const {
-  std::vector<std::string> lignes = lignes_de_cellule(*etat_, texte, etat_->largeur_utile(largeur));
-  for (std::string& ligne : lignes) ligne = cp1252_vers_utf8(ligne);
-  return lignes;
+  return lignes_de_cellule(*etat_, texte, etat_->largeur_utile(largeur));
 }
 
 void DocumentPdf::cellule_multiligne(double largeur, double hauteur, std::string_view texte, bool bord,
@@ -320,6 +353,15 @@ void DocumentPdf::cellule_multiligne(double largeur, double hauteur, std::string
     avancer(e, w, hauteur, Apres::dessous);
   }
   e.x = e.marge_gauche;
+}
+
+void DocumentPdf::tenir_ensemble(double hauteur) {
+  Etat& e = *etat_;
+  if (e.page == nullptr || e.dans_cadre || e.y <= e.y_contenu) return;
+  if (e.y + hauteur <= kLigneDeCoupure) return;
+  const double x = e.x;
+  nouvelle_page();
+  e.x = x;
 }
 
 void DocumentPdf::ligne(double x1, double y1, double x2, double y2) {

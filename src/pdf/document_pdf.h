@@ -10,15 +10,19 @@
 
 namespace arbrix {
 
+// The font of the documents (Debian package fonts-dejavu-core).
+inline constexpr const char* kPolicePdf = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
 // A PDF document written page by page, the way the lists print: A4 portrait,
 // positions in millimetres from the top-left corner of the page, left, top
 // and right margins of 10 (see marges), an inner cell margin of 1, and an automatic page
 // break when a cell would pass 20 above the bottom edge (y = 277).
 //
-// Text is UTF-8; it is drawn in the built-in Helvetica (Arial's metrics) with
-// the WinAnsi (Windows-1252) encoding, and a character outside it is
-// transliterated ("Ł" gives "L", "?" when there is nothing better), never
-// dropped. Widths are Helvetica's real widths.
+// Text is UTF-8; it is drawn in its printable form (forme_imprimable: Latin,
+// Greek and Cyrillic as written, other scripts transliterated) in DejaVu Sans,
+// embedded in the document through libharu's UTF-8 encoder. A character the
+// font lacks becomes its ASCII transliteration, "?" when there is none;
+// nothing is dropped. Widths are the font's real widths.
 //
 // A subclass draws its page frame in entete() and pied(): the writer runs
 // entete() at the start of every page and pied() at its end (pages begun by an
@@ -32,12 +36,16 @@ class DocumentPdf {
   // at the left margin (b), or right below the cell at the same x (c).
   enum class Apres { a_droite, a_la_ligne, dessous };
 
-  DocumentPdf();
+  // A document drawn in the TrueType font `police`. A font that cannot be
+  // loaded makes the document draw no text, and its save fail with a message
+  // that names the font file (Code::Fichier).
+  explicit DocumentPdf(const std::string& police = kPolicePdf);
   virtual ~DocumentPdf();
   DocumentPdf(const DocumentPdf&) = delete;
   DocumentPdf& operator=(const DocumentPdf&) = delete;
 
-  // The document's information dictionary.
+  // The document's information dictionary, in Unicode (UTF-16 in the file)
+  // and as written: a viewer shows it in its own fonts.
   void titre_document(std::string_view titre);
   void createur(std::string_view createur);
 
@@ -46,7 +54,7 @@ class DocumentPdf {
   void nouvelle_page();
   int page() const;  // pages begun so far
 
-  // Helvetica regular at `taille` points (12 until set).
+  // The font at `taille` points (12 until set).
   void police(double taille);
   double taille_police() const;
 
@@ -58,13 +66,21 @@ class DocumentPdf {
   // pages: where a page and a new line begin, and where a cell of width 0
   // ends (the right margin). A page already begun keeps its position.
   void marges(double gauche, double haut, double droite);
+  // Where a cell of width 0 ends: the page's width less the right margin.
+  double x_marge_droite() const;
   // The position to x = the left margin, at `y`.
   void fixer_y(double y);
   // The position to the left margin, `h` lower.
   void saut_ligne(double h);
 
-  // The width of `texte` in the current font, in millimetres.
+  // The width of `texte` as drawn in the current font, in millimetres.
   double largeur_texte(std::string_view texte) const;
+
+  // `texte` as drawn (see lignes_coupees), cut so that it is no wider than
+  // `largeur` in the current font: whole when it fits, else as many of its
+  // first characters as fit with "…" after them (blanks before the "…"
+  // dropped), "…" alone, or nothing when not even "…" fits.
+  std::string tronquer(std::string_view texte, double largeur) const;
 
   // A one-line cell at the position: `largeur` 0 reaches the right margin;
   // the text sits 1 inside the left or right edge, or in the middle, and is
@@ -77,8 +93,8 @@ class DocumentPdf {
 
   // The lines into which cellule_multiligne would wrap `texte` in a cell
   // `largeur` wide (0: to the right margin) at the position, as drawn (a
-  // character outside WinAnsi already transliterated). An empty text is one
-  // empty line.
+  // character already in its printable form). An empty text is one empty
+  // line.
   std::vector<std::string> lignes_coupees(std::string_view texte, double largeur) const;
 
   // Text wrapped to `largeur` (0: to the right margin) on lines `hauteur`
@@ -87,6 +103,13 @@ class DocumentPdf {
   // is at the left margin, under the last line. `bord` frames the block.
   void cellule_multiligne(double largeur, double hauteur, std::string_view texte, bool bord = false,
                           Alignement alignement = Alignement::gauche);
+
+  // Keeps a block `hauteur` high in one piece: when the block, drawn from the
+  // position, would pass the break line, a new page begins first, at the
+  // same x, unless the position is already where the page's content begins
+  // (a block higher than a page then goes on over the next pages). Nothing
+  // happens inside entete() or pied().
+  void tenir_ensemble(double hauteur);
 
   // A line 0.2 wide from (x1, y1) to (x2, y2).
   void ligne(double x1, double y1, double x2, double y2);
@@ -99,7 +122,8 @@ class DocumentPdf {
   // replaced). On failure (the folder cannot be written, the disk is full) no
   // part of a document is left under that name and the message says why. A
   // drawing that libharu refused (a font size beyond its limits) fails the
-  // save too: the document would lack it.
+  // save too: the document would lack it, and so does a font that could not
+  // be loaded.
   Statut enregistrer(const std::string& chemin);
 
  protected:

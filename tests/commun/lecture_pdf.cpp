@@ -60,6 +60,25 @@ LecturePdf lire_pdf(const std::string& chemin) {
   return lecture;
 }
 
+std::vector<std::string> chevauchements(const PagePdf& page) {
+  constexpr double kJeu = 0.01, kLargeurA4 = 210, kHauteurA4 = 297;
+  std::vector<std::string> fautes;
+  const std::vector<MotPdf>& mots = page.mots;
+  for (size_t i = 0; i < mots.size(); ++i) {
+    const MotPdf& a = mots[i];
+    if (a.x < 0 || a.y < 0 || a.x + a.largeur > kLargeurA4 || a.y + a.hauteur > kHauteurA4) {
+      fautes.push_back(a.texte + " / le bord de la page");
+    }
+    for (size_t j = i + 1; j < mots.size(); ++j) {
+      const MotPdf& b = mots[j];
+      const bool en_x = a.x + kJeu < b.x + b.largeur && b.x + kJeu < a.x + a.largeur;
+      const bool en_y = a.y + kJeu < b.y + b.hauteur && b.y + kJeu < a.y + a.hauteur;
+      if (en_x && en_y) fautes.push_back(a.texte + " / " + b.texte);
+    }
+  }
+  return fautes;
+}
+
 const MotPdf* mot(const PagePdf& page, std::string_view texte) {
   auto it = std::find_if(page.mots.begin(), page.mots.end(), [&](const MotPdf& m) { return m.texte == texte; });
   return it == page.mots.end() ? nullptr : &*it;

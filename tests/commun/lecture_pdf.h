@@ -11,6 +11,11 @@ namespace arbrix::test {
 // writer drew them in.
 inline constexpr double kTolerancePdf = 0.3;
 
+// The height of poppler's box around a word of the documents' font (DejaVu
+// Sans: ascent 0.928 and descent 0.236 of the size) in `taille` points, in
+// millimetres.
+constexpr double hauteur_de_mot(double taille) { return 1.164 * taille * 25.4 / 72; }
+
 // A PDF file read back by poppler, for the tests of what the program writes.
 // Positions and sizes are in millimetres from the top-left corner of the
 // page; texts are UTF-8.
@@ -35,6 +40,10 @@ struct LecturePdf {
 };
 
 LecturePdf lire_pdf(const std::string& chemin);
+
+// The pairs of words of the page whose boxes overlap (by more than 0.01),
+// each as "word / word", and the words that pass an edge of the page.
+std::vector<std::string> chevauchements(const PagePdf& page);
 
 // The first word of the page equal to `texte`; nullptr when there is none.
 const MotPdf* mot(const PagePdf& page, std::string_view texte);

@@ -138,6 +138,25 @@ TEST(MiseEnFormePersonne, CapitalesUnicodeEtNomsVides) {
   EXPECT_EQ(MiseEnFormePersonne("np,").resume(12, "Jean", "", {}, {}), ", Jean");
 }
 
+// Capitals of the printable form: Greek and Cyrillic in their own capitals,
+// the scripts without capitals in Latin letters first; without "maj" the
+// surname stays as written, whatever its script.
+TEST(MiseEnFormePersonne, CapitalesDesNomsDeToutesEcritures) {
+  struct {
+    const char *prenom, *patronyme, *en_capitales, *tel_quel;
+  } table[] = {
+      {"Ольга", "Мальцев", "МАЛЬЦЕВ, Ольга", "Мальцев, Ольга"},
+      {"Ελένη", "Παπαδοπούλου", "ΠΑΠΑΔΟΠΟΎΛΟΥ, Ελένη", "Παπαδοπούλου, Ελένη"},
+      {"太郎", "山田", "SHĀN TIÁN, 太郎", "山田, 太郎"},
+      {"Jérôme", "Œillet", "ŒILLET, Jérôme", "Œillet, Jérôme"},
+      {"Ali", "عباس", "ʿBẠS, Ali", "عباس, Ali"},
+  };
+  for (const auto& c : table) {
+    EXPECT_EQ(MiseEnFormePersonne("np,maj").resume(1, c.prenom, c.patronyme, {}, {}), c.en_capitales);
+    EXPECT_EQ(MiseEnFormePersonne("np,").resume(1, c.prenom, c.patronyme, {}, {}), c.tel_quel);
+  }
+}
+
 struct CasOptions {
   const char* lue;
   const char* ecrite;

@@ -98,8 +98,8 @@ TEST_F(DocumentsAscendance, TroisDocumentsPuisLaNotice) {
   // The spouse of 2 is the one of the union with child 1 (3, not 20);
   // counts 1, 2, 4, 8.
   for (const char* attendu :
-       {"1. Prenom1 Nom1 (#1) Nbr de pers.: 1", "2. Prenom2 Nom2 (#2) Prenom3 Nom3 (#3) Nbr de pers.: 2",
-        "3. Prenom4 Nom4 (#4) Prenom5 Nom5 (#5) Nbr de pers.: 4", "4. Prenom8 Nom8 (#8) Nbr de pers.: 8"}) {
+       {"1. Prenom1 Nom1 (#1) Nbr de pers.: 1", "2. Prenom2 Nom2 (#2) ép. Prenom3 Nom3 (#3) Nbr de pers.: 2",
+        "3. Prenom4 Nom4 (#4) ép. Prenom5 Nom5 (#5) Nbr de pers.: 4", "4. Prenom8 Nom8 (#8) Nbr de pers.: 8"}) {
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
   }
   EXPECT_EQ(texte.find("Prenom20"), std::string::npos);
@@ -194,14 +194,16 @@ TEST(DocumentAscendance, UneLongueLigneSurPlusieursPages) {
     const test::PagePdf& page = document.pages[p];
     EXPECT_EQ(test::ligne_a_hauteur(page, 10, 1.5).find("Ascendance de Prenom1 Nom1"), 0u) << p + 1;
     const std::string numero = std::to_string(p + 1);
-    // "Page N" centred in its cell: from 188 (12 wide) below 10, from 186 (14 wide) from 10.
+    // "Page N" centred in its cell: from 188 (12 wide) below 10, from 186 (14
+    // wide) from 10; a label wider than its cell ends at the margin, 200.
     const std::vector<test::MotPdf> entete = test::mots_a_hauteur(page, 10, 1.5);
     ASSERT_GE(entete.size(), 2u);
     const test::MotPdf& page_mot = entete[entete.size() - 2];
     const test::MotPdf& label = entete.back();
     EXPECT_EQ(page_mot.texte + " " + label.texte, "Page " + numero);
     const double centre = (page_mot.x + label.x + label.largeur) / 2;
-    EXPECT_NEAR(centre, p + 1 < 10 ? 194 : 193, 0.3) << "Page " << numero;
+    const double largeur = label.x + label.largeur - page_mot.x;
+    EXPECT_NEAR(centre, std::min(p + 1 < 10 ? 194.0 : 193.0, 200 - largeur / 2), 0.3) << "Page " << numero;
     // Nothing written under the footer's rule, nothing over the header's.
     for (const test::MotPdf& m : page.mots) {
       EXPECT_LT(m.y + m.hauteur, 285) << m.texte << " page " << numero;
@@ -212,7 +214,7 @@ TEST(DocumentAscendance, UneLongueLigneSurPlusieursPages) {
     }
   }
   const std::string texte = test::tous_les_mots(document);
-  EXPECT_NE(texte.find("200. Prenom200 Nom200 (#200) Prenom1199 Nom1199 (#1199) Nbr de pers.: " +
+  EXPECT_NE(texte.find("200. Prenom200 Nom200 (#200) ép. Prenom1199 Nom1199 (#1199) Nbr de pers.: " +
                        ancetres_de_la_generation(200)),
             std::string::npos);
   EXPECT_EQ(ancetres_de_la_generation(1), "1");

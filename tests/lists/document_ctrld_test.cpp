@@ -80,6 +80,26 @@ TEST(PagesCtrld, UneEntreePlusLongueQuUnePageSePoursuit) {
   EXPECT_EQ(pages[3][19], " #3 - Nom, Prénom");
 }
 
+// Headings and lines too long for the width go on over further lines behind
+// their indent, and the page counts those lines: an entry that no longer fits
+// begins the next page. Here a line holds 10 characters after its indent.
+TEST(PagesCtrld, LesLignesTropLonguesSePoursuiventEtComptent) {
+  const CoupureCtrld par_dix = [](const std::string& retrait, const std::string& texte) {
+    std::vector<std::string> lignes;
+    for (std::size_t i = 0; i == 0 || i < texte.size(); i += 10) lignes.push_back(retrait + texte.substr(i, 10));
+    return lignes;
+  };
+  DatesAControler liste;
+  liste.creer(12, "Dupont", "Jean").lignes = {"nai.: vers 1750 ou 1751"};
+  EXPECT_EQ(pages_ctrld(liste, par_dix),
+            (std::vector<std::vector<std::string>>{{" #12 - Dupo", " nt, Jean", kRetrait + "nai.: vers", kRetrait + " 1750 ou 1",
+                                                    kRetrait + "751"}}));
+  // 48 lines (a heading of two), then an entry of 2 + 3 = 5: one too many for the page.
+  DatesAControler longue = liste_de({46});
+  longue.creer(99, "Dupont", "Jean").lignes = {"nai.: vers 1750 ou 1751"};
+  EXPECT_EQ(tailles_des_pages(pages_ctrld(longue, par_dix)), (std::vector<std::size_t>{48, 5}));
+}
+
 class PageCtrld : public ::testing::Test {
  protected:
   LecturePdf ecrire(const std::vector<std::vector<std::string>>& pages) {
@@ -91,6 +111,34 @@ class PageCtrld : public ::testing::Test {
   test::DossierTest dossier_;
   std::string chemin_ = dossier_ / "Dates_à_vérifier.pdf";
 };
+
+// A person of 300 characters of names: the heading wraps within the rules'
+// width, nothing overlaps or leaves the page, no word is lost.
+TEST_F(PageCtrld, UnEnteteTropLongSePoursuitSansRienChevaucher) {
+  std::string prenoms;
+  while (prenoms.size() < 300) prenoms += "Wolfgang-\u00C9milien ";
+  DatesAControler liste;
+  liste.creer(12, "DE LA ROCHEFOUCAULD", prenoms).lignes = {"nai.: vers 1750", "d\u00E9c.: " + prenoms};
+  const auto pages = pages_ctrld(liste);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_GE(pages[0].size(), 6u) << "the heading and the death line on several lines each";
+  const LecturePdf lu = ecrire(pages);
+  ASSERT_EQ(lu.pages.size(), 1u);
+  const PagePdf& page = lu.pages[0];
+  EXPECT_EQ(test::chevauchements(page), std::vector<std::string>{});
+  std::size_t prenoms_lus = 0;
+  for (const MotPdf& m : page.mots) {
+    if (m.y > 15) EXPECT_LE(m.x + m.largeur, 200.01) << m.texte;
+    prenoms_lus += m.texte == "Wolfgang-\u00C9milien";
+  }
+  EXPECT_EQ(prenoms_lus, 2 * (prenoms.size() / std::string("Wolfgang-\u00C9milien ").size()));
+  // The lines of the death date go on behind the eight spaces.
+  const MotPdf* deces = test::mot(page, "d\u00E9c.:");
+  ASSERT_NE(deces, nullptr);
+  const std::vector<MotPdf> suite = test::mots_a_hauteur(page, deces->y_centre() + 5);
+  ASSERT_FALSE(suite.empty());
+  EXPECT_NEAR(suite.front().x, deces->x, 0.01);
+}
 
 TEST_F(PageCtrld, TitreDateEtLignesEnPlace) {
   std::vector<std::string> lignes{" #12 - Dupont, Jean", kRetrait + "nai.: vers 1750"};
@@ -107,10 +155,10 @@ TEST_F(PageCtrld, TitreDateEtLignesEnPlace) {
   const MotPdf* date = test::mot(page, "14-12-2026");
   ASSERT_TRUE(titre && date);
   EXPECT_NEAR(titre->x, 26, 0.01);
-  EXPECT_NEAR(titre->hauteur, 0.925 * 12 * 25.4 / 72, 0.05) << "12 pt";
+  EXPECT_NEAR(titre->hauteur, test::hauteur_de_mot(12), 0.05) << "12 pt";
   EXPECT_NEAR(date->x, 159, 0.01);
   EXPECT_NEAR(date->y_centre(), 10.5, kTolerancePdf);
-  EXPECT_NEAR(date->hauteur, 0.925 * 7 * 25.4 / 72, 0.05) << "7 pt";
+  EXPECT_NEAR(date->hauteur, test::hauteur_de_mot(7), 0.05) << "7 pt";
 
   // The heading's leading space and the lines' eight spaces are drawn.
   DocumentPdf mesure;
@@ -120,7 +168,7 @@ TEST_F(PageCtrld, TitreDateEtLignesEnPlace) {
   ASSERT_TRUE(entete && ligne);
   EXPECT_NEAR(entete->x, 11 + mesure.largeur_texte(" "), 0.01);
   EXPECT_NEAR(entete->y_centre(), 20, kTolerancePdf);
-  EXPECT_NEAR(entete->hauteur, 0.925 * 11 * 25.4 / 72, 0.05) << "11 pt";
+  EXPECT_NEAR(entete->hauteur, test::hauteur_de_mot(11), 0.05) << "11 pt";
   EXPECT_NEAR(ligne->x, 11 + mesure.largeur_texte(kRetrait), 0.01);
   EXPECT_NEAR(ligne->y_centre(), 25, kTolerancePdf);
   for (int i = 3; i <= 52; ++i) {

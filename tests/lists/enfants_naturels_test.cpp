@@ -188,13 +188,18 @@ TEST_F(DocumentEnfantsNaturels, TitreSousTitresPuisUnePersonneParLigne) {
   EXPECT_EQ(test::ligne_a_hauteur(page, 10).rfind("Liste des éventuels enfants naturels ", 0), 0u);
   EXPECT_EQ(test::ligne_a_hauteur(page, 20),
             "La liste des éventuels enfants naturels se base sur l'absence de père,");
-  EXPECT_EQ(test::ligne_a_hauteur(page, 30), "que le prénom du père = JEANMARIE");
-  // Four subtitle lines from y 18, then 2 of space: persons from y 40, 5 apart,
+  // The second criterion is wider than the page: its last word goes on the
+  // next line.
+  EXPECT_EQ(test::ligne_a_hauteur(page, 25),
+            "que l'enfant porte le même patronyme que la mère (si il est différent de celui du père),");
+  EXPECT_EQ(test::ligne_a_hauteur(page, 30), "ou");
+  EXPECT_EQ(test::ligne_a_hauteur(page, 35), "que le prénom du père = JEANMARIE");
+  // Five subtitle lines from y 18, then 2 of space: persons from y 45, 5 apart,
   // from x 9 (10 with the cell's margin).
   Mef_Infos resumes(arbre_.sql(), test::options_enregistrees(arbre_.sql()));
   const std::vector<Id> attendus = {3, 4, 12, 13, 14};
   for (std::size_t i = 0; i < attendus.size(); ++i) {
-    const double y = 40 + 5 * i + 2.5;
+    const double y = 45 + 5 * i + 2.5;
     EXPECT_EQ(test::ligne_a_hauteur(page, y), *resumes.info_pers(arbre_.id_db(), attendus[i])) << y;
     EXPECT_NEAR(test::mots_a_hauteur(page, y).at(0).x, 10, 0.3);
   }

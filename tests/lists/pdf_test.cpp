@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -47,11 +48,20 @@ double milieu_numero(const PagePdf& page) {
   return (mot_page->x + numero.x + numero.largeur) / 2;
 }
 
+// Where "Page N" is centred: in its cell from 188, 186 or 184 to the right
+// margin (200), or, when it is wider than that cell, so that it ends at the
+// margin.
+double milieu_attendu(int num_page, double milieu_cellule) {
+  DocumentPdf mesure;
+  mesure.police(11);
+  return std::min(milieu_cellule, 200 - mesure.largeur_texte("Page " + std::to_string(num_page)) / 2);
+}
+
 TEST_F(CadrePdf, HeaderTextsInPlace) {
   struct {
     int num_page;
     double milieu;  // the cell from 188, 186 or 184 to the right margin
-  } table[] = {{1, 194}, {9, 194}, {10, 193}, {99, 193}, {100, 192}, {1234, 192}};
+  } table[] = {{1, 194}, {9, 194}, {10, 193}, {99, 193}, {100, 192}, {1234, 192}, {123456, 192}};
   for (const auto& c : table) {
     PDF pdf(ARBRIX_LOGO);
     preparer(pdf);
@@ -63,7 +73,9 @@ TEST_F(CadrePdf, HeaderTextsInPlace) {
     const PagePdf& page = lu.pages[0];
     EXPECT_EQ(test::ligne_a_hauteur(page, 10, 1),
               std::string("Ascendance de Jérôme Dupont ") + kHorodatage + " Page " + std::to_string(c.num_page));
-    EXPECT_NEAR(milieu_numero(page), c.milieu, 0.01) << c.num_page;
+    EXPECT_NEAR(milieu_numero(page), milieu_attendu(c.num_page, c.milieu), 0.01) << c.num_page;
+    EXPECT_EQ(test::chevauchements(page), std::vector<std::string>{}) << c.num_page;
+    EXPECT_LE(test::mots_a_hauteur(page, 10, 1).back().x + test::mots_a_hauteur(page, 10, 1).back().largeur, 200.01);
 
     const MotPdf* titre = test::mot(page, "Ascendance");
     const MotPdf* date = test::mot(page, "14-12-2026");
@@ -71,11 +83,50 @@ TEST_F(CadrePdf, HeaderTextsInPlace) {
     ASSERT_TRUE(titre && date && mot_page);
     EXPECT_NEAR(titre->x, 26, 0.01);
     EXPECT_NEAR(titre->y_centre(), 10, kTolerancePdf);
-    EXPECT_NEAR(titre->hauteur, 0.925 * 12 * 25.4 / 72, 0.05) << "12 pt";
-    EXPECT_NEAR(date->x, 159, 0.01);
+    EXPECT_NEAR(titre->hauteur, test::hauteur_de_mot(12), 0.05) << "12 pt";
+    // The date moves left only for a page label that would reach it.
+    EXPECT_LE(date->x + date->largeur, mot_page->x - 2 + 0.01) << c.num_page;
+    if (c.num_page < 100) EXPECT_NEAR(date->x, 159, 0.01);
     EXPECT_NEAR(date->y_centre(), 10.5, kTolerancePdf);
-    EXPECT_NEAR(date->hauteur, 0.925 * 7 * 25.4 / 72, 0.05) << "7 pt";
-    EXPECT_NEAR(mot_page->hauteur, 0.925 * 11 * 25.4 / 72, 0.05) << "11 pt";
+    EXPECT_NEAR(date->hauteur, test::hauteur_de_mot(7), 0.05) << "7 pt";
+    EXPECT_NEAR(mot_page->hauteur, test::hauteur_de_mot(11), 0.05) << "11 pt";
+  }
+}
+
+// A title too long for the header (a person of 300 characters of names) is
+// cut with "…" 2 before the date: no text of the page overlaps another or
+// leaves the page, and the subtitles wrap.
+TEST_F(CadrePdf, ALongTitleIsCutBeforeTheDate) {
+  std::string nom;
+  while (nom.size() < 300) nom += "Wolfgang-Émilien ";
+  nom += "DE LA ROCHEFOUCAULD";
+  for (int num_page : {1, 100}) {
+    PDF pdf(ARBRIX_LOGO);
+    pdf.horodatage = kHorodatage;
+    pdf.num_page = num_page;
+    pdf.commencer("Ascendance de " + nom, {"Ascendance agnatique de " + nom + "."});
+    pdf.police(11);
+    pdf.personne(nom + " (#1) - dn: 17/02/1890");
+    LecturePdf lu = enregistrer_et_lire(pdf);
+    ASSERT_EQ(lu.pages.size(), 1u);
+    const PagePdf& page = lu.pages[0];
+    EXPECT_EQ(test::chevauchements(page), std::vector<std::string>{}) << num_page;
+    const std::vector<MotPdf> entete = test::mots_a_hauteur(page, 10, 1.5);
+    const MotPdf* date = test::mot(page, "14-12-2026");
+    ASSERT_NE(date, nullptr);
+    const MotPdf* fin_titre = nullptr;
+    for (const MotPdf& m : entete) {
+      if (m.x < date->x) fin_titre = &m;
+    }
+    ASSERT_NE(fin_titre, nullptr);
+    EXPECT_EQ(fin_titre->texte.substr(fin_titre->texte.size() - 3), "…") << fin_titre->texte;
+    EXPECT_LE(fin_titre->x + fin_titre->largeur, date->x - 2 + 0.01);
+    EXPECT_EQ(lu.titre, "Ascendance de " + nom) << "the document's title is whole";
+    // The subtitle and the person wrap within the margins, nothing lost.
+    for (const MotPdf& m : page.mots) EXPECT_LE(m.x + m.largeur, 200.01) << m.texte;
+    const std::string texte = test::tous_les_mots(lu);
+    EXPECT_NE(texte.find("ROCHEFOUCAULD. " + nom.substr(0, 20)), std::string::npos) << texte;
+    EXPECT_NE(texte.find("ROCHEFOUCAULD (#1) - dn: 17/02/1890"), std::string::npos) << texte;
   }
 }
 
@@ -145,8 +196,8 @@ TEST_F(CadrePdf, SubtitlesFiveApartThenTheContent) {
       // Wider than the page: the text goes on over a second line.
       {{"Avant de procéder à une nouvelle création, veillez à fermer votre programme de "
         "consultation des pdf !", "Fin"},
-       {"Avant de procéder à une nouvelle création, veillez à fermer votre programme de "
-        "consultation des pdf", "!", "Fin"}},
+       {"Avant de procéder à une nouvelle création, veillez à fermer votre programme de",
+        "consultation des pdf !", "Fin"}},
   };
   for (const auto& c : table) {
     PDF pdf(ARBRIX_LOGO);

@@ -90,7 +90,7 @@ TEST_F(Cellule, TextCentredOnTheCellsHeight) {
     ASSERT_NE(m, nullptr) << i;
     double centre = table[i].y + table[i].hauteur / 2;
     EXPECT_NEAR(m->y_centre(), centre, kTolerance * table[i].taille / 12) << i;
-    EXPECT_NEAR(m->hauteur, 0.925 * table[i].taille * 25.4 / 72, 0.05) << "font size " << i;
+    EXPECT_NEAR(m->hauteur, test::hauteur_de_mot(table[i].taille), 0.05) << "font size " << i;
   }
 }
 

@@ -9,11 +9,8 @@ namespace arbrix {
 namespace {
 
 // Every character 1 wide, "W" 3: the widths are the counts.
-Chasses chasses_essai() {
-  Chasses c;
-  c.fill(1);
-  c['W'] = 3;
-  return c;
+Chasse chasses_essai() {
+  return [](char32_t c) { return c == 'W' ? 3.0 : 1.0; };
 }
 
 TEST(CouperEnLignes, WhereTheLinesEnd) {
@@ -36,6 +33,11 @@ TEST(CouperEnLignes, WhereTheLinesEnd) {
       {"a\r\nb\r", 80, {"a", "b"}},
       {"abc ", 3, {"abc"}},                          // the wrapping space adds no line
       {"", 80, {""}},
+      // Characters, not bytes: Cyrillic letters take two bytes, Han three.
+      {"\u041C\u0430\u043B\u044C\u0446\u0435\u0432", 4, {"\u041C\u0430\u043B\u044C", "\u0446\u0435\u0432"}},
+      {"\u0395\u03BB\u03AD\u03BD\u03B7 \u03A0\u03B1", 5, {"\u0395\u03BB\u03AD\u03BD\u03B7", "\u03A0\u03B1"}},
+      {"\u5C71\u7530\u592A", 1, {"\u5C71", "\u7530", "\u592A"}},
+      {"a\xFF\xFE" "b", 2, {"a\xFF", "\xFE" "b"}},  // an invalid byte is one character
   };
   for (const auto& c : table) {
     EXPECT_EQ(couper_en_lignes(c.texte, c.largeur, chasses_essai()), c.lignes) << c.texte << " / " << c.largeur;

@@ -125,3 +125,45 @@ TEST_F(Multiligne, ABlockGoesOnOnTheNextPageAtTheSameX) {
 
 }  // namespace
 }  // namespace arbrix
+
+namespace arbrix {
+namespace {
+
+class TenirEnsemble : public test::DocumentTest {};
+
+// A block that would pass the break line begins the next page at the same x;
+// one that fits stays; one higher than a page, where the page's content
+// begins, starts there and goes on (no empty page).
+TEST_F(TenirEnsemble, UnBlocQuiNeTientPasCommenceLaPageSuivante) {
+  struct {
+    double y;
+    int lignes;
+    std::size_t pages;
+    double y_premiere;  // where the block's first line is drawn
+  } table[] = {
+      {262, 3, 1, 262},  // ends at 277: fits
+      {263, 3, 2, 10},   // would end at 278
+      {150, 30, 2, 10},
+      {10, 60, 2, 10},   // higher than a page, at the top: not moved
+  };
+  for (const auto& c : table) {
+    DocumentPdf d;
+    d.nouvelle_page();
+    d.position(30, c.y);
+    std::string texte;
+    for (int i = 1; i <= c.lignes; ++i) texte += "Ligne" + std::to_string(i) + "\n";
+    d.tenir_ensemble(5.0 * c.lignes);
+    EXPECT_DOUBLE_EQ(d.x(), 30) << c.y;
+    d.cellule_multiligne(100, 5, texte);
+    LecturePdf lu = enregistrer_et_lire(d);
+    ASSERT_EQ(lu.pages.size(), c.pages) << c.y;
+    const MotPdf* premiere = test::mot(lu.pages[c.y_premiere == c.y ? 0 : 1], "Ligne1");
+    if (c.y == 10) premiere = test::mot(lu.pages[0], "Ligne1");
+    ASSERT_NE(premiere, nullptr) << c.y;
+    EXPECT_NEAR(premiere->y_centre(), c.y_premiere + 2.5, 0.3) << c.y;
+    EXPECT_NEAR(premiere->x, 31, 0.01) << c.y;
+  }
+}
+
+}  // namespace
+}  // namespace arbrix
