@@ -128,7 +128,9 @@ TEST_F(PageCtrld, UnEnteteTropLongSePoursuitSansRienChevaucher) {
   EXPECT_EQ(test::chevauchements(page), std::vector<std::string>{});
   std::size_t prenoms_lus = 0;
   for (const MotPdf& m : page.mots) {
-    if (m.y > 15) EXPECT_LE(m.x + m.largeur, 200.01) << m.texte;
+    if (m.y > 15) {
+      EXPECT_LE(m.x + m.largeur, 200.01) << m.texte;
+    }
     prenoms_lus += m.texte == "Wolfgang-\u00C9milien";
   }
   EXPECT_EQ(prenoms_lus, 2 * (prenoms.size() / std::string("Wolfgang-\u00C9milien ").size()));

@@ -86,7 +86,9 @@ TEST_F(CadrePdf, HeaderTextsInPlace) {
     EXPECT_NEAR(titre->hauteur, test::hauteur_de_mot(12), 0.05) << "12 pt";
     // The date moves left only for a page label that would reach it.
     EXPECT_LE(date->x + date->largeur, mot_page->x - 2 + 0.01) << c.num_page;
-    if (c.num_page < 100) EXPECT_NEAR(date->x, 159, 0.01);
+    if (c.num_page < 100) {
+      EXPECT_NEAR(date->x, 159, 0.01);
+    }
     EXPECT_NEAR(date->y_centre(), 10.5, kTolerancePdf);
     EXPECT_NEAR(date->hauteur, test::hauteur_de_mot(7), 0.05) << "7 pt";
     EXPECT_NEAR(mot_page->hauteur, test::hauteur_de_mot(11), 0.05) << "11 pt";
