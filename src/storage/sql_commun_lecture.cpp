@@ -171,15 +171,28 @@ Resultat<std::vector<PersonneTrouvee>> SqlCommun::chercher_personnes(Id id_db,
                                                                      const std::string& pat_norm,
                                                                      const std::string& pre_norm) {
   const std::vector<Valeur> motifs{id_db, "%" + pat_norm + "%", "%" + pre_norm + "%"};
-  Reponse r = executer(
+  // Each row becomes its person as it is read: a hundred thousand rows are
+  // never held twice.
+  std::vector<PersonneTrouvee> trouvees;
+  std::vector<std::string> cles;
+  // Room for every person of the dataset at most, taken once: the memory
+  // of the persons not found is never touched.
+  const Resultat<long> au_plus = nbr_ind(id_db);
+  if (au_plus.ok()) {
+    trouvees.reserve(static_cast<std::size_t>(*au_plus));
+    cles.reserve(static_cast<std::size_t>(*au_plus));
+  }
+  const Statut lu = parcourir(
       "SELECT id_ind, patronyme, prenom, sexe, " + std::string(kDatesTrouvees) +
           ", pat_norm FROM individu"
           " WHERE id_db = ? AND pat_norm LIKE ? AND pre_norm LIKE ? ORDER BY pat_norm, id_ind",
-      motifs);
-  if (!r.statut.ok()) return signaler("Problème lors de l'accès à la table 'individu' (recherche) !", r.statut);
-  std::vector<PersonneTrouvee> trouvees;
-  trouvees.reserve(r.lignes.size());
-  for (const Ligne& l : r.lignes) trouvees.push_back(trouvee(l));
+      motifs,
+      [&](const Ligne& l) {
+        trouvees.push_back(trouvee(l));
+        cles.push_back(texte_de(l[kColonnesTrouvee]));
+      },
+      "Problème lors de l'accès à la table 'individu' (recherche) !");
+  if (!lu.ok()) return {lu, {}};
   if (!complements_lisibles_) return trouvees;
   // The persons found by another of their names: the first such name of
   // each person not found already, placed by its own surname.
@@ -195,9 +208,6 @@ Resultat<std::vector<PersonneTrouvee>> SqlCommun::chercher_personnes(Id id_db,
             std::move(trouvees)};
   }
   if (autres.lignes.empty()) return trouvees;
-  std::vector<std::string> cles;
-  cles.reserve(trouvees.size() + autres.lignes.size());
-  for (const Ligne& l : r.lignes) cles.push_back(texte_de(l[kColonnesTrouvee]));
   std::unordered_set<Id> deja;
   for (const PersonneTrouvee& p : trouvees) deja.insert(p.id_ind);
   for (const Ligne& l : autres.lignes) {
