@@ -68,10 +68,10 @@ std::string horodatage_local() { return heure_locale_formatee("%Y-%m-%d %H:%M:%S
 
 namespace {
 
-// kMsgJeuNonCree, with the error number of the store's failure when there
-// was one.
+// kMsgJeuNonCree, with the error number and the text of the store's failure
+// when there was one.
 Statut jeu_non_cree(const Statut& echec) {
-  return Statut::base(std::string(kMsgJeuNonCree)).avec_numero(echec.numero());
+  return Statut::base(std::string(kMsgJeuNonCree)).avec_numero(echec.numero()).avec_cause(echec.cause());
 }
 
 }  // namespace

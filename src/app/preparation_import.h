@@ -15,7 +15,7 @@ namespace arbrix {
 // carries the text to show.
 
 inline constexpr std::string_view kDescriptionParDefaut = "Veuillez décrire ce fichier";
-inline constexpr std::string_view kMsgExtension = "Ce fichier n'a pas l'extention .ged !!!";
+inline constexpr std::string_view kMsgExtension = "Ce fichier n'a pas l'extension .ged !!!";
 inline constexpr std::string_view kMsgSansFichier =
     "Commencez par choisir un fichier GEDCOM à importer !";
 inline constexpr std::string_view kMsgSansDescription = "Commencez par introduire une Description !";

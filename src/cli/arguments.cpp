@@ -33,6 +33,13 @@ int echouer(const Statut& statut) {
   return statut_de_sortie(statut.code());
 }
 
+Statut echec_base(const Statut& echec, std::string_view ce_qui_a_echoue) {
+  if (echec.cause().empty()) return echec;
+  return Statut::echec(echec.code(), std::string(ce_qui_a_echoue) + " : " + echec.cause())
+      .avec_numero(echec.numero())
+      .avec_cause(echec.cause());
+}
+
 std::optional<std::vector<std::string>> Arguments::prendre(std::string_view option, int n) {
   auto pos = std::find(args_.begin(), args_.end(), option);
   if (pos == args_.end()) return std::nullopt;

@@ -25,9 +25,19 @@ int statut_de_sortie(Code code);
 int refuser(std::string_view message);
 
 // Writes the failure on standard error: its title when it has one, then its
-// message when it has one (a store's failure is on the console already: its
-// outcome may carry none); gives statut_de_sortie of its kind.
+// message when it has one; gives statut_de_sortie of its kind.
 int echouer(const Statut& statut);
+
+// The failure of the store `echec` told as arbrix-cli tells it, in one
+// French sentence: `ce_qui_a_echoue`, " : ", then the store's own text (its
+// cause(): "attempt to write a readonly database"); same kind and error
+// number. The store's own sentence, written for its console ("Erreur lors de
+// l'accès à la table 'trace' (màj 1 info): "), is left out: the command says
+// what failed. A failure that keeps no text of the store (a notice of the
+// store, a refusal of a rule) is already a sentence for the user: it is
+// given as it is.
+//   echec_base(e, "Les options d'affichage n'ont pas été enregistrées")
+Statut echec_base(const Statut& echec, std::string_view ce_qui_a_echoue);
 
 // The arguments of one command, read left to right: options take the number
 // of values they are declared with, everything else is positional.

@@ -10,6 +10,8 @@ namespace arbrix::cli {
 
 namespace {
 
+constexpr const char* kMsgFicheIllisible = "La fiche de la personne n'a pas pu être lue";
+
 // One line of the details: "Nom : Dupont, Jean", nothing after the colon
 // when the label has no value.
 void ligne_detail(std::string_view etiquette, const std::string& valeur) {
@@ -22,11 +24,11 @@ int afficher_details(const std::string& saisi) {
   if (!ouvert.ok()) return echouer(ouvert.statut());
   Sql& connexion = *ouvert->session.connexion;
   const Resultat<IdOpt> id_pers = numero_saisi(connexion, ouvert->id_db, saisi);
-  if (!id_pers.ok()) return statut_de_sortie(id_pers.code());
+  if (!id_pers.ok()) return echouer(echec_base(id_pers.statut(), kMsgFicheIllisible));
   if (!*id_pers) return refuser(msg_numero_inconnu(saisi));
   const Resultat<std::optional<DetailsPersonne>> details =
       details_personne(connexion, ouvert->id_db, **id_pers);
-  if (!details.ok()) return statut_de_sortie(details.code());
+  if (!details.ok()) return echouer(echec_base(details.statut(), kMsgFicheIllisible));
   if (!*details) return refuser(msg_numero_inconnu(saisi));
   const DetailsPersonne& d = **details;
   ligne_detail("N°", d.num);
@@ -58,7 +60,7 @@ int afficher_trouvees(const CriteresRecherche& criteres) {
   if (!ouvert.ok()) return echouer(ouvert.statut());
   const Resultat<std::vector<PersonneTrouvee>> trouvees =
       rechercher_personnes(*ouvert->session.connexion, ouvert->id_db, criteres);
-  if (!trouvees.ok()) return statut_de_sortie(trouvees.code());
+  if (!trouvees.ok()) return echouer(echec_base(trouvees.statut(), "La recherche a échoué"));
   if (trouvees->empty()) std::cerr << "Aucune personne ne correspond.\n";
   for (const PersonneTrouvee& p : *trouvees) std::cout << ligne_resultat(p) << "\n";
   return kSucces;

@@ -52,14 +52,13 @@ int commande_importer(std::vector<std::string> args) {
   Resultat<Session> session = ouvrir_session();
   if (!session.ok()) return echouer(session.statut());
   Sql& connexion = *session->connexion;
-  // A folder that cannot be remembered is said on the console; the import
-  // does not need it.
-  (void)retenir_dossier(connexion, demande.fichier);
-  const Resultat<Id> id_db = creer_jeu_import(connexion, demande.description, demande.rendre_active);
-  if (!id_db.ok()) {
-    std::cerr << "Impossible de créer le jeu de données.\n";
-    return statut_de_sortie(id_db.code());
+  // The import does not need its folder remembered: a failure is said, and
+  // the import goes on.
+  if (Statut retenu = retenir_dossier(connexion, demande.fichier); !retenu.ok()) {
+    (void)echouer(echec_base(retenu, "Le dossier du fichier n'a pas été retenu comme dossier d'importation"));
   }
+  const Resultat<Id> id_db = creer_jeu_import(connexion, demande.description, demande.rendre_active);
+  if (!id_db.ok()) return echouer(echec_base(id_db.statut(), "Le jeu de données n'a pas pu être créé"));
   connexion.db_close();
 
   BarreProgression barre(stderr);

@@ -15,14 +15,14 @@ constexpr std::size_t kLongueurMax = 30;
 
 int afficher_options(Sql& connexion) {
   const Resultat<std::string> options = connexion.mef_info();
-  if (!options.ok()) return statut_de_sortie(options.code());
+  if (!options.ok()) return echouer(echec_base(options.statut(), "Les options d'affichage n'ont pas pu être lues"));
   std::cout << *options << "\n";
   return kSucces;
 }
 
 int enregistrer_options(Sql& connexion, const std::string& options) {
   if (Statut ecrit = connexion.trace_sauver("mef_info", options); !ecrit.ok()) {
-    return statut_de_sortie(ecrit.code());
+    return echouer(echec_base(ecrit, "Les options d'affichage n'ont pas été enregistrées"));
   }
   const PersonneExemple p;
   std::cout << "Options d'affichage enregistrées. Exemple : "

@@ -25,7 +25,7 @@ int commande_personne(std::vector<std::string> brut) {
   if (!ouvert.ok()) return echouer(ouvert.statut());
   Sql& connexion = *ouvert->session.connexion;
   const Resultat<std::optional<InfoPers>> personne = connexion.info_pers(ouvert->id_db, *id_pers);
-  if (!personne.ok()) return statut_de_sortie(personne.code());
+  if (!personne.ok()) return echouer(echec_base(personne.statut(), "La personne n'a pas pu être lue"));
   if (!*personne) return refuser(msg_numero_inconnu(restants[0]));
   // An empty string stands for the stored one, as in the windows.
   const OptionsAffichage enregistrees = lire_options_affichage(connexion.mef_info().valeur());

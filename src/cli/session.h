@@ -10,8 +10,10 @@
 namespace arbrix::cli {
 
 // What a command works with once start-up has passed: the configuration and
-// an open connection to the store, updated to 0.914. The store's console is
-// standard error: standard output carries only what a command prints.
+// an open connection to the store, updated to 0.914. The store's notices go
+// to standard error; its failures are written nowhere, each command telling
+// them in French (echec_base). Standard output carries only what a command
+// prints.
 struct Session {
   Demarrage demarrage;
   std::unique_ptr<Sql> connexion;
@@ -30,6 +32,10 @@ Resultat<Session> ouvrir_session();
 inline constexpr const char* kMsgAucunJeuActif =
     "Aucun jeu de données actif : importez d'abord un fichier GEDCOM (arbrix-cli importer --help).";
 
+// The message of a store whose active dataset cannot be read (before the
+// store's text).
+inline constexpr const char* kMsgJeuActifIllisible = "Le jeu de données actif n'a pas pu être lu";
+
 // A session and the dataset the commands that read persons work on.
 struct SessionJeu {
   Session session;
@@ -38,8 +44,8 @@ struct SessionJeu {
 
 // ouvrir_session, then the active dataset, for the commands that read
 // persons. Without an active dataset, fails with kMsgAucunJeuActif (Saisie);
-// a store failure (on the console already) fails with kind Base and no
-// message.
+// a store failure fails with kind Base and kMsgJeuActifIllisible before the
+// store's text.
 Resultat<SessionJeu> ouvrir_jeu_actif();
 
 }  // namespace arbrix::cli

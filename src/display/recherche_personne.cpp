@@ -1,5 +1,6 @@
 #include "display/recherche_personne.h"
 
+#include "display/dat_mef.h"
 #include "display/date_nuancee.h"
 #include "util/ox_strutl.h"
 #include "util/texte.h"
@@ -16,16 +17,29 @@ std::optional<Id> ancien_numero(std::string_view xref) {
 }
 
 bool retenue(const PersonneTrouvee& p, const CriteresRecherche& c) {
-  return (!c.naissance || c.naissance->retient(p.date_naissance)) &&
-         (!c.deces || c.deces->retient(p.date_deces));
+  return (!c.naissance || c.naissance->retient(p.naissance.d)) &&
+         (!c.deces || c.deces->retient(p.deces.d));
 }
 
-// aaaammjj as jj/mm/aaaa, the unknown parts ("00") kept. "_" (a death known
-// without its date) shows nothing, as in the summaries.
-std::string jj_mm_aaaa(const std::string& date) {
-  if (date == "_") return "";
-  if (date.size() != 8) return date;
-  return date.substr(6, 2) + "/" + date.substr(4, 2) + "/" + date.substr(0, 4);
+// A stored date as the summaries write it by default: 10/08/1974, 01/1726,
+// 1792.
+std::string date_du_resume(const std::string& date) { return DatMef::mef(date, "0"); }
+
+// The year of a stored date (aaaammjj), four digits as the summaries write
+// it; empty when the date has no year.
+std::string annee(const std::string& date) {
+  if (date.size() != 8 || date.starts_with("0000")) return "";
+  return DatMef::mef(date.substr(0, 4) + "0000", "0");
+}
+
+// "(1792–1850)", "(° 1792)", "(† 1850)", each year marked as the summaries
+// mark an uncertain date ("vers 1792"); empty when neither is known.
+std::string annees_de_vie(const InfosDate& naissance, const InfosDate& deces) {
+  const std::string nee = date_nuancee(naissance, annee), mort = date_nuancee(deces, annee);
+  if (nee.empty() && mort.empty()) return "";
+  if (mort.empty()) return "(° " + nee + ")";
+  if (nee.empty()) return "(† " + mort + ")";
+  return "(" + nee + "–" + mort + ")";
 }
 
 // The reads of one display: each gives its value, the first failure is kept.
@@ -76,9 +90,10 @@ class Lecture {
   Statut statut_;
 };
 
-std::string date_et_lieu(std::string date, const std::string& lieu) {
-  if (!lieu.empty()) date += " - " + lieu;
-  return date;
+// "10/08/1974 - Lyon", or whichever of the two is known alone.
+std::string date_et_lieu(const std::string& date, const std::string& lieu) {
+  if (date.empty() || lieu.empty()) return date + lieu;
+  return date + " - " + lieu;
 }
 
 void lire_union(Lecture& lu, Id id_pers, DetailsPersonne& d) {
@@ -88,9 +103,8 @@ void lire_union(Lecture& lu, Id id_pers, DetailsPersonne& d) {
   if (!u) return;
   d.conj = lu.nom_complet(u->id_mari == id_pers ? u->id_fem : u->id_mari);
   const std::string lieu = lu.nom_lieu(u->lieu_union);
-  const std::string date = lu.date(u->date_union, Evenement::Union, unions.front());
-  if (!date.empty() || !lieu.empty()) d.mar = date + " - " + lieu;
-  if (!u->date_separation.empty()) d.mar += " (sép)";
+  d.mar = date_et_lieu(lu.date(date_du_resume(u->date_union), Evenement::Union, unions.front()), lieu);
+  if (!u->date_separation.empty()) d.mar += d.mar.empty() ? "(sép)" : " (sép)";
 }
 
 }  // namespace
@@ -116,6 +130,7 @@ std::string ligne_resultat(const PersonneTrouvee& p) {
   std::string ligne = p.id_ind >= 0 && p.id_ind < 10 ? "  " : "";
   ligne += std::to_string(p.id_ind) + " - " + p.patronyme + ", " + p.prenom + " (" +
            (p.sexe == "M" ? std::string("H") : p.sexe) + ")";
+  if (const std::string annees = annees_de_vie(p.naissance, p.deces); !annees.empty()) ligne += " " + annees;
   if (!p.autre_patronyme.empty() || !p.autre_prenom.empty()) {
     ligne += ", alias " + p.autre_patronyme + ", " + p.autre_prenom;
   }
@@ -155,9 +170,9 @@ Resultat<std::optional<DetailsPersonne>> details_personne(LectureArbre& arbre, I
     if (!d.autres.empty()) d.autres += " ; ";
     d.autres += nom.patronyme + ", " + nom.prenom;
   }
-  d.nais = date_et_lieu(lu.date(date_nuancee(p->naissance, jj_mm_aaaa), Evenement::Naissance, id_pers),
+  d.nais = date_et_lieu(lu.date(date_nuancee(p->naissance, date_du_resume), Evenement::Naissance, id_pers),
                         lu.nom_lieu(p->lieu_naissance));
-  d.dcd = date_et_lieu(lu.date(date_nuancee(p->deces, jj_mm_aaaa), Evenement::Deces, id_pers),
+  d.dcd = date_et_lieu(lu.date(date_nuancee(p->deces, date_du_resume), Evenement::Deces, id_pers),
                        lu.nom_lieu(p->lieu_deces));
   lire_union(lu, id_pers, d);
   if (const std::optional<Parents> parents = lu.parents(id_pers)) {

@@ -37,10 +37,13 @@ bool sans_critere(const CriteresRecherche& criteres);
 Resultat<std::vector<PersonneTrouvee>> rechercher_personnes(LectureArbre& arbre, Id id_db,
                                                             const CriteresRecherche& criteres);
 
-// The result line of a person: "  7 - Dupont, Jean (H)" (numbers below 10
-// after two spaces; "H" for a man, the stored sex letter otherwise); a
-// person found by another of its names adds it: "  7 - Dupont, Marie (F),
-// alias Martin, Marie".
+// The result line of a person: "  7 - Dupont, Jean (H) (1890–1950)"
+// (numbers below 10 after two spaces; "H" for a man, the stored sex letter
+// otherwise), so that namesakes tell apart by their years of birth and
+// death: "(° 1890)" or "(† 1950)" when only one is known, nothing when
+// neither is; an uncertain date is marked as the summaries mark it ("(vers
+// 1747–1806)"). A person found by another of its names adds it: "  7 -
+// Dupont, Marie (F) (1890–1950), alias Martin, Marie".
 std::string ligne_resultat(const PersonneTrouvee& personne);
 
 // The message for a record number typed that names no person.
@@ -61,14 +64,17 @@ struct DetailsPersonne {
   std::string xref;  // the identifier in the file ("@P12@"); empty when not kept
   std::string pers;  // "Dupont, Jean"
   std::string autres;  // the other names: "Martin, Jeanne ; Durand, Jeanne"
-  // "17/02/1890 - Lyon" (date as jj/mm/aaaa, 00 kept; " - Lyon" without
-  // date); an uncertain date says so ("vers 00/00/1747"), a date of another
-  // calendar is followed by its written form ("04/10/1801 (12 vendémiaire
-  // an X)").
+  // "17/02/1890 - Lyon": the date as the summaries write it by default
+  // (17/02/1890, 02/1890, 1890), " - ", the place; either alone when the
+  // other is unknown ("Lyon", "1890"). An uncertain date says so ("vers
+  // 1747"), a date of another calendar is followed by its written form
+  // ("04/10/1801 (12 vendémiaire an X)").
   std::string nais;
   std::string dcd;   // the same for the death
   std::string conj;  // the spouse of the first union: "Martin, Marie"
-  std::string mar;   // its date as stored (and as written, like nais), " - ", its place, then " (sép)" when separated
+  // The union's date and place written like nais, then " (sép)" when the
+  // union was ended ("(sép)" alone without date nor place).
+  std::string mar;
   std::string pere, mere;
   bool operator==(const DetailsPersonne&) const = default;
 };

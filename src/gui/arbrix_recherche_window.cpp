@@ -26,6 +26,9 @@ constexpr CritereDate::Genre kGenres[] = {CritereDate::Genre::Exact, CritereDate
 
 bool entre(const QComboBox* genre) { return genre->currentIndex() == 3; }
 
+// Before the store's message, when a person's details could not be read.
+const std::string kMsgFicheIllisible = "La lecture de la fiche a échoué :\n";
+
 }  // namespace
 
 ArbrixRecherche::Widgets::Widgets(const Form& form)
@@ -125,12 +128,18 @@ void ArbrixRecherche::rechercher() {
 
 void ArbrixRecherche::rechercher_numero() {
   const std::string saisi = w_.ent_num->text().trimmed().toStdString();
-  const IdOpt id = *numero_saisi(*connexion_, id_db_, saisi);
-  const std::optional<DetailsPersonne> details =
-      id ? *details_personne(*connexion_, id_db_, *id) : std::nullopt;
-  montrer_details(details);
-  id_sel_ = details ? id : std::nullopt;
-  if (!details) {
+  const Resultat<IdOpt> id = numero_saisi(*connexion_, id_db_, saisi);
+  const Resultat<std::optional<DetailsPersonne>> details =
+      *id ? details_personne(*connexion_, id_db_, **id)
+          : Resultat<std::optional<DetailsPersonne>>(std::optional<DetailsPersonne>());
+  montrer_details(*details);
+  id_sel_ = *details ? *id : std::nullopt;
+  // A store that fails is not a number that names nobody.
+  if (const Statut& echec = id.ok() ? details.statut() : id.statut(); !echec.ok()) {
+    montrer_resultat(q(kMsgFicheIllisible + echec.message()), true);
+    return;
+  }
+  if (!*details) {
     verifiez(msg_numero_inconnu(saisi));
     w_.ent_num->clear();
   }
@@ -199,7 +208,9 @@ void ArbrixRecherche::apres_choix() {
     return;
   }
   id_sel_ = row2id_[static_cast<size_t>(ligne)];
-  montrer_details(*details_personne(*connexion_, id_db_, *id_sel_));
+  const Resultat<std::optional<DetailsPersonne>> details = details_personne(*connexion_, id_db_, *id_sel_);
+  montrer_details(*details);
+  if (!details.ok()) montrer_resultat(q(kMsgFicheIllisible + details.message()), true);
 }
 
 // ---- details

@@ -182,7 +182,7 @@ Resultat<std::vector<PersonneTrouvee>> ArbreMemoire::chercher_personnes(
   resultat.reserve(trouvees.size());
   for (const Trouvee& t : trouvees) {
     const FichePersonne* p = t.personne;
-    resultat.push_back({p->id_ind, p->patronyme, p->prenom, p->sexe, p->naissance.d, p->deces.d,
+    resultat.push_back({p->id_ind, p->patronyme, p->prenom, p->sexe, p->naissance, p->deces,
                         t.autre ? t.autre->patronyme : "", t.autre ? t.autre->prenom : ""});
   }
   return resultat;

@@ -31,7 +31,8 @@ bool est_entier(enum_field_types type) {
 
 Reponse echec(std::string erreur, unsigned numero = 0) {
   Reponse r;
-  r.statut = Statut::base(std::move(erreur)).avec_numero(static_cast<int>(numero));
+  std::string cause = erreur;
+  r.statut = Statut::base(std::move(erreur)).avec_numero(static_cast<int>(numero)).avec_cause(std::move(cause));
   return r;
 }
 
@@ -41,7 +42,9 @@ Reponse echec(MYSQL* db) { return echec(erreur_mysql(db), mysql_errno(db)); }
 
 // The failure of a statement that got no answer in time.
 Reponse sans_reponse_en(unsigned delai, Reponse r) {
-  r.statut = Statut::base(delai_depasse(delai, r.statut.message())).avec_numero(r.statut.numero());
+  r.statut = Statut::base(delai_depasse(delai, r.statut.message()))
+                 .avec_numero(r.statut.numero())
+                 .avec_cause(r.statut.cause());
   r.sans_reponse = true;
   return r;
 }
@@ -241,7 +244,9 @@ Resultat<MYSQL*> connecter_mysql(const ParamsConnexion& prm, bool avec_base, uns
   if (!mysql_real_connect(db, adresse.hote.empty() ? nullptr : adresse.hote.c_str(),
                           prm.user.c_str(), prm.password.c_str(), base, adresse.port, nullptr,
                           0)) {
-    Statut refus = Statut::base(erreur_mysql(db)).avec_numero(static_cast<int>(mysql_errno(db)));
+    Statut refus = Statut::base(erreur_mysql(db))
+                       .avec_numero(static_cast<int>(mysql_errno(db)))
+                       .avec_cause(erreur_mysql(db));
     mysql_close(db);
     return {std::move(refus), nullptr};
   }

@@ -42,8 +42,8 @@ Valeur colonne(sqlite3_stmt* stmt, int i) {
 
 Reponse echec(sqlite3* db) {
   Reponse r;
-  r.statut = Statut::base(db ? sqlite3_errmsg(db) : "Pas de connexion à la base de données.")
-                 .avec_numero(db ? sqlite3_extended_errcode(db) : 0);
+  const std::string erreur = db ? sqlite3_errmsg(db) : "Pas de connexion à la base de données.";
+  r.statut = Statut::base(erreur).avec_numero(db ? sqlite3_extended_errcode(db) : 0).avec_cause(erreur);
   return r;
 }
 
@@ -101,7 +101,8 @@ Resultat<sqlite3*> ouvrir_avec(const std::string& nom, int drapeaux) {
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(nom.c_str(), &db, drapeaux, nullptr);
   if (rc != SQLITE_OK) {
-    Statut refus = Statut::base(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)).avec_numero(rc);
+    const std::string erreur = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    Statut refus = Statut::base(erreur).avec_numero(rc).avec_cause(erreur);
     sqlite3_close(db);
     return {std::move(refus), nullptr};
   }

@@ -38,13 +38,15 @@ struct InfoUnion {
 };
 
 // A person found by the search on names (chercher_personnes): what its
-// result line shows, and the birth and death dates (8 chars or empty) that
-// the search's date criteria compare. When the person is found by one of
-// its other names only, autre_patronyme and autre_prenom are that name
-// (both empty otherwise).
+// result line shows, with the birth and death date records (their d is what
+// the search's date criteria compare; the line shows their years, marked as
+// uncertain where they are). When the person is found by one of its other
+// names only, autre_patronyme and autre_prenom are that name (both empty
+// otherwise).
 struct PersonneTrouvee {
   Id id_ind = 0;
-  std::string patronyme, prenom, sexe, date_naissance, date_deces;
+  std::string patronyme, prenom, sexe;
+  InfosDate naissance = {}, deces = {};
   std::string autre_patronyme = {}, autre_prenom = {};
   bool operator==(const PersonneTrouvee&) const = default;
 };

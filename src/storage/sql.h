@@ -60,7 +60,8 @@ struct JeuDonnees {
 // Failures: no operation throws or shows anything. A database error writes
 // the operation's French message, a line break and the database's text on
 // the connection's console, and the operation answers with a failed Statut or
-// Resultat, which carries the operation's documented value after an error.
+// Resultat, which carries the operation's documented value after an error
+// and the database's own text as its cause().
 // Every write commits before it returns (except the import's rows in import
 // mode).
 class Sql : public LectureArbre, public EcritureArbre {
@@ -74,6 +75,11 @@ class Sql : public LectureArbre, public EcritureArbre {
   virtual Statut db_init(const ParamsConnexion& prm) = 0;
   virtual void db_close() = 0;
   virtual bool connecte() const = 0;
+  // Where database errors are written from now on, instead of the console;
+  // the console keeps the notices (a value cut to its column). A caller that
+  // tells each failure in its own words (arbrix-cli) gives a stream that
+  // keeps nothing.
+  virtual void ecrire_echecs_sur(std::ostream& flux) = 0;
 
   // --- datasets
   // The active dataset (id_encours, 0 when none), its description and date,
@@ -132,8 +138,11 @@ std::unique_ptr<Sql> creer_sql(Dialecte dialecte, std::ostream& console = consol
 
 // A connection of the dialect of `prm`, opened (db_init): what every window,
 // the import and arbrix-cli start with. The failure carries db_init's message.
+// Database errors go to `echecs` when given (ecrire_echecs_sur), from the
+// opening on.
 Resultat<std::unique_ptr<Sql>> ouvrir_magasin(const ParamsConnexion& prm,
-                                              std::ostream& console = console_standard());
+                                              std::ostream& console = console_standard(),
+                                              std::ostream* echecs = nullptr);
 
 }  // namespace arbrix
 

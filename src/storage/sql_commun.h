@@ -19,7 +19,9 @@ namespace arbrix {
 // and the few points where the two stores differ.
 class SqlCommun : public Sql {
  public:
-  explicit SqlCommun(std::ostream& console) : console_(console) {}
+  explicit SqlCommun(std::ostream& console) : console_(console), echecs_(&console) {}
+
+  void ecrire_echecs_sur(std::ostream& flux) override { echecs_ = &flux; }
 
   Resultat<InfosBdd> infos_bdd() override;
   Resultat<std::vector<JeuDonnees>> liste_bdd() override;
@@ -156,15 +158,19 @@ class SqlCommun : public Sql {
   virtual Valeur union_parents_absente() const = 0;
   virtual bool sans_union_parents(const Valeur& lu) const = 0;
 
-  // Writes a database error on the console: the operation's message on its
-  // own line (none when empty), then the database's text; flushed at once so
-  // that the lines keep their place among the import's other console output.
-  // Gives the failure to return, whose message is those same lines.
+  // Writes a database error where errors go (echecs()): the operation's
+  // message on its own line (none when empty), then the database's text;
+  // flushed at once so that the lines keep their place among the import's
+  // other console output. Gives the failure to return, whose message is
+  // those same lines and whose cause is the database's text.
   Statut signaler(std::string_view message, std::string_view erreur);
   // The same for the failure of a statement (`echec`, not ok): its message is
   // the database's text, and its error number is kept in the failure given.
   Statut signaler(std::string_view message, const Statut& echec);
+  // Notices.
   std::ostream& console() const { return console_; }
+  // Database errors: the console unless ecrire_echecs_sur chose another.
+  std::ostream& echecs() const { return *echecs_; }
 
   // Rows of import writes refused since the connection was opened.
   RefusImport refus_;
@@ -200,6 +206,7 @@ class SqlCommun : public Sql {
   bool complements_lisibles_ = false;
 
   std::ostream& console_;
+  std::ostream* echecs_;
 };
 
 }  // namespace arbrix

@@ -30,11 +30,13 @@ std::string repertoire_defaut() {
 }  // namespace
 
 Statut SqlCommun::signaler(std::string_view message, std::string_view erreur) {
-  return Statut::base(signaler_erreur_bdd(console_, message, erreur));
+  return Statut::base(signaler_erreur_bdd(echecs(), message, erreur)).avec_cause(std::string(erreur));
 }
 
 Statut SqlCommun::signaler(std::string_view message, const Statut& echec) {
-  return signaler(message, echec.message()).avec_numero(echec.numero());
+  Statut signale = signaler(message, echec.message()).avec_numero(echec.numero());
+  if (echec.cause().empty()) return signale;
+  return std::move(signale).avec_cause(echec.cause());
 }
 
 Statut SqlCommun::ecrire(std::string_view sql, const std::vector<Valeur>& params, bool import,

@@ -16,6 +16,20 @@ InfosDate date_lue(const Ligne& ligne, std::size_t premiere) {
 
 Id id_de(const Valeur& v) { return entier_de(v).value_or(0); }
 
+// The columns of a person found by the search, after id_ind, patronyme,
+// prenom and sexe: its birth and death date records.
+constexpr const char* kDatesTrouvees =
+    "dtn_q, dtn_t, dtn_d, dtn_c, dtn_d2, dtn_c2, dtd_q, dtd_t, dtd_d, dtd_c, dtd_d2, dtd_c2";
+constexpr const char* kDatesTrouveesI =
+    "i.dtn_q, i.dtn_t, i.dtn_d, i.dtn_c, i.dtn_d2, i.dtn_c2,"
+    " i.dtd_q, i.dtd_t, i.dtd_d, i.dtd_c, i.dtd_d2, i.dtd_c2";
+// How many columns a person found takes, first of its row.
+constexpr std::size_t kColonnesTrouvee = 16;
+
+PersonneTrouvee trouvee(const Ligne& l) {
+  return {id_de(l[0]), texte_de(l[1]), texte_de(l[2]), texte_de(l[3]), date_lue(l, 4), date_lue(l, 10)};
+}
+
 // The persons found, ordered by the normal surname of the name that
 // matched (cles, one per person), then by number.
 std::vector<PersonneTrouvee> trier_par_nom(std::vector<PersonneTrouvee> trouvees,
@@ -157,41 +171,52 @@ Resultat<std::vector<PersonneTrouvee>> SqlCommun::chercher_personnes(Id id_db,
                                                                      const std::string& pat_norm,
                                                                      const std::string& pre_norm) {
   const std::vector<Valeur> motifs{id_db, "%" + pat_norm + "%", "%" + pre_norm + "%"};
-  Reponse r = executer(
-      "SELECT id_ind, patronyme, prenom, sexe, dtn_d, dtd_d, pat_norm FROM individu"
-      " WHERE id_db = ? AND pat_norm LIKE ? AND pre_norm LIKE ? ORDER BY pat_norm, id_ind",
-      motifs);
-  if (!r.statut.ok()) return signaler("Problème lors de l'accès à la table 'individu' (recherche) !", r.statut);
+  // Each row becomes its person as it is read: a hundred thousand rows are
+  // never held twice.
   std::vector<PersonneTrouvee> trouvees;
-  trouvees.reserve(r.lignes.size());
-  for (const Ligne& l : r.lignes) {
-    trouvees.push_back(
-        {id_de(l[0]), texte_de(l[1]), texte_de(l[2]), texte_de(l[3]), texte_de(l[4]), texte_de(l[5])});
+  std::vector<std::string> cles;
+  // Room for every person of the dataset at most, taken once: the memory
+  // of the persons not found is never touched.
+  const Resultat<long> au_plus = nbr_ind(id_db);
+  if (au_plus.ok()) {
+    trouvees.reserve(static_cast<std::size_t>(*au_plus));
+    cles.reserve(static_cast<std::size_t>(*au_plus));
   }
+  const Statut lu = parcourir(
+      "SELECT id_ind, patronyme, prenom, sexe, " + std::string(kDatesTrouvees) +
+          ", pat_norm FROM individu"
+          " WHERE id_db = ? AND pat_norm LIKE ? AND pre_norm LIKE ? ORDER BY pat_norm, id_ind",
+      motifs,
+      [&](const Ligne& l) {
+        trouvees.push_back(trouvee(l));
+        cles.push_back(texte_de(l[kColonnesTrouvee]));
+      },
+      "Problème lors de l'accès à la table 'individu' (recherche) !");
+  if (!lu.ok()) return {lu, {}};
   if (!complements_lisibles_) return trouvees;
   // The persons found by another of their names: the first such name of
   // each person not found already, placed by its own surname.
   Reponse autres = executer(
-      "SELECT i.id_ind, i.patronyme, i.prenom, i.sexe, i.dtn_d, i.dtd_d, a.patronyme, a.prenom,"
-      " a.pat_norm FROM autre_nom a JOIN individu i ON i.id_db = a.id_db AND i.id_ind = a.id_ind"
-      " WHERE a.id_db = ? AND a.pat_norm LIKE ? AND a.pre_norm LIKE ?"
-      " ORDER BY a.id_ind, a.ordre",
+      "SELECT i.id_ind, i.patronyme, i.prenom, i.sexe, " + std::string(kDatesTrouveesI) +
+          ", a.patronyme, a.prenom, a.pat_norm"
+          " FROM autre_nom a JOIN individu i ON i.id_db = a.id_db AND i.id_ind = a.id_ind"
+          " WHERE a.id_db = ? AND a.pat_norm LIKE ? AND a.pre_norm LIKE ?"
+          " ORDER BY a.id_ind, a.ordre",
       motifs);
   if (!autres.statut.ok()) {
     return {signaler("Problème lors de l'accès à la table 'autre_nom' (recherche) !", autres.statut),
             std::move(trouvees)};
   }
   if (autres.lignes.empty()) return trouvees;
-  std::vector<std::string> cles;
-  cles.reserve(trouvees.size() + autres.lignes.size());
-  for (const Ligne& l : r.lignes) cles.push_back(texte_de(l[6]));
   std::unordered_set<Id> deja;
   for (const PersonneTrouvee& p : trouvees) deja.insert(p.id_ind);
   for (const Ligne& l : autres.lignes) {
     if (!deja.insert(id_de(l[0])).second) continue;
-    trouvees.push_back({id_de(l[0]), texte_de(l[1]), texte_de(l[2]), texte_de(l[3]), texte_de(l[4]),
-                        texte_de(l[5]), texte_de(l[6]), texte_de(l[7])});
-    cles.push_back(texte_de(l[8]));
+    PersonneTrouvee p = trouvee(l);
+    p.autre_patronyme = texte_de(l[kColonnesTrouvee]);
+    p.autre_prenom = texte_de(l[kColonnesTrouvee + 1]);
+    trouvees.push_back(std::move(p));
+    cles.push_back(texte_de(l[kColonnesTrouvee + 2]));
   }
   return trier_par_nom(std::move(trouvees), cles);
 }

@@ -9,8 +9,10 @@ std::unique_ptr<Sql> creer_sql(Dialecte dialecte, std::ostream& console) {
   return std::make_unique<SqlSqlite>(console);
 }
 
-Resultat<std::unique_ptr<Sql>> ouvrir_magasin(const ParamsConnexion& prm, std::ostream& console) {
+Resultat<std::unique_ptr<Sql>> ouvrir_magasin(const ParamsConnexion& prm, std::ostream& console,
+                                              std::ostream* echecs) {
   std::unique_ptr<Sql> connexion = creer_sql(prm.dialecte, console);
+  if (echecs) connexion->ecrire_echecs_sur(*echecs);
   if (Statut ouverture = connexion->db_init(prm); !ouverture.ok()) return ouverture;
   return connexion;
 }

@@ -36,7 +36,7 @@ Statut SqlMysql::db_init(const ParamsConnexion& prm) {
   prm_ = prm;
   refus_ = {};
   if (!session_.ouvrir(prm).ok()) {
-    if (Statut creation = mysql::creation_db(prm, console()); !creation.ok()) return creation;
+    if (Statut creation = mysql::creation_db(prm, echecs()); !creation.ok()) return creation;
     if (Statut ouverture = session_.ouvrir(prm); !ouverture.ok()) {
       return std::move(ouverture).precede("Connexion impossible à la Base de Donnée '" + prm.database +
                                           "' !\n");

@@ -33,7 +33,7 @@ Statut SqlSqlite::db_init(const ParamsConnexion& prm) {
   }
   Resultat<sqlite3*> ouverture = ouvrir_sqlite(prm.dbfile);
   if (!ouverture.ok()) {
-    (void)sqlite::creation_db(prm.dbfile, console());
+    (void)sqlite::creation_db(prm.dbfile, echecs());
     ouverture = ouvrir_sqlite(prm.dbfile);
     if (!ouverture.ok()) return inutilisable(prm.dbfile, ouverture.statut());
   }
@@ -50,7 +50,7 @@ Statut SqlSqlite::db_init(const ParamsConnexion& prm) {
   }
   if (!lisible) {
     // Its own failure shows again in the probe below.
-    (void)sqlite::creation_db(prm.dbfile, console());
+    (void)sqlite::creation_db(prm.dbfile, echecs());
     // Still unreadable (not a database, no right to write the schema): say
     // so now rather than fail on every later operation.
     Reponse sonde = executer_sqlite(db_, "SELECT * FROM bdd", {});
@@ -84,7 +84,7 @@ void SqlSqlite::db_close() {
   mode_import(false);
   // A COMMIT that still fails here is rolled back by the close.
   if (transaction_import_ && lignes_en_attente_ > 0) {
-    signaler_erreur_bdd(console(), "", perte_import(lignes_en_attente_));
+    signaler_erreur_bdd(echecs(), "", perte_import(lignes_en_attente_));
   }
   requetes_.vider();
   sqlite3_close(db_);
@@ -133,7 +133,8 @@ void SqlSqlite::noter_annulation(Reponse& r) {
   if (!sqlite3_get_autocommit(db_)) return;
   if (lignes_en_attente_ > 0) {
     r.statut = Statut::base(r.statut.message() + "\n" + perte_import(lignes_en_attente_))
-                   .avec_numero(r.statut.numero());
+                   .avec_numero(r.statut.numero())
+                   .avec_cause(r.statut.cause());
     ++refus_.validations;
   }
   transaction_import_ = false;

@@ -70,10 +70,19 @@ class [[nodiscard]] Statut {
   // The error number the system or the server gave (errno, MySQL's error
   // number, SQLite's result code); 0 when none.
   int numero() const { return champs_ ? champs_->numero : 0; }
+  // What the system or the server said of the failure, in its own words (a
+  // store's error text, which the message may hold after the store's own
+  // sentence); empty when none was kept.
+  const std::string& cause() const { return champs_ ? champs_->cause : kAucun(); }
 
   // The same failure with `numero` kept as its error number.
   Statut avec_numero(int numero) && {
     if (champs_) champs_->numero = numero;
+    return std::move(*this);
+  }
+  // The same failure with `cause` kept as the system's own words.
+  Statut avec_cause(std::string cause) && {
+    if (champs_) champs_->cause = std::move(cause);
     return std::move(*this);
   }
   // The same failure, its message preceded by `contexte`.
@@ -86,6 +95,7 @@ class [[nodiscard]] Statut {
   struct Champs {
     std::string message, titre;
     int numero = 0;
+    std::string cause;
   };
   static const std::string& kAucun() {
     static const std::string aucun;
@@ -93,7 +103,7 @@ class [[nodiscard]] Statut {
   }
   Statut(Code code, std::string message, std::string titre)
       : code_(code == Code::Ok ? Code::Saisie : code),
-        champs_(Champs{std::move(message), std::move(titre), 0}) {}
+        champs_(Champs{std::move(message), std::move(titre), 0, {}}) {}
 
   Code code_ = Code::Ok;
   std::optional<Champs> champs_;

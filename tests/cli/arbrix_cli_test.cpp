@@ -131,7 +131,7 @@ TEST_F(ArbrixCli, SaisiesRefuseesAvantToutJeu) {
     std::string arguments, message;
   };
   const std::vector<Cas> cas = {
-      {"importer '" + (dossier_ / "arbre.txt") + "' --description X", "Ce fichier n'a pas l'extention .ged !!!"},
+      {"importer '" + (dossier_ / "arbre.txt") + "' --description X", "Ce fichier n'a pas l'extension .ged !!!"},
       {"importer " + echantillon("minimal55.ged"), "Commencez par introduire une Description !"},
       {"importer " + echantillon("minimal55.ged") + " --description 'Veuillez décrire ce fichier'",
        "Commencez par introduire une Description !"},
@@ -353,22 +353,22 @@ TEST_F(ArbrixCli, OptionsEnregistreesServentParDefautQuelleQueSoitLaLangue) {
 TEST_F(ArbrixCli, ChercherParNomsEtParDates) {
   preparer_personnes();
   const std::vector<Cas> cas = {
-      {"--nom dupont", "  7 - Dupont, Jean (H)\n20 - Dupont, Pierre (H)\n21 - Dupont, Hélène (F)\n"},
+      {"--nom dupont", "  7 - Dupont, Jean (H) (1890–1950)\n20 - Dupont, Pierre (H) (° 1860)\n21 - Dupont, Hélène (F) († 1899)\n"},
       {"--prenom E",
-       "30 - , Aymeric (H)\n  7 - Dupont, Jean (H)\n20 - Dupont, Pierre (H)\n21 - Dupont, Hélène (F)\n"
-       "22 - Durand, Anne (F)\n31 - Le Roux, Louise (F)\n12 - Martin, Marie (F)\n  0 - Zéro, Zoé ()\n"},
-      {"--nom 'ZERO'", "  0 - Zéro, Zoé ()\n"},
-      {"--nom leroux --prenom lou", "31 - Le Roux, Louise (F)\n"},
-      {"--nom dup --prenom 'hél'", "21 - Dupont, Hélène (F)\n"},
-      {"--naissance avant:1850", "  0 - Zéro, Zoé ()\n"},
-      {"--naissance entre:1860:1892", "  7 - Dupont, Jean (H)\n20 - Dupont, Pierre (H)\n12 - Martin, Marie (F)\n"},
-      {"--naissance exact:02/1892", "12 - Martin, Marie (F)\n"},
-      {"--naissance apres:02/1890", "12 - Martin, Marie (F)\n"},
-      {"--deces avant:1900", "21 - Dupont, Hélène (F)\n31 - Le Roux, Louise (F)\n"},
+       "30 - , Aymeric (H)\n  7 - Dupont, Jean (H) (1890–1950)\n20 - Dupont, Pierre (H) (° 1860)\n21 - Dupont, Hélène (F) († 1899)\n"
+       "22 - Durand, Anne (F)\n31 - Le Roux, Louise (F) (1850–1849)\n12 - Martin, Marie (F) (° 1892)\n  0 - Zéro, Zoé () (° 1849)\n"},
+      {"--nom 'ZERO'", "  0 - Zéro, Zoé () (° 1849)\n"},
+      {"--nom leroux --prenom lou", "31 - Le Roux, Louise (F) (1850–1849)\n"},
+      {"--nom dup --prenom 'hél'", "21 - Dupont, Hélène (F) († 1899)\n"},
+      {"--naissance avant:1850", "  0 - Zéro, Zoé () (° 1849)\n"},
+      {"--naissance entre:1860:1892", "  7 - Dupont, Jean (H) (1890–1950)\n20 - Dupont, Pierre (H) (° 1860)\n12 - Martin, Marie (F) (° 1892)\n"},
+      {"--naissance exact:02/1892", "12 - Martin, Marie (F) (° 1892)\n"},
+      {"--naissance apres:02/1890", "12 - Martin, Marie (F) (° 1892)\n"},
+      {"--deces avant:1900", "21 - Dupont, Hélène (F) († 1899)\n31 - Le Roux, Louise (F) (1850–1849)\n"},
       // Hélène has no birth date: a date criterion never keeps her.
-      {"--naissance avant:1900 --deces avant:1900", "31 - Le Roux, Louise (F)\n"},
-      {"--nom dupont --deces apres:1900", "  7 - Dupont, Jean (H)\n"},
-      {"--nom dupont --naissance exact:17/02/1890 --deces exact:05/1950", "  7 - Dupont, Jean (H)\n"},
+      {"--naissance avant:1900 --deces avant:1900", "31 - Le Roux, Louise (F) (1850–1849)\n"},
+      {"--nom dupont --deces apres:1900", "  7 - Dupont, Jean (H) (1890–1950)\n"},
+      {"--nom dupont --naissance exact:17/02/1890 --deces exact:05/1950", "  7 - Dupont, Jean (H) (1890–1950)\n"},
   };
   for (const Cas& c : cas) {
     const Sortie s = lancer("chercher " + c.arguments);
@@ -390,7 +390,7 @@ TEST_F(ArbrixCli, ChercherNumeroAfficheLaFiche) {
   EXPECT_EQ(s.out,
             "N° : 7\nIdentifiant GEDCOM : @I7@\nNom : Dupont, Jean\nAutres noms :\n"
             "Naissance : 17/02/1890 - Lyon\nDécès : 03/05/1950\n"
-            "Conjoint : Martin, Marie\nMariage : 19150612 - Lyon (sép)\nPère : Dupont, Pierre\nMère :\n");
+            "Conjoint : Martin, Marie\nMariage : 12/06/1915 - Lyon (sép)\nPère : Dupont, Pierre\nMère :\n");
   s = lancer("chercher --numero ' 0 '");
   ASSERT_EQ(s.statut, 0) << s.err;
   EXPECT_EQ(s.out,
@@ -461,17 +461,55 @@ TEST_F(ArbrixCli, MagasinQuiRefuseStatut1) {
   preparer_personnes();
   sql_direct("CREATE TRIGGER refus BEFORE UPDATE ON trace BEGIN SELECT RAISE(ABORT, 'trace figée'); END;"
              "ALTER TABLE individu RENAME TO individu_ailleurs;");
-  Sortie s = lancer("options pn");
-  EXPECT_EQ(s.statut, 1);
-  EXPECT_EQ(s.out, "");
-  EXPECT_NE(s.err.find("Erreur lors de l'accès à la table 'trace'"), std::string::npos) << s.err;
-  EXPECT_NE(s.err.find("trace figée"), std::string::npos) << s.err;
-  for (const char* arguments : {"personne 7", "chercher --nom dupont", "chercher --numero 7"}) {
-    s = lancer(arguments);
-    EXPECT_EQ(s.statut, 1) << arguments;
-    EXPECT_EQ(s.out, "") << arguments;
-    EXPECT_NE(s.err.find("individu"), std::string::npos) << arguments << "\n" << s.err;
+  // One French sentence saying what failed, then the store's own text; not
+  // the store's console line written for the developer ("(màj 1 info)").
+  const std::vector<Cas> cas = {
+      {"options pn", "Les options d'affichage n'ont pas été enregistrées : trace figée"},
+      {"jeux --actif 1", "Le jeu de données actif n'a pas pu être changé : trace figée"},
+      {"chercher --nom dupont", "La recherche a échoué : no such table: individu"},
+      {"chercher --numero 7", "La fiche de la personne n'a pas pu être lue : no such table: individu"},
+      {"personne 7", "La personne n'a pas pu être lue : no such table: individu"},
+  };
+  for (const Cas& c : cas) {
+    const Sortie s = lancer(c.arguments);
+    EXPECT_EQ(s.statut, 1) << c.arguments;
+    EXPECT_EQ(s.out, "") << c.arguments;
+    EXPECT_EQ(s.err, c.attendu + "\n") << c.arguments;
   }
+}
+
+// jeux --actif N: the main window's choice of the active dataset.
+TEST_F(ArbrixCli, JeuxActifChoisitLeJeuActif) {
+  preparer_personnes();
+  ASSERT_EQ(lancer("importer " + echantillon("minimal55.ged") + " --description Min").statut, 0);
+  Sortie s = lancer("jeux --actif 2");
+  ASSERT_EQ(s.statut, 0) << s.err;
+  EXPECT_EQ(s.out, "Jeu de données actif : 2 - Min\n");
+  EXPECT_EQ(s.err, "");
+  EXPECT_NE(lancer("jeux").out.find("* 2\tMin"), std::string::npos);
+  // The commands that read persons now read dataset 2.
+  EXPECT_EQ(lancer("chercher --nom dupont").err, "Aucune personne ne correspond.\n");
+
+  // Refused: the active dataset stays 2.
+  const std::vector<Cas> refus = {
+      {"jeux --actif 5", "Il n'y a pas de jeu de données 5 (arbrix-cli jeux les liste) ; le jeu actif reste le même."},
+      {"jeux --actif 0", "Il n'y a pas de jeu de données 0 (arbrix-cli jeux les liste) ; le jeu actif reste le même."},
+      {"jeux --actif deux", "Numéro de jeu de données invalide : « deux » (arbrix-cli jeux les liste)."},
+      {"jeux --actif -1", "Numéro de jeu de données invalide : « -1 » (arbrix-cli jeux les liste)."},
+      {"jeux --actif", "l'option --actif attend 1 valeur"},
+      {"jeux 1", "Argument inattendu (arbrix-cli jeux --help)."},
+  };
+  for (const Cas& c : refus) {
+    s = lancer(c.arguments);
+    EXPECT_EQ(s.statut, 2) << c.arguments;
+    EXPECT_EQ(s.out, "") << c.arguments;
+    EXPECT_EQ(s.err, c.attendu + "\n") << c.arguments;
+  }
+  EXPECT_NE(lancer("jeux").out.find("* 2\tMin"), std::string::npos);
+
+  ASSERT_EQ(lancer("jeux --actif ' 1 '").statut, 0);
+  EXPECT_NE(lancer("jeux").out.find("* 1\tP"), std::string::npos);
+  EXPECT_NE(lancer("jeux --help").out.find("--actif N"), std::string::npos);
 }
 
 TEST_F(ArbrixCli, AscendanceEcritSesDocumentsDansLeRepertoireDesPdf) {

@@ -90,7 +90,7 @@ TEST(PreparationImport, FichierVerifieAvantToutJeu) {
       {dossier / "indi.ged", pas_gedcom + ", or elle commence par « 0 @I1@ INDI »."},
       {dossier / "header.ged", pas_gedcom},
       {dossier / "blancs.ged", "n'est pas un fichier GEDCOM : il ne contient aucune ligne."},
-      {dossier / "arbre.txt", "Ce fichier n'a pas l'extention .ged !!!"},
+      {dossier / "arbre.txt", "Ce fichier n'a pas l'extension .ged !!!"},
       {dossier / "vide.ged", "Le fichier " + (dossier / "vide.ged") + " est vide."},
       {dossier / "absent.ged", "absent.ged"},
       {dossier / "dossier.ged", "dossier.ged"},

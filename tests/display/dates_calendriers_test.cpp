@@ -84,11 +84,11 @@ TEST_P(DatesCalendriersImportees, EveryFormIsStoredAsTheGregorianDateItNames) {
 
 TEST_P(DatesCalendriersImportees, DetailsShowTheQualifierAndTheDateAsWritten) {
   EXPECT_EQ(details(1, &DetailsPersonne::nais), "04/10/1801 (12 vendémiaire an X) - Paris");
-  EXPECT_EQ(details(1, &DetailsPersonne::mar), "18040421 (1er floréal an XII) - ");
+  EXPECT_EQ(details(1, &DetailsPersonne::mar), "21/04/1804 (1er floréal an XII)");
   EXPECT_EQ(details(2, &DetailsPersonne::nais), "04/05/1627 (24 avril 1627 du calendrier julien)");
-  EXPECT_EQ(details(5, &DetailsPersonne::nais), "vers 00/00/1750");
-  EXPECT_EQ(details(5, &DetailsPersonne::dcd), "av. 00/00/1806");
-  EXPECT_EQ(details(7, &DetailsPersonne::nais), "entre 00/00/1800 et 00/00/1810");
+  EXPECT_EQ(details(5, &DetailsPersonne::nais), "vers 1750");
+  EXPECT_EQ(details(5, &DetailsPersonne::dcd), "av. 1806");
+  EXPECT_EQ(details(7, &DetailsPersonne::nais), "entre 1800 et 1810");
   EXPECT_EQ(details(17, &DetailsPersonne::nais),
             "entre 23/09/1801 et 22/10/1801 (vendémiaire an X)");
   EXPECT_EQ(details(12, &DetailsPersonne::nais), "");

@@ -95,14 +95,41 @@ TEST(CritereDate, SaisiesRefusees) {
             "La date « 1850/03 » n'est pas valide : saisissez aaaa, mm/aaaa ou jj/mm/aaaa.");
 }
 
-TEST(LigneResultat, NumerosEtSexe) {
-  EXPECT_EQ(ligne_resultat({7, "Dupont", "Jean", "M", "", ""}), "  7 - Dupont, Jean (H)");
-  EXPECT_EQ(ligne_resultat({7, "Dupont", "Marie", "F", "", "", "Martin", "Marie"}),
-            "  7 - Dupont, Marie (F), alias Martin, Marie");
-  EXPECT_EQ(ligne_resultat({12, "Martin", "Marie", "F", "", ""}), "12 - Martin, Marie (F)");
-  EXPECT_EQ(ligne_resultat({0, "Zéro", "Zoé", "", "", ""}), "  0 - Zéro, Zoé ()");
-  EXPECT_EQ(ligne_resultat({10, "", "", "U", "", ""}), "10 - ,  (U)");
-  EXPECT_EQ(ligne_resultat({123456789012LL, "A", "B", "M", "", ""}), "123456789012 - A, B (H)");
+// A date record of type `t` (certain: "X"), qualifier `q`.
+InfosDate date(const char* d, const char* t = "X", const char* q = "X", const char* d2 = "") {
+  return {q, t, d, "", d2, ""};
+}
+
+TEST(LigneResultat, NumerosSexeEtAnneesQuiDistinguentLesHomonymes) {
+  struct CasLigne {
+    PersonneTrouvee personne;
+    const char* ligne;
+  };
+  const CasLigne cas[] = {
+      {{7, "Dupont", "Jean", "M"}, "  7 - Dupont, Jean (H)"},
+      {{7, "Dupont", "Marie", "F", {}, {}, "Martin", "Marie"}, "  7 - Dupont, Marie (F), alias Martin, Marie"},
+      {{12, "Martin", "Marie", "F"}, "12 - Martin, Marie (F)"},
+      {{0, "Zéro", "Zoé", ""}, "  0 - Zéro, Zoé ()"},
+      {{10, "", "", "U"}, "10 - ,  (U)"},
+      {{123456789012LL, "A", "B", "M"}, "123456789012 - A, B (H)"},
+      // Namesakes: the years of whatever date is stored, day and month left out.
+      {{3, "GARNER", "Jean", "M", date("17920815"), date("18500000")}, "  3 - GARNER, Jean (H) (1792–1850)"},
+      {{4, "GARNER", "Jean", "M", date("17920300"), {}}, "  4 - GARNER, Jean (H) (° 1792)"},
+      {{5, "GARNER", "Jean", "M", {}, date("18501231")}, "  5 - GARNER, Jean (H) († 1850)"},
+      {{6, "Dupont", "Marie", "F", date("18900217"), date("19500503"), "Martin", "Marie"},
+       "  6 - Dupont, Marie (F) (1890–1950), alias Martin, Marie"},
+      // Uncertain dates marked as the summaries mark them.
+      {{8, "Vers", "Pierre", "M", date("17470000", "R"), date("18060000", "V")},
+       "  8 - Vers, Pierre (H) (vers 1747–av. 1806)"},
+      {{9, "Entre", "Paul", "M", date("17900000", "E", "E", "17950000"), {}},
+       "  9 - Entre, Paul (H) (° est. entre 1790 et 1795)"},
+      {{11, "Calc", "Luc", "M", {}, date("", "J", "C", "18600000")}, "11 - Calc, Luc (H) († calc. jusqu'à 1860)"},
+      // A year written with four digits, as in the summaries.
+      {{13, "Ancien", "Ogier", "M", date("08900000"), {}}, "13 - Ancien, Ogier (H) (° 0890)"},
+      // Nothing to show: a death known without its date, a date without a year.
+      {{14, "Sans", "Date", "F", date("00000300"), date("_")}, "14 - Sans, Date (F)"},
+  };
+  for (const CasLigne& c : cas) EXPECT_EQ(ligne_resultat(c.personne), c.ligne);
 }
 
 // The fixture personnes.ged imported in a store of its own.
@@ -165,19 +192,22 @@ TEST_F(RechercheImportee, DetailsDUnePersonne) {
   const auto jean = details_personne(*sql_, id_db_, 7);
   ASSERT_TRUE(jean.ok());
   ASSERT_TRUE(*jean);
+  // Every date as the summaries write it, the marriage's too; a date
+  // without place.
   EXPECT_EQ(**jean, (DetailsPersonne{"7", "@I7@", "Dupont, Jean", "", "17/02/1890 - Lyon",
-                                      "03/05/1950", "Martin, Marie", "19150612 - Lyon (sép)",
+                                      "03/05/1950", "Martin, Marie", "12/06/1915 - Lyon (sép)",
                                       "Dupont, Pierre", ""}));
-  // The wife sees her husband; a date known in part keeps its zeros.
+  // The wife sees her husband; a date known in part shows the parts known.
   const auto marie = **details_personne(*sql_, id_db_, 12);
   EXPECT_EQ(marie.conj, "Dupont, Jean");
-  EXPECT_EQ(marie.nais, "00/02/1892");
-  // A place without date; a separation without marriage date or place.
+  EXPECT_EQ(marie.nais, "02/1892");
+  // A place without date, with no dash; a separation without marriage date
+  // or place.
   const auto helene = **details_personne(*sql_, id_db_, 21);
-  EXPECT_EQ(helene.nais, " - Saint-Étienne");
-  EXPECT_EQ(helene.dcd, "00/00/1899 - Paris");
+  EXPECT_EQ(helene.nais, "Saint-Étienne");
+  EXPECT_EQ(helene.dcd, "1899 - Paris");
   EXPECT_EQ(helene.conj, ", Aymeric");
-  EXPECT_EQ(helene.mar, " (sép)");
+  EXPECT_EQ(helene.mar, "(sép)");
   EXPECT_EQ(helene.pere, "");
   // A union without wife; person 0 is a person.
   EXPECT_EQ((**details_personne(*sql_, id_db_, 20)).conj, "");

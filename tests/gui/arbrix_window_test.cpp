@@ -644,7 +644,7 @@ TEST_F(EcranImport, ChecksBeforeTheImport) {
 
   desktop_.reponses_fichier.push_back(maison_ + "/notes.txt");
   bouton(*f_, "btn_fichier")->click();
-  EXPECT_EQ(texte(*f_, "message2"), "Ce fichier n'a pas l'extention .ged !!!");
+  EXPECT_EQ(texte(*f_, "message2"), "Ce fichier n'a pas l'extension .ged !!!");
   EXPECT_FALSE(bouton(*f_, "btn_import")->isEnabled());
   EXPECT_EQ(*connexion()->trace_d_repertoire(), dossier_sans_choix);  // nothing remembered
 

@@ -76,7 +76,7 @@ TEST_F(RechercheFenetre, ParNumeroLesDetailsEtLeConjoint) {
   EXPECT_EQ(label(r, "lbl_nais"), "17/02/1890 - Lyon");
   EXPECT_EQ(label(r, "lbl_dcd"), "03/05/1950");
   EXPECT_EQ(label(r, "lbl_conj"), "Martin, Marie");
-  EXPECT_EQ(label(r, "lbl_mar"), "19150612 - Lyon (sép)");
+  EXPECT_EQ(label(r, "lbl_mar"), "12/06/1915 - Lyon (sép)");
   EXPECT_EQ(label(r, "lbl_pere"), "Dupont, Pierre");
   EXPECT_EQ(label(r, "lbl_mere"), "");
 
@@ -85,7 +85,7 @@ TEST_F(RechercheFenetre, ParNumeroLesDetailsEtLeConjoint) {
   r->rechercher();
   EXPECT_EQ(label(r, "lbl_conj"), "Dupont, Jean");
   EXPECT_EQ(label(r, "lbl_pere"), "");
-  EXPECT_EQ(label(r, "lbl_mar"), "19150612 - Lyon (sép)");
+  EXPECT_EQ(label(r, "lbl_mar"), "12/06/1915 - Lyon (sép)");
 
   // An unknown number: the message, the entry emptied, nothing shown or chosen.
   entree(r, "ent_num")->setText("99");
@@ -110,8 +110,9 @@ TEST_F(RechercheFenetre, ParNumeroLesDetailsEtLeConjoint) {
 TEST_F(RechercheFenetre, ParNomsLignesEtChoix) {
   QPointer<ArbrixRecherche> r = ouvrir();
   chercher(r, "dupont");
-  EXPECT_EQ(lignes(r), (QStringList{"  7 - Dupont, Jean (H)", "20 - Dupont, Pierre (H)",
-                                    "21 - Dupont, Hélène (F)"}));
+  // The years tell the three Duponts apart.
+  EXPECT_EQ(lignes(r), (QStringList{"  7 - Dupont, Jean (H) (1890–1950)", "20 - Dupont, Pierre (H) (° 1860)",
+                                    "21 - Dupont, Hélène (F) († 1899)"}));
   EXPECT_EQ(r->row2id(), (std::vector<Id>{7, 20, 21}));
   EXPECT_EQ(label(r, "lbl_resultat"), "3 personnes trouvées");
   // A search by name changes neither the choice nor the details.
@@ -121,8 +122,8 @@ TEST_F(RechercheFenetre, ParNomsLignesEtChoix) {
   choisir_ligne(r, 2);
   EXPECT_EQ(r->id_sel(), IdOpt(21));
   EXPECT_EQ(label(r, "lbl_pers"), "Dupont, Hélène");
-  EXPECT_EQ(label(r, "lbl_nais"), " - Saint-Étienne");
-  EXPECT_EQ(label(r, "lbl_mar"), " (sép)");
+  EXPECT_EQ(label(r, "lbl_nais"), "Saint-Étienne");
+  EXPECT_EQ(label(r, "lbl_mar"), "(sép)");
 
   chercher(r, "", "");
   EXPECT_EQ(messages(), std::vector<std::string>{
@@ -130,7 +131,7 @@ TEST_F(RechercheFenetre, ParNomsLignesEtChoix) {
                             "partie du patronyme et/ou du prénom ou un n° de fiche !"});
   EXPECT_EQ(lignes(r).size(), 3);
   chercher(r, "-", "an");
-  EXPECT_EQ(lignes(r), (QStringList{"  7 - Dupont, Jean (H)", "22 - Durand, Anne (F)"}));
+  EXPECT_EQ(lignes(r), (QStringList{"  7 - Dupont, Jean (H) (1890–1950)", "22 - Durand, Anne (F)"}));
   chercher(r, "zzz");
   EXPECT_TRUE(lignes(r).isEmpty());
   EXPECT_EQ(label(r, "lbl_resultat"), "Aucune personne ne correspond.");

@@ -117,6 +117,28 @@ TEST_F(RobustesseSqlite, MagasinEnLectureSeule) {
   EXPECT_EQ(sql.infos_bdd()->descr, "jeu");
 }
 
+// A caller that tells failures itself (arbrix-cli) has them written
+// elsewhere than on the console; each keeps the database's own text apart
+// from the store's sentence, and the message the windows show is unchanged.
+TEST_F(RobustesseSqlite, EchecsAilleursQueSurLaConsoleAvecLeTexteDeLaBase) {
+  std::ostringstream echecs;
+  SqlSqlite sql(console_);
+  sql.ecrire_echecs_sur(echecs);
+  {
+    PragmaPourToutesLesConnexions pragma("PRAGMA query_only = 1");
+    ASSERT_TRUE(sql.db_init(magasin_.prm()).ok());
+  }
+  lire_console();
+  const Statut sauve = sql.trace_sauver("mef_info", "np");
+  EXPECT_EQ(sauve.code(), Code::Base);
+  EXPECT_EQ(sauve.cause(), "attempt to write a readonly database");
+  EXPECT_EQ(sauve.message(),
+            "Erreur lors de l'accès à la table 'trace' (màj 1 info): \nattempt to write a readonly database");
+  EXPECT_EQ(echecs.str(), sauve.message() + "\n");
+  EXPECT_EQ(sql.bdd_suppr(1).cause(), "attempt to write a readonly database");
+  EXPECT_EQ(lire_console(), "");
+}
+
 // A store of an earlier version, without the tables added since, that the
 // connection may only read: the search and the details work, without the
 // file's identifiers and other names, and nothing is said of the missing
@@ -140,7 +162,7 @@ TEST_F(RobustesseSqlite, MagasinAncienEnLectureSeule) {
   }
   lire_console();
   EXPECT_EQ(*sql.chercher_personnes(1, "DUP", ""),
-            (std::vector<PersonneTrouvee>{{7, "Dupont", "Jean", "", "", ""}}));
+            (std::vector<PersonneTrouvee>{{7, "Dupont", "Jean", ""}}));
   EXPECT_EQ(*sql.xref_individu(1, 7), std::nullopt);
   EXPECT_EQ(*sql.individu_par_xref(1, "@I7@"), std::nullopt);
   EXPECT_EQ(*sql.version_import(1), 0);

@@ -146,7 +146,10 @@ TEST_P(StockageLecture, ChercherPersonnes) {
   EXPECT_TRUE(personne(1, 3, std::nullopt, "DUPONT", "MARIEANNE").ok());
   EXPECT_TRUE(personne(1, 0, std::nullopt, "", "JEANNE").ok());
   EXPECT_TRUE(personne(2, 1, std::nullopt, "DUPONT", "JEAN").ok());
-  EXPECT_TRUE(sql_->sauver_individu(1, 40, "Zoé", "Zèbre", "F", {"X", "X", "18900217", "", "", ""},
+  // Every field of the date records comes back in its place (the result
+  // line marks uncertain years).
+  const InfosDate naissance{"C", "E", "18900217", "vers 1890", "18950000", "1895"};
+  EXPECT_TRUE(sql_->sauver_individu(1, 40, "Zoé", "Zèbre", "F", naissance,
                                     std::nullopt, {"X", "X", "19500000", "", "", ""}, std::nullopt,
                                     std::nullopt, "ZOE", "ZEBRE").ok());
   EXPECT_EQ(*sql_->premiere_personne(1), IdOpt(0));
@@ -163,7 +166,8 @@ TEST_P(StockageLecture, ChercherPersonnes) {
   EXPECT_EQ(ids("ON", "JEAN"), (std::vector<Id>{7}));
   EXPECT_THAT(ids("X", ""), IsEmpty());
   EXPECT_EQ(*sql_->chercher_personnes(1, "ZEB", ""),
-            (std::vector<PersonneTrouvee>{{40, "Zèbre", "Zoé", "F", "18900217", "19500000"}}));
+            (std::vector<PersonneTrouvee>{
+                {40, "Zèbre", "Zoé", "F", naissance, {"X", "X", "19500000", "", "", ""}}}));
 }
 
 // The file's identifiers kept apart, the other names, and what a dataset
@@ -197,7 +201,7 @@ TEST_P(StockageLecture, IdentifiantsEtAutresNoms) {
   // Found by an other name only when the first does not match; the alias
   // is the first other name that matches.
   EXPECT_EQ(*sql_->chercher_personnes(1, "DU", ""),
-            (std::vector<PersonneTrouvee>{{1, "MARTIN", "MARIE", "M", "", "", "Durand", "Marie"}}));
+            (std::vector<PersonneTrouvee>{{1, "MARTIN", "MARIE", "M", {}, {}, "Durand", "Marie"}}));
   EXPECT_EQ((*sql_->chercher_personnes(1, "MARTIN", "MARIE")).size(), 3u);
   EXPECT_EQ(lire_console(), "");
 }
