@@ -1,11 +1,23 @@
 #include "util/majuscules.h"
 
 #include <unicode/locid.h>
+#include <unicode/uscript.h>
 #include <unicode/unistr.h>
 
 #include "util/texte.h"
 
 namespace arbrix {
+namespace {
+
+bool contient_du_grec(const icu::UnicodeString& u) {
+  for (int32_t i = 0; i < u.length(); i = u.moveIndex32(i, 1)) {
+    UErrorCode statut = U_ZERO_ERROR;
+    if (uscript_getScript(u.char32At(i), &statut) == USCRIPT_GREEK) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 std::string majuscules(std::string_view texte) {
   if (est_ascii(texte)) {
@@ -17,7 +29,8 @@ std::string majuscules(std::string_view texte) {
   }
   icu::UnicodeString u = icu::UnicodeString::fromUTF8(
       icu::StringPiece(texte.data(), static_cast<int32_t>(texte.size())));
-  u.toUpper(icu::Locale::getRoot());
+  // Greek capitals drop their accents (Greek rules touch no other script).
+  u.toUpper(contient_du_grec(u) ? icu::Locale("el") : icu::Locale::getRoot());
   std::string sortie;
   return u.toUTF8String(sortie);
 }

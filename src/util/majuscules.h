@@ -7,7 +7,9 @@
 namespace arbrix {
 
 // The text in capitals, by the full Unicode case mapping, in which one
-// character may become several ("é" gives "É", "ß" gives "SS"). Invalid
+// character may become several ("é" gives "É", "ß" gives "SS"); Greek
+// letters follow the Greek rules and lose their accents ("Παπαδοπούλου" gives
+// "ΠΑΠΑΔΟΠΟΥΛΟΥ"), as Greek is written in capitals. Invalid
 // UTF-8 is read as U+FFFD. Pure and thread-safe.
 std::string majuscules(std::string_view texte);
 

@@ -146,7 +146,7 @@ TEST(MiseEnFormePersonne, CapitalesDesNomsDeToutesEcritures) {
     const char *prenom, *patronyme, *en_capitales, *tel_quel;
   } table[] = {
       {"Ольга", "Мальцев", "МАЛЬЦЕВ, Ольга", "Мальцев, Ольга"},
-      {"Ελένη", "Παπαδοπούλου", "ΠΑΠΑΔΟΠΟΎΛΟΥ, Ελένη", "Παπαδοπούλου, Ελένη"},
+      {"Ελένη", "Παπαδοπούλου", "ΠΑΠΑΔΟΠΟΥΛΟΥ, Ελένη", "Παπαδοπούλου, Ελένη"},
       {"太郎", "山田", "SHĀN TIÁN, 太郎", "山田, 太郎"},
       {"Jérôme", "Œillet", "ŒILLET, Jérôme", "Œillet, Jérôme"},
       {"Ali", "عباس", "ʿBẠS, Ali", "عباس, Ali"},

@@ -83,7 +83,7 @@ TEST_F(DocumentAscendanceLu, NomsTelsQuEcritsEtCapitales) {
     std::vector<std::string> attendus;
   } table[] = {
       {"np,maj#()",
-       {"1. МАЛЬЦЕВ, Ольга (#1)", "2. SHĀN TIÁN, tài láng (#2) ép. ΠΑΠΑΔΟΠΟΎΛΟΥ, Ελένη (#1001)",
+       {"1. МАЛЬЦЕВ, Ольга (#1)", "2. SHĀN TIÁN, tài láng (#2) ép. ΠΑΠΑΔΟΠΟΥΛΟΥ, Ελένη (#1001)",
         "3. ŒILLET, Jérôme (#3) ép. ЩУКИНА, Мария (#1002)", "4. WAWRZYŃCZYK, Łukasz (#4)"}},
       {"np,#()",
        {"1. Мальцев, Ольга (#1)", "2. shān tián, tài láng (#2) ép. Παπαδοπούλου, Ελένη (#1001)",
