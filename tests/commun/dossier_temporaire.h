@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -35,6 +36,15 @@ inline std::string lire(const std::string& chemin) {
   std::stringstream s;
   s << f.rdbuf();
   return s.str();
+}
+
+// Every file of a folder (hidden ones too) by name, with its content.
+inline std::map<std::string, std::string> contenus_dossier(const std::string& dossier) {
+  std::map<std::string, std::string> contenus;
+  for (const auto& entree : std::filesystem::directory_iterator(dossier)) {
+    contenus[entree.path().filename().string()] = lire(entree.path().string());
+  }
+  return contenus;
 }
 
 // How many times `motif` stands in `texte`.

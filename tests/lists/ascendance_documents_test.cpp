@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "arbre_genere.h"
+#include "dossier_temporaire.h"
 #include "lecture_pdf.h"
 #include "lists/ascendance_documents.h"
 #include "lists/notice_resultat.h"
@@ -222,18 +223,6 @@ TEST(DocumentAscendance, UneLongueLigneSurPlusieursPages) {
   EXPECT_EQ(ancetres_de_la_generation(65), "18446744073709551616");
 }
 
-// Every file of a folder (hidden ones too), with its content.
-std::map<std::string, std::string> contenus_de(const std::string& dossier) {
-  std::map<std::string, std::string> contenus;
-  for (const auto& entree : fs::directory_iterator(dossier)) {
-    std::ifstream f(entree.path(), std::ios::binary);
-    std::ostringstream lu;
-    lu << f.rdbuf();
-    contenus[entree.path().filename().string()] = lu.str();
-  }
-  return contenus;
-}
-
 // The whole ascent of person 1 over `generations` generations: person k has
 // parents 2k and 2k + 1.
 std::vector<FamilleGeneree> ascendance_complete(int generations) {
@@ -257,7 +246,7 @@ TEST(DocumentsPrecedents, UneCreationSansSuiteLesLaisseEnPlace) {
   precedente.id_pref = 1;
   ASSERT_TRUE(creer(precedente).ok());
   toucher(dossier + "Ascendance_2.pdf");
-  const auto avant = contenus_de(dossier);
+  const auto avant = test::contenus_dossier(dossier);
   ASSERT_EQ(avant.size(), 3u);
 
   std::stop_source arret;
@@ -287,7 +276,7 @@ TEST(DocumentsPrecedents, UneCreationSansSuiteLesLaisseEnPlace) {
     const CreationAscendance fin = creer(choix, c.arret);
     EXPECT_EQ(fin.code(), c.attendu) << fin.message();
     EXPECT_TRUE(fin->documents.empty());
-    EXPECT_EQ(contenus_de(dossier), avant);
+    EXPECT_EQ(test::contenus_dossier(dossier), avant);
   }
   ChoixAscendance refusee;
   refusee.id_pref = 1;
@@ -303,7 +292,7 @@ TEST(DocumentsPrecedents, UneCreationSansSuiteLesLaisseEnPlace) {
   ASSERT_TRUE(c8.ok()) << c8.message();
   EXPECT_EQ(c8->documents.size(), 9u);
   EXPECT_EQ(c8->documents.back(), dossier + "Info.pdf");
-  EXPECT_EQ(contenus_de(dossier).size(), 9u);
+  EXPECT_EQ(test::contenus_dossier(dossier).size(), 9u);
   ASSERT_TRUE(creer(precedente).ok());
   EXPECT_EQ(fichiers_de(dossier), (std::set<std::string>{"Ascendance.pdf", "Info.pdf"}));
   EXPECT_NE(test::tous_les_mots(lire_pdf(dossier + "Ascendance.pdf")).find("Ascendance agnatique."), std::string::npos);

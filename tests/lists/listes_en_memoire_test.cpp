@@ -173,18 +173,6 @@ void deposer(const std::string& dossier, const Contenus& documents) {
   for (const auto& [nom, contenu] : documents) std::ofstream(dossier + "/" + nom, std::ios::binary) << contenu;
 }
 
-// Every file of a folder (hidden ones too), with its content.
-Contenus contenus_de(const std::string& dossier) {
-  Contenus contenus;
-  for (const auto& entree : fs::directory_iterator(dossier)) {
-    std::ifstream f(entree.path(), std::ios::binary);
-    std::ostringstream lu;
-    lu << f.rdbuf();
-    contenus[entree.path().filename().string()] = lu.str();
-  }
-  return contenus;
-}
-
 // Each read of a creation in turn fails: the creation fails with the store's
 // kind, its title and message, writes no document, and leaves those of the
 // earlier creations as they were.
@@ -205,7 +193,7 @@ void chaque_lecture_echoue(ArbreMemoire& arbre, const std::string& titre, Creati
     EXPECT_EQ(fin.code(), Code::Base);
     EXPECT_EQ(fin.statut().titre(), titre);
     EXPECT_NE(fin.message().find(kSessionPerdue), std::string::npos) << fin.message();
-    EXPECT_EQ(contenus_de(dossier.chemin()), kDocumentsPrecedents);
+    EXPECT_EQ(test::contenus_dossier(dossier.chemin()), kDocumentsPrecedents);
   }
 }
 
