@@ -71,7 +71,7 @@ namespace {
 // kMsgJeuNonCree, with the error number and the text of the store's failure
 // when there was one.
 Statut jeu_non_cree(const Statut& echec) {
-  return Statut::base(std::string(kMsgJeuNonCree)).avec_numero(echec.numero()).avec_cause(echec.cause());
+  return Statut::base(std::string(kMsgJeuNonCree)).avec_origine(echec);
 }
 
 }  // namespace

@@ -35,9 +35,7 @@ int echouer(const Statut& statut) {
 
 Statut echec_base(const Statut& echec, std::string_view ce_qui_a_echoue) {
   if (echec.cause().empty()) return echec;
-  return Statut::echec(echec.code(), std::string(ce_qui_a_echoue) + " : " + echec.cause())
-      .avec_numero(echec.numero())
-      .avec_cause(echec.cause());
+  return Statut::echec(echec.code(), std::string(ce_qui_a_echoue) + " : " + echec.cause()).avec_origine(echec);
 }
 
 std::optional<std::vector<std::string>> Arguments::prendre(std::string_view option, int n) {

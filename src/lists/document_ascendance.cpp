@@ -114,12 +114,12 @@ Resultat<std::string> texte_personne(Resumes& resumes, const Lignee& ligne, std:
 // The person's block behind its generation number, kept in one piece.
 void ecrire_numerote(PDF& document, std::size_t g, const std::string& texte) {
   document.fixer_x(kXNumero);
-  const std::size_t lignes = document.lignes_coupees(texte, kLargeurTexteNumerote).size();
-  document.tenir_ensemble(kHauteurLigne * static_cast<double>(lignes));
+  const std::vector<std::string> lignes = document.lignes_coupees(texte, kLargeurTexteNumerote);
+  document.tenir_ensemble(kHauteurLigne * static_cast<double>(lignes.size()));
   document.cellule(kLargeurNumero, kHauteurLigne, std::to_string(g) + ".", false, DocumentPdf::Apres::a_droite,
                    DocumentPdf::Alignement::droite);
   document.fixer_x(kXTexteNumerote);
-  document.cellule_multiligne(kLargeurTexteNumerote, kHauteurLigne, texte);
+  document.cellule_lignes(kLargeurTexteNumerote, kHauteurLigne, lignes);
 }
 
 }  // namespace

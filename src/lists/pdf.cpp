@@ -78,8 +78,9 @@ void PDF::commencer(const std::string& titre_liste, const std::vector<std::strin
 
 void PDF::personne(std::string_view texte) {
   fixer_x(kXPersonne);
-  tenir_ensemble(kHauteurPersonne * static_cast<double>(lignes_coupees(texte, kLargeurPersonne).size()));
-  cellule_multiligne(kLargeurPersonne, kHauteurPersonne, texte);
+  const std::vector<std::string> lignes = lignes_coupees(texte, kLargeurPersonne);
+  tenir_ensemble(kHauteurPersonne * static_cast<double>(lignes.size()));
+  cellule_lignes(kLargeurPersonne, kHauteurPersonne, lignes);
 }
 
 void PDF::sous_titre(const std::vector<std::string>& textes) {

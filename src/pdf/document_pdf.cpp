@@ -344,9 +344,13 @@ std::vector<std::string> DocumentPdf::lignes_coupees(std::string_view texte, dou
 
 void DocumentPdf::cellule_multiligne(double largeur, double hauteur, std::string_view texte, bool bord,
                                      Alignement alignement) {
+  cellule_lignes(largeur, hauteur, lignes_coupees(texte, largeur), bord, alignement);
+}
+
+void DocumentPdf::cellule_lignes(double largeur, double hauteur, const std::vector<std::string>& lignes, bool bord,
+                                 Alignement alignement) {
   Etat& e = *etat_;
   double w = e.largeur_utile(largeur);
-  std::vector<std::string> lignes = lignes_de_cellule(e, texte, w);
   for (size_t i = 0; i < lignes.size(); ++i) {
     place_pour(hauteur);
     dessiner_cellule(e, w, hauteur, lignes[i], bords_de_ligne(bord, i, lignes.size()), alignement);

@@ -103,6 +103,11 @@ class DocumentPdf {
   // is at the left margin, under the last line. `bord` frames the block.
   void cellule_multiligne(double largeur, double hauteur, std::string_view texte, bool bord = false,
                           Alignement alignement = Alignement::gauche);
+  // The lines that lignes_coupees gave for the same `largeur`, drawn as
+  // cellule_multiligne draws them: for a caller that needs their count first
+  // (tenir_ensemble) without cutting the text twice.
+  void cellule_lignes(double largeur, double hauteur, const std::vector<std::string>& lignes, bool bord = false,
+                      Alignement alignement = Alignement::gauche);
 
   // Keeps a block `hauteur` high in one piece: when the block, drawn from the
   // position, would pass the break line, a new page begins first, at the

@@ -42,9 +42,7 @@ Reponse echec(MYSQL* db) { return echec(erreur_mysql(db), mysql_errno(db)); }
 
 // The failure of a statement that got no answer in time.
 Reponse sans_reponse_en(unsigned delai, Reponse r) {
-  r.statut = Statut::base(delai_depasse(delai, r.statut.message()))
-                 .avec_numero(r.statut.numero())
-                 .avec_cause(r.statut.cause());
+  r.statut = Statut::base(delai_depasse(delai, r.statut.message())).avec_origine(r.statut);
   r.sans_reponse = true;
   return r;
 }

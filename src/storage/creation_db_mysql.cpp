@@ -129,8 +129,7 @@ Statut creation_db(const ParamsConnexion& prm, std::ostream& console) {
       return echec_creation(prm.database, refus);
     }
     return Statut::base("Le serveur MySQL '" + prm.host + "' ne peut pas être joint !\n" + refus.message())
-        .avec_numero(refus.numero())
-        .avec_cause(refus.cause());
+        .avec_origine(refus);
   }
   MYSQL* serveur = *connexion;
   const std::string coll = choisir_collation(serveur);

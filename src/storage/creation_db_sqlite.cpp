@@ -43,9 +43,7 @@ constexpr const char* kTables[] = {
 // Writes a failed statement's error on the console; gives the failure to
 // return, with the same lines and the library's error number.
 Statut signaler(std::ostream& console, const Statut& echec) {
-  return Statut::base(signaler_erreur_bdd(console, "", echec.message()))
-      .avec_numero(echec.numero())
-      .avec_cause(echec.cause());
+  return Statut::base(signaler_erreur_bdd(console, "", echec.message())).avec_origine(echec);
 }
 
 Statut creer_tables(sqlite3* db, std::ostream& console) {
@@ -73,11 +71,7 @@ Statut inserer_trace(sqlite3* db, std::ostream& console) {
 
 Statut creation_db(const std::string& db_file, std::ostream& console) {
   const Resultat<sqlite3*> ouverture = ouvrir_sqlite(db_file);
-  if (!ouverture.ok()) {
-    return Statut::base(signaler_erreur_bdd(console, "", ouverture.message()))
-        .avec_numero(ouverture.statut().numero())
-        .avec_cause(ouverture.statut().cause());
-  }
+  if (!ouverture.ok()) return signaler(console, ouverture.statut());
   sqlite3* db = *ouverture;
   Statut statut = creer_tables(db, console);
   if (statut.ok()) statut = inserer_trace(db, console);

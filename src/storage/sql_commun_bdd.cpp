@@ -34,9 +34,7 @@ Statut SqlCommun::signaler(std::string_view message, std::string_view erreur) {
 }
 
 Statut SqlCommun::signaler(std::string_view message, const Statut& echec) {
-  Statut signale = signaler(message, echec.message()).avec_numero(echec.numero());
-  if (echec.cause().empty()) return signale;
-  return std::move(signale).avec_cause(echec.cause());
+  return signaler(message, echec.message()).avec_origine(echec);
 }
 
 Statut SqlCommun::ecrire(std::string_view sql, const std::vector<Valeur>& params, bool import,

@@ -175,13 +175,6 @@ Resultat<std::vector<PersonneTrouvee>> SqlCommun::chercher_personnes(Id id_db,
   // never held twice.
   std::vector<PersonneTrouvee> trouvees;
   std::vector<std::string> cles;
-  // Room for every person of the dataset at most, taken once: the memory
-  // of the persons not found is never touched.
-  const Resultat<long> au_plus = nbr_ind(id_db);
-  if (au_plus.ok()) {
-    trouvees.reserve(static_cast<std::size_t>(*au_plus));
-    cles.reserve(static_cast<std::size_t>(*au_plus));
-  }
   const Statut lu = parcourir(
       "SELECT id_ind, patronyme, prenom, sexe, " + std::string(kDatesTrouvees) +
           ", pat_norm FROM individu"

@@ -132,9 +132,7 @@ Reponse SqlSqlite::executer(std::string_view sql, const std::vector<Valeur>& par
 void SqlSqlite::noter_annulation(Reponse& r) {
   if (!sqlite3_get_autocommit(db_)) return;
   if (lignes_en_attente_ > 0) {
-    r.statut = Statut::base(r.statut.message() + "\n" + perte_import(lignes_en_attente_))
-                   .avec_numero(r.statut.numero())
-                   .avec_cause(r.statut.cause());
+    r.statut = Statut::base(r.statut.message() + "\n" + perte_import(lignes_en_attente_)).avec_origine(r.statut);
     ++refus_.validations;
   }
   transaction_import_ = false;

@@ -85,6 +85,15 @@ class [[nodiscard]] Statut {
     if (champs_) champs_->cause = std::move(cause);
     return std::move(*this);
   }
+  // The same failure with the error number of `origine`, the failure it
+  // passes on in other words, and its cause when it has one.
+  Statut avec_origine(const Statut& origine) && {
+    if (champs_) {
+      champs_->numero = origine.numero();
+      if (!origine.cause().empty()) champs_->cause = origine.cause();
+    }
+    return std::move(*this);
+  }
   // The same failure, its message preceded by `contexte`.
   Statut precede(const std::string& contexte) && {
     if (champs_) champs_->message = contexte + champs_->message;
