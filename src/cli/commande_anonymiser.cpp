@@ -26,10 +26,11 @@ int commande_anonymiser(std::vector<std::string> brut) {
       dossier_donne ? *dossier_donne : connexion.trace_d_repertoire().valeur();
   const Resultat<FichierExport> fichier = preparer_fichier_export(dossier, args.positionnels()[0]);
   if (!fichier.ok()) return echouer(fichier.statut());
-  const Resultat<std::size_t> lignes =
-      exporter_anonyme(connexion, id_db, *fichier, date_d_export(heure_locale()));
-  if (!lignes.ok()) return echouer(lignes.statut());
-  std::cout << fichier->chemin << "\n" << msg_fichier_cree(fichier->nom, *lignes) << "\n";
+  const std::tm jour = heure_locale();
+  const ProtectionVivants vivants{true, {kAnneesVivants, jour_de(jour)}};
+  const Resultat<BilanExport> bilan = exporter_anonyme(connexion, id_db, *fichier, date_d_export(jour), vivants);
+  if (!bilan.ok()) return echouer(bilan.statut());
+  std::cout << fichier->chemin << "\n" << msg_fichier_cree(fichier->nom, *bilan, vivants.active) << "\n";
   return kSucces;
 }
 

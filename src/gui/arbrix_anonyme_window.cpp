@@ -37,19 +37,21 @@ void ArbrixAnonyme::creer() {
     desktop_.message(genre_boite(prepare.code()), prepare.statut().titre(), prepare.message());
     return;
   }
-  lancer<Resultat<std::size_t>>(
+  const ProtectionVivants vivants{true, {kAnneesVivants, jour_de(heure_locale())}};
+  lancer<Resultat<BilanExport>>(
       QStringLiteral("Création du fichier %1...").arg(q(prepare->nom)),
-      [fichier = *prepare, date = date_d_export(heure_locale())](Sql& connexion, Id id_db, std::stop_token arret,
-                                                                  const ProgressionListe& progression) {
-        return exporter_anonyme(connexion, id_db, fichier, date, arret, progression);
+      [fichier = *prepare, date = date_d_export(heure_locale()), vivants](
+          Sql& connexion, Id id_db, std::stop_token arret, const ProgressionListe& progression) {
+        return exporter_anonyme(connexion, id_db, fichier, date, vivants, arret, progression);
       },
-      [this, fichier = *prepare](const Resultat<std::size_t>& fin) { conclure(fichier, fin); });
+      [this, fichier = *prepare, vivants](const Resultat<BilanExport>& fin) { conclure(fichier, vivants, fin); });
 }
 
-void ArbrixAnonyme::conclure(const FichierExport& fichier, const Resultat<std::size_t>& fin) {
+void ArbrixAnonyme::conclure(const FichierExport& fichier, const ProtectionVivants& vivants,
+                             const Resultat<BilanExport>& fin) {
   if (dire_si_echec(fin.statut(), QStringLiteral("Aucun fichier créé."))) return;
-  annoncer(QStringLiteral("Fichier créé : %1 lignes.").arg(*fin), false);
-  desktop_.message(Desktop::Genre::Info, kTitreFichierCree, msg_fichier_cree(fichier.nom, *fin));
+  annoncer(QStringLiteral("Fichier créé : %1 lignes.").arg(fin->lignes), false);
+  desktop_.message(Desktop::Genre::Info, kTitreFichierCree, msg_fichier_cree(fichier.nom, *fin, vivants.active));
   fenetre()->close();
 }
 

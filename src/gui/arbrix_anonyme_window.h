@@ -29,7 +29,7 @@ class ArbrixAnonyme : public FenetreListe {
   void creer();
 
  private:
-  void conclure(const FichierExport& fichier, const Resultat<std::size_t>& fin);
+  void conclure(const FichierExport& fichier, const ProtectionVivants& vivants, const Resultat<BilanExport>& fin);
   void verrouiller_saisie(bool en_cours) override;
 
   std::string dossier_export_;

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "import/reconnaissance.h"
 #include "lists/codage_export.h"
 #include "lists/dossier_pdf.h"
 #include "lists/filtre_anonyme.h"
+#include "lists/vivants_du_fichier.h"
 #include "lists/lecture_echouee.h"
 #include "util/fichier_remplace.h"
 
@@ -17,7 +19,7 @@ namespace arbrix {
 
 namespace {
 
-constexpr long kPasProgression = 20000;
+constexpr std::size_t kPasProgression = 20000;
 
 Statut refus(const char* titre, const char* texte) { return Statut::saisie(texte, titre); }
 
@@ -70,6 +72,47 @@ Statut echec(const Statut& statut) {
   return Statut::echec(code, statut.message(), kTitreProblemeAcces).avec_numero(statut.numero());
 }
 
+// The reads of a dataset's raw lines, one or two, with one progress over
+// them all and the stop checked as they go.
+class Lecture {
+ public:
+  Lecture(LectureArbre& arbre, Id id_db, std::size_t total, std::stop_token arret,
+          const ProgressionListe& progression)
+      : arbre_(arbre), id_db_(id_db), total_(total), arret_(std::move(arret)), progression_(progression) {
+    if (progression_) progression_(0, total_);
+  }
+
+  // Hands every line to `par_ligne` until it fails. Fails as
+  // exporter_anonyme does: its failure, the store's, or a stop.
+  Statut lire(const std::function<Statut(std::string_view)>& par_ligne) {
+    Statut ecrit;
+    bool arrete = false;
+    const Statut lu = arbre_.lignes_gedcom(id_db_, [&](Id, std::string_view info) {
+      if (arrete || !ecrit.ok()) return;  // the rows still come; nothing more is done with them
+      if (++lues_ % kPasProgression == 0) {
+        if (arret_.stop_requested()) {
+          arrete = true;
+          return;
+        }
+        if (progression_) progression_(lues_, total_);
+      }
+      ecrit = par_ligne(info);
+    });
+    if (arrete || arret_.stop_requested()) return Statut::interrompu();
+    if (!lu.ok()) return echec(lu);
+    if (!ecrit.ok()) return echec(ecrit);
+    return {};
+  }
+
+ private:
+  LectureArbre& arbre_;
+  const Id id_db_;
+  const std::size_t total_;
+  const std::stop_token arret_;
+  const ProgressionListe& progression_;
+  std::size_t lues_ = 0;
+};
+
 }  // namespace
 
 Resultat<FichierExport> preparer_fichier_export(const std::string& dossier, std::string_view saisi) {
@@ -92,43 +135,46 @@ std::string date_d_export(const std::tm& jour) {
   return texte;
 }
 
-Resultat<std::size_t> exporter_anonyme(LectureArbre& arbre, Id id_db, const FichierExport& fichier,
-                               const std::string& date_du_jour, std::stop_token arret,
-                               const ProgressionListe& progression) {
+Resultat<BilanExport> exporter_anonyme(LectureArbre& arbre, Id id_db, const FichierExport& fichier,
+                                       const std::string& date_du_jour, const ProtectionVivants& vivants,
+                                       std::stop_token arret, const ProgressionListe& progression) {
   const Resultat<long> total = arbre.nbr_lignes_gedcom(id_db);
   if (!total.ok()) return echec(total.statut());
-  const auto total_lignes = static_cast<std::size_t>(std::max(*total, 0L));
-  if (progression) progression(0, total_lignes);
+  const auto lignes_du_jeu = static_cast<std::size_t>(std::max(*total, 0L));
+  Lecture lecture(arbre, id_db, lignes_du_jeu * (vivants.active ? 2 : 1), arret, progression);
+
+  RecordsProteges proteges;
+  if (vivants.active) {
+    RecensementVivants recensement;
+    const Statut lu = lecture.lire([&](std::string_view info) { recensement.lire(info); return Statut{}; });
+    if (!lu.ok()) return lu;
+    proteges = recensement.conclure(vivants.regle);
+  }
 
   FichierEnRemplacement sortie;
   Statut ecrit = sortie.ouvrir(fichier.chemin, S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
   if (!ecrit.ok()) return echec(ecrit);
-  FiltreAnonyme filtre(date_du_jour, fichier.chemin);
+  FiltreAnonyme filtre(date_du_jour, fichier.chemin, vivants.active ? &proteges : nullptr);
   Ecriture ecriture(sortie);
-  long lues = 0;
-  bool arrete = false;
-  const Statut lu = arbre.lignes_gedcom(id_db, [&](Id, std::string_view info) {
-    if (arrete || !ecrit.ok()) return;  // the rows still come; nothing more is done with them
-    if (++lues % kPasProgression == 0) {
-      if (arret.stop_requested()) {
-        arrete = true;
-        return;
-      }
-      if (progression) progression(static_cast<std::size_t>(lues), total_lignes);
-    }
-    if (const auto ligne = filtre.filtrer(info)) ecrit = ecriture.ajouter(*ligne, filtre);
+  const Statut lu = lecture.lire([&](std::string_view info) {
+    const auto ligne = filtre.filtrer(info);
+    return ligne ? ecriture.ajouter(*ligne, filtre) : Statut{};
   });
-  if (arrete || arret.stop_requested()) return Statut::interrompu();
-  if (!lu.ok()) return echec(lu);
-  if (const auto trlr = filtre.fin(); trlr && ecrit.ok()) ecrit = ecriture.ajouter(*trlr, filtre);
+  if (!lu.ok()) return lu;
+  if (const auto trlr = filtre.fin()) ecrit = ecriture.ajouter(*trlr, filtre);
   if (ecrit.ok()) ecrit = ecriture.terminer(filtre);
   if (ecrit.ok()) ecrit = sortie.valider();
   if (!ecrit.ok()) return echec(ecrit);
-  return ecriture.lignes();
+  return BilanExport{ecriture.lignes(), proteges.personnes};
 }
 
-std::string msg_fichier_cree(const std::string& nom, std::size_t lignes) {
-  return "Le fichier " + nom + " a bien été créé.\nIl comporte " + std::to_string(lignes) + " lignes.";
+std::string msg_fichier_cree(const std::string& nom, const BilanExport& bilan, bool protection_active) {
+  std::string texte =
+      "Le fichier " + nom + " a bien été créé.\nIl comporte " + std::to_string(bilan.lignes) + " lignes.\n";
+  if (!protection_active) return texte + "Les personnes vivantes y figurent avec leurs dates et lieux.";
+  if (bilan.proteges == 0) return texte + "Aucune personne n'y est présumée vivante.";
+  if (bilan.proteges == 1) return texte + "1 personne présumée vivante y figure sans dates ni lieux.";
+  return texte + std::to_string(bilan.proteges) + " personnes présumées vivantes y figurent sans dates ni lieux.";
 }
 
 }  // namespace arbrix

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "lists/presomption_vie.h"
 #include "lists/progression.h"
 #include "storage/lecture_arbre.h"
 #include "util/statut.h"
@@ -39,23 +40,45 @@ Resultat<FichierExport> preparer_fichier_export(const std::string& dossier, std:
 // month's English abbreviation whatever the machine's language.
 std::string date_d_export(const std::tm& jour);
 
+// Whether the export keeps the persons presumed living private, and under
+// which rule (presume_vivant).
+struct ProtectionVivants {
+  bool active = true;
+  ReglePresomption regle;
+};
+// The years of the rule the export proposes.
+inline constexpr int kAnneesVivants = 100;
+
+// What an export wrote.
+struct BilanExport {
+  std::size_t lignes = 0;    // the lines of the file
+  std::size_t proteges = 0;  // the persons kept private
+  bool operator==(const BilanExport&) const = default;
+};
+
 // Writes the anonymised copy of dataset id_db (FiltreAnonyme over its raw
 // lines, read in line order and never held whole) to `fichier.chemin`, in
-// the character set its CHAR line declares. The file takes its name only
-// once complete: a store that fails, a full disk or a stop leave what was
-// there before. A dataset without lines gives an empty file of 0 lines;
-// lines that end without a trailer (an import stopped early) get one.
-// `progression` counts the lines read. Reads on `arbre`, which nothing else
-// uses meanwhile. Gives the lines of the written file; or fails, nothing
-// written, with Code::Base (the store) or Code::Fichier (the file), both
-// titled "Problème d'accès !", or Code::Interrompu (a stop).
-Resultat<std::size_t> exporter_anonyme(LectureArbre& arbre, Id id_db, const FichierExport& fichier,
-                               const std::string& date_du_jour, std::stop_token arret = {},
-                               const ProgressionListe& progression = {});
+// the character set its CHAR line declares. When `vivants` is active, the
+// lines are read twice: first for who is presumed living
+// (RecensementVivants), then for the copy, in which those persons and the
+// unions of living spouses keep no date and no place. The file takes its
+// name only once complete: a store that fails, a full disk or a stop leave
+// what was there before. A dataset without lines gives an empty file of 0
+// lines; lines that end without a trailer (an import stopped early) get
+// one. `progression` counts the lines read (each read counts). Reads on
+// `arbre`, which nothing else uses meanwhile. Gives the lines of the
+// written file and the persons protected; or fails, nothing written, with
+// Code::Base (the store) or Code::Fichier (the file), both titled
+// "Problème d'accès !", or Code::Interrompu (a stop).
+Resultat<BilanExport> exporter_anonyme(LectureArbre& arbre, Id id_db, const FichierExport& fichier,
+                                       const std::string& date_du_jour, const ProtectionVivants& vivants,
+                                       std::stop_token arret = {}, const ProgressionListe& progression = {});
 
 // The message of a written export, shown under kTitreFichierCree: "Le
-// fichier <nom> a bien été créé.\nIl comporte <lignes> lignes.".
-std::string msg_fichier_cree(const std::string& nom, std::size_t lignes);
+// fichier <nom> a bien été créé.\nIl comporte <lignes> lignes.", then what
+// became of the living: how many persons the copy keeps private when
+// `protection_active`, a reminder that they are written whole otherwise.
+std::string msg_fichier_cree(const std::string& nom, const BilanExport& bilan, bool protection_active);
 
 }  // namespace arbrix
 

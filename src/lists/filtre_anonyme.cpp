@@ -23,8 +23,8 @@ std::string_view niveau_ecrit(std::string_view info) { return info.substr(0, inf
 
 }  // namespace
 
-FiltreAnonyme::FiltreAnonyme(std::string date_du_jour, std::string chemin)
-    : date_du_jour_(std::move(date_du_jour)), chemin_(std::move(chemin)) {}
+FiltreAnonyme::FiltreAnonyme(std::string date_du_jour, std::string chemin, const RecordsProteges* proteges)
+    : date_du_jour_(std::move(date_du_jour)), chemin_(std::move(chemin)), proteges_(proteges) {}
 
 std::optional<std::string_view> FiltreAnonyme::filtrer(std::string_view info) {
   const std::optional<std::string_view> ecrite = choisir(info);
@@ -67,10 +67,14 @@ std::optional<std::string_view> FiltreAnonyme::niveau_0(std::string_view info,
   }
   if (tag == "INDI") {
     etat_ = Etat::Individu;
+    protege_ = proteges_ && proteges_->individu(rang_individu_);
+    ++rang_individu_;
     return info;
   }
   if (tag == "FAM") {
     etat_ = Etat::Famille;
+    protege_ = proteges_ && proteges_->union_(rang_union_);
+    ++rang_union_;
     return info;
   }
   if (tag == "TRLR") {
@@ -112,6 +116,7 @@ std::optional<std::string_view> FiltreAnonyme::individu(std::string_view info, i
                  : tag == "DEAT" ? Evenement::Deces
                                  : Evenement::Aucun;
     if (tag == "NAME") return remplacer("1", tag, pseudonymes_.nom_complet(valeur));
+    if (protege_) evenement_ = Evenement::Aucun;
     if (evenement_ != Evenement::Aucun) return evenement(tag, valeur);
     if (est_un_de(tag, {"SEX", "FAMS", "FAMC"})) return info;
     return std::nullopt;
@@ -123,7 +128,7 @@ std::optional<std::string_view> FiltreAnonyme::individu(std::string_view info, i
 std::optional<std::string_view> FiltreAnonyme::famille(std::string_view info, int niveau,
                                                        std::string_view tag, std::string_view valeur) {
   if (niveau == 1) {
-    evenement_ = est_un_de(tag, {"MARR", "_SEPR", "DIV"}) ? Evenement::Union : Evenement::Aucun;
+    evenement_ = est_un_de(tag, {"MARR", "_SEPR", "DIV"}) && !protege_ ? Evenement::Union : Evenement::Aucun;
     if (evenement_ == Evenement::Union) return evenement(tag, valeur);
     if (est_un_de(tag, {"HUSB", "WIFE", "CHIL"})) return info;
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "lists/pseudonymes.h"
+#include "lists/vivants_du_fichier.h"
 
 namespace arbrix {
 
@@ -25,6 +26,8 @@ namespace arbrix {
 //   replaced by a pseudonym of its own, its address, contacts and notes left
 //   out;
 // - the trailer.
+// A person of `proteges` (presumed living) keeps his names, sex and links
+// but none of his events; a union of `proteges` keeps its links only.
 // Every other line, and every other record, is left out; so is a line with
 // fewer than two fields. The events follow the levels as the import reads
 // them: a level-1 line ends the event before it, the DATE and PLAC of an
@@ -32,8 +35,9 @@ namespace arbrix {
 class FiltreAnonyme {
  public:
   // `date_du_jour` ("15 Dec 2026") and `chemin` (the new file's path) are
-  // the values of the header's DATE and FILE lines.
-  FiltreAnonyme(std::string date_du_jour, std::string chemin);
+  // the values of the header's DATE and FILE lines. `proteges`, when given,
+  // outlives the filter.
+  FiltreAnonyme(std::string date_du_jour, std::string chemin, const RecordsProteges* proteges = nullptr);
 
   // The line to write for the stored line `info` (trimmed), or nullopt when
   // it is left out. The view stays valid until the next call and the line it
@@ -72,6 +76,9 @@ class FiltreAnonyme {
   std::string_view remplacer(std::string_view niveau, std::string_view tag, std::string_view valeur);
 
   const std::string date_du_jour_, chemin_;
+  const RecordsProteges* const proteges_;
+  std::size_t rang_individu_ = 0, rang_union_ = 0;  // of the next INDI and FAM records
+  bool protege_ = false;  // the current record is kept private
   Pseudonymes pseudonymes_;
   Etat etat_ = Etat::Aucun;
   Evenement evenement_ = Evenement::Aucun;

@@ -40,17 +40,21 @@ FichierPrepare preparer(const std::string& dossier, std::string_view saisi) {
 // How an export ended.
 struct ExportAnonyme {
   std::size_t lignes = 0;
+  std::size_t proteges = 0;
   std::optional<Avis> refus;
   bool interrompu = false;
 };
-ExportAnonyme fin_export(const Resultat<std::size_t>& fin) {
-  if (fin.code() == Code::Interrompu) return {0, std::nullopt, true};
-  return {*fin, avis(fin.statut()), false};
+ExportAnonyme fin_export(const Resultat<BilanExport>& fin) {
+  if (fin.code() == Code::Interrompu) return {0, 0, std::nullopt, true};
+  return {fin->lignes, fin->proteges, avis(fin.statut()), false};
 }
 
 namespace fs = std::filesystem;
 
 constexpr const char* kAujourdhui = "15 Dec 2026";
+// The living kept private as of that day, or written whole.
+const ProtectionVivants kProtection{true, {kAnneesVivants, 20261215}};
+const ProtectionVivants kSansProtection{false, {kAnneesVivants, 20261215}};
 
 using test::fins_de_ligne;
 
@@ -99,8 +103,18 @@ TEST(FichierExport, TodaysDateInEnglishWhateverTheLanguage) {
     jour.tm_mday = m + 1;
     EXPECT_EQ(date_d_export(jour), (m < 9 ? "0" : "") + std::to_string(m + 1) + " " + mois[m] + " 2027");
   }
-  EXPECT_EQ((Avis{kTitreFichierCree, msg_fichier_cree("copie.ged", 42)}),
-            (Avis{"Le fichier est créé", "Le fichier copie.ged a bien été créé.\nIl comporte 42 lignes."}));
+  EXPECT_EQ(msg_fichier_cree("copie.ged", {42, 0}, true),
+            "Le fichier copie.ged a bien été créé.\nIl comporte 42 lignes.\n"
+            "Aucune personne n'y est présumée vivante.");
+  EXPECT_EQ(msg_fichier_cree("copie.ged", {42, 1}, true),
+            "Le fichier copie.ged a bien été créé.\nIl comporte 42 lignes.\n"
+            "1 personne présumée vivante y figure sans dates ni lieux.");
+  EXPECT_EQ(msg_fichier_cree("copie.ged", {1042, 17}, true),
+            "Le fichier copie.ged a bien été créé.\nIl comporte 1042 lignes.\n"
+            "17 personnes présumées vivantes y figurent sans dates ni lieux.");
+  EXPECT_EQ(msg_fichier_cree("copie.ged", {42, 0}, false),
+            "Le fichier copie.ged a bien été créé.\nIl comporte 42 lignes.\n"
+            "Les personnes vivantes y figurent avec leurs dates et lieux.");
 }
 
 // A file imported into a store of its own, and the folder of its exports.
@@ -122,7 +136,8 @@ class ExportAnonymeTest : public ::testing::Test {
   }
 
   ExportAnonyme exporter(const FichierExport& f, std::stop_token arret = {}) {
-    return fin_export(exporter_anonyme(*sql_, id_db_, f, kAujourdhui, arret));
+    // The living are another test's matter (vivants_test): here every line is written.
+    return fin_export(exporter_anonyme(*sql_, id_db_, f, kAujourdhui, kSansProtection, arret));
   }
 
   test::MagasinImport magasin_;
@@ -360,7 +375,7 @@ TEST(ExportAnonymeEchantillons, ReimportedTheTreeIsTheSameWithoutItsNames) {
     (void)test::importer_test(magasin, id_source, source);  // a stop keeps the lines read
     ASSERT_TRUE(sql->db_init(magasin.prm()).ok());
     const FichierPrepare f = preparer(dossier.chemin(), "copie");
-    const ExportAnonyme e = fin_export(exporter_anonyme(*sql, id_source, f, kAujourdhui));
+    const ExportAnonyme e = fin_export(exporter_anonyme(*sql, id_source, f, kAujourdhui, kSansProtection));
     ASSERT_FALSE(e.refus) << e.refus->second;
 
     const Id id_copie = magasin.nouveau_jeu();
@@ -408,7 +423,7 @@ TEST(MysqlExportAnonyme, TheSameFileAsFromSqlite) {
     std::unique_ptr<Sql> sql = creer_sql(dialecte);
     ASSERT_TRUE(sql->db_init(magasin.prm()).ok());
     const FichierPrepare f = preparer(dossier.chemin(), "copie");
-    const ExportAnonyme fin = fin_export(exporter_anonyme(*sql, id_db, f, kAujourdhui));
+    const ExportAnonyme fin = fin_export(exporter_anonyme(*sql, id_db, f, kAujourdhui, kProtection));
     ASSERT_FALSE(fin.refus) << fin.refus->second;
     fichiers.push_back(test::lire(f.chemin));
     EXPECT_EQ(fin.lignes, fins_de_ligne(fichiers.back()));
