@@ -111,15 +111,19 @@ std::optional<std::string_view> FiltreAnonyme::entete(std::string_view info, int
     sous_char_ = mettre_de_cote(info, valeur);
     return std::nullopt;
   }
-  const std::string_view ecrite = tag == "DATE"   ? remplacer(niveau_ecrit(info), tag, date_du_jour_)
-                                  : tag == "FILE" ? remplacer(niveau_ecrit(info), tag, nom_fichier_)
-                                                  : info;
+  const std::string_view ecrite = ligne_d_entete(info, tag);
   switch (sous_char_) {
     case SousChar::Aucun: return ecrite;
     case SousChar::Retenu: lignes_char_.emplace_back(ecrite); break;
     case SousChar::Ecarte: break;
   }
   return std::nullopt;
+}
+
+std::string_view FiltreAnonyme::ligne_d_entete(std::string_view info, std::string_view tag) {
+  if (tag == "DATE") return remplacer(niveau_ecrit(info), tag, date_du_jour_);
+  if (tag == "FILE") return remplacer(niveau_ecrit(info), tag, nom_fichier_);
+  return info;
 }
 
 FiltreAnonyme::SousChar FiltreAnonyme::mettre_de_cote(std::string_view info, std::string_view valeur) {

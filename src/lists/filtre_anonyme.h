@@ -83,6 +83,8 @@ class FiltreAnonyme {
                                            std::string_view valeur);
   std::optional<std::string_view> famille(std::string_view info, int niveau, std::string_view tag,
                                           std::string_view valeur);
+  // A header line as written: DATE and FILE get their new values.
+  std::string_view ligne_d_entete(std::string_view info, std::string_view tag);
   // Keeps a CHAR line aside when it is the one the import follows; says
   // where the lines under it go.
   SousChar mettre_de_cote(std::string_view info, std::string_view valeur);
