@@ -16,10 +16,11 @@ CodageExport codage_declare(std::string_view declare, std::string_view version) 
     case CharDeclare::Ansel: return CodageExport::Ansel;
     case CharDeclare::Autre: break;
   }
-  if (egal_sans_casse_ascii(declare, "UNICODE") || egal_sans_casse_ascii(declare, "UTF-16")) {
-    return CodageExport::Utf16;
-  }
-  return CodageExport::Windows1252;
+  return declare_utf16(declare) ? CodageExport::Utf16 : CodageExport::Windows1252;
+}
+
+bool declare_utf16(std::string_view declare) {
+  return egal_sans_casse_ascii(declare, "UNICODE") || egal_sans_casse_ascii(declare, "UTF-16");
 }
 
 std::string_view debut_de_fichier(CodageExport codage) {

@@ -17,6 +17,11 @@ enum class CodageExport { Windows1252, Utf8, Ansel, Utf16 };
 // character set.
 CodageExport codage_declare(std::string_view declare, std::string_view version = {});
 
+// Whether a CHAR value names UTF-16 ("UNICODE" or "UTF-16", in any case):
+// the import follows such a line only when the header has no other, a
+// byte-order mark telling UTF-16 anyway.
+bool declare_utf16(std::string_view declare);
+
 // What the file begins with: the byte-order mark of UTF-8 and UTF-16, so
 // that every line, those before the CHAR line included, is read in its
 // character set; nothing for the others.

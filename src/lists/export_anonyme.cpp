@@ -13,6 +13,7 @@
 #include "lists/filtre_anonyme.h"
 #include "lists/vivants_du_fichier.h"
 #include "lists/lecture_echouee.h"
+#include "util/caracteres_controle.h"
 #include "util/fichier_remplace.h"
 
 namespace arbrix {
@@ -24,7 +25,8 @@ constexpr std::size_t kPasProgression = 20000;
 Statut refus(const char* titre, const char* texte) { return Statut::saisie(texte, titre); }
 
 // The lines of the export, encoded once the header has told its character
-// set: until then they wait (the header is a few lines).
+// set: until then they wait (the header is a few lines). The CHAR line that
+// the filter kept aside goes right after the first line, "0 HEAD".
 class Ecriture {
  public:
   explicit Ecriture(FichierEnRemplacement& fichier) : fichier_(fichier) {}
@@ -44,6 +46,11 @@ class Ecriture {
  private:
   Statut choisir(const FiltreAnonyme& filtre) {
     codage_ = codage_declare(filtre.jeu_de_caracteres(), filtre.version());
+    const std::vector<std::string>& lignes_char = filtre.lignes_char();
+    if (!en_attente_.empty()) {
+      en_attente_.insert(en_attente_.begin() + 1, lignes_char.begin(), lignes_char.end());
+      lignes_ += lignes_char.size();
+    }
     Statut s = lignes_ > 0 ? fichier_.ecrire(debut_de_fichier(*codage_)) : Statut{};
     for (const std::string& ligne : en_attente_) {
       if (s.ok()) s = ecrire(ligne);
@@ -117,10 +124,13 @@ class Lecture {
 
 Resultat<FichierExport> preparer_fichier_export(const std::string& dossier, std::string_view saisi) {
   if (saisi.empty()) return refus(kTitreNomExportManquant, kMsgNomExportManquant);
+  if (contient_controle(dossier)) return refus(kTitreNomExportRefuse, kMsgDossierExportInvalide);
   std::string nom(saisi);
   if (nom.find('.') == std::string::npos) nom += ".ged";
   if (!extension_ged(nom)) return refus(kTitreNomExportRefuse, kMsgExtensionExport);
-  if (nom.find('/') != std::string::npos) return refus(kTitreNomExportRefuse, kMsgNomExportInvalide);
+  if (nom.find('/') != std::string::npos || contient_controle(nom)) {
+    return refus(kTitreNomExportRefuse, kMsgNomExportInvalide);
+  }
   std::string chemin = chemin_dans(dossier, nom);
   if (!fichier_dispo(chemin)) return refus(kTitreNomExportRefuse, kMsgNomExportInvalide);
   return FichierExport{std::move(nom), std::move(chemin)};
@@ -154,7 +164,7 @@ Resultat<BilanExport> exporter_anonyme(LectureArbre& arbre, Id id_db, const Fich
   FichierEnRemplacement sortie;
   Statut ecrit = sortie.ouvrir(fichier.chemin, S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
   if (!ecrit.ok()) return echec(ecrit);
-  FiltreAnonyme filtre(date_du_jour, fichier.chemin, vivants.active ? &proteges : nullptr);
+  FiltreAnonyme filtre(date_du_jour, fichier.nom, vivants.active ? &proteges : nullptr);
   Ecriture ecriture(sortie);
   const Statut lu = lecture.lire([&](std::string_view info) {
     const auto ligne = filtre.filtrer(info);

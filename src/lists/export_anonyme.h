@@ -20,6 +20,8 @@ inline constexpr const char* kMsgNomExportManquant = "Merci de préciser le nom 
 inline constexpr const char* kTitreNomExportRefuse = "Oooops...";
 inline constexpr const char* kMsgExtensionExport = "l'extension du fichier doit être .ged";
 inline constexpr const char* kMsgNomExportInvalide = "Le nom de fichier n'est pas valide...";
+inline constexpr const char* kMsgDossierExportInvalide =
+    "Le nom du dossier n'est pas valide : il contient un caractère de contrôle.";
 inline constexpr const char* kTitreFichierCree = "Le fichier est créé";
 
 // The file an export is about to write.
@@ -30,10 +32,12 @@ struct FichierExport {
 
 // Checks the name typed for the export into folder `dossier`: not empty,
 // ".ged" added when it holds no ".", the part after its last "." "ged" in
-// any case, no "/" (it names a file of the folder shown), and a file that
-// can be written there (an existing one is left as it is until the export
-// is complete). A refused name fails with Code::Saisie, titled
-// kTitreNomExportManquant or kTitreNomExportRefuse.
+// any case, no "/" (it names a file of the folder shown) and no control
+// character (a line break, a tab, DEL...), and a file that can be written
+// there (an existing one is left as it is until the export is complete). A
+// folder holding a control character is refused with
+// kMsgDossierExportInvalide, whatever the name. A refusal fails with
+// Code::Saisie, titled kTitreNomExportManquant or kTitreNomExportRefuse.
 Resultat<FichierExport> preparer_fichier_export(const std::string& dossier, std::string_view saisi);
 
 // Today's date as the header of the export gives it: "05 Jan 2027", the
@@ -57,19 +61,23 @@ struct BilanExport {
 };
 
 // Writes the anonymised copy of dataset id_db (FiltreAnonyme over its raw
-// lines, read in line order and never held whole) to `fichier.chemin`, in
-// the character set its CHAR line declares. When `vivants` is active, the
-// lines are read twice: first for who is presumed living
-// (RecensementVivants), then for the copy, in which those persons and the
-// unions of living spouses keep no date and no place. The file takes its
-// name only once complete: a store that fails, a full disk or a stop leave
-// what was there before. A dataset without lines gives an empty file of 0
-// lines; lines that end without a trailer (an import stopped early) get
-// one. `progression` counts the lines read (each read counts). Reads on
-// `arbre`, which nothing else uses meanwhile. Gives the lines of the
-// written file and the persons protected; or fails, nothing written, with
-// Code::Base (the store) or Code::Fichier (the file), both titled
-// "Problème d'accès !", or Code::Interrompu (a stop).
+// lines, read in line order and never held whole) to `fichier.chemin`, its
+// header's FILE line giving `fichier.nom` only. The copy holds one CHAR line,
+// the one by which the import read the records (FiltreAnonyme::lignes_char),
+// written right after "0 HEAD" so that no line is read before its character
+// set is known; the file is written in the set that line names
+// (codage_declare), so that a re-import reads back every line as it was
+// written. When `vivants` is active, the lines are read twice: first for
+// who is presumed living (RecensementVivants), then for the copy, in which
+// those persons and the unions of living spouses keep no date and no place.
+// The file takes its name only once complete: a store that fails, a full
+// disk or a stop leave what was there before. A dataset without lines gives
+// an empty file of 0 lines; lines that end without a trailer (an import
+// stopped early) get one. `progression` counts the lines read (each read
+// counts). Reads on `arbre`, which nothing else uses meanwhile. Gives the
+// lines of the written file and the persons protected; or fails, nothing
+// written, with Code::Base (the store) or Code::Fichier (the file), both
+// titled "Problème d'accès !", or Code::Interrompu (a stop).
 Resultat<BilanExport> exporter_anonyme(LectureArbre& arbre, Id id_db, const FichierExport& fichier,
                                        const std::string& date_du_jour, const ProtectionVivants& vivants,
                                        std::stop_token arret = {}, const ProgressionListe& progression = {});

@@ -48,6 +48,15 @@ bool retirer_controles(std::string& texte) {
   return retire;
 }
 
+bool contient_controle(std::string_view texte) {
+  for (size_t pos = 0; pos < texte.size();) {
+    bool valide = true;
+    const char32_t cp = lire_utf8(texte, pos, &valide);
+    if (valide && est_controle(cp)) return true;
+  }
+  return false;
+}
+
 std::string texte_affichable(std::string_view texte, std::size_t max_caracteres) {
   std::string sortie;
   std::size_t caracteres = 0;

@@ -18,6 +18,11 @@ namespace arbrix {
 // kept as they are.
 bool retirer_controles(std::string& texte);
 
+// Whether UTF-8 text holds a control character, the tab included. Bytes that
+// are not valid UTF-8 are not control characters (a folder named in
+// Latin-1 holds such bytes).
+bool contient_controle(std::string_view texte);
+
 // A value of a file as a message may show it: each control character (the
 // tab included) and each byte that is not valid UTF-8 written as \xNN (C1
 // characters as \u0085...), and the text cut after `max_caracteres`

@@ -104,7 +104,7 @@ TEST_F(AnonymeFenetre, TheExportSaysItsLinesThenTheWindowCloses) {
   EXPECT_EQ(desktop_.messages[0].titre, "Le fichier est créé");
   EXPECT_EQ(desktop_.messages[0].texte, "Le fichier willis_anonyme.ged a bien été créé.\nIl comporte " +
                                             std::to_string(lignes) + " lignes.");
-  EXPECT_NE(octets.find("1 FILE " + chemin + "\r\n"), std::string::npos);
+  EXPECT_NE(octets.find("1 FILE willis_anonyme.ged\r\n"), std::string::npos) << "its name, not its folder";
   vider_suppressions();
   EXPECT_TRUE(a.isNull()) << "the window closes";
 }

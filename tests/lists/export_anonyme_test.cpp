@@ -65,6 +65,12 @@ TEST(FichierExport, NameChecks) {
   const Avis manquant{"Ooops...", "Merci de préciser le nom du fichier GEDCOM à créer."};
   const Avis extension{"Oooops...", "l'extension du fichier doit être .ged"};
   const Avis invalide{"Oooops...", "Le nom de fichier n'est pas valide..."};
+  const Avis dossier_invalide{"Oooops...",
+                              "Le nom du dossier n'est pas valide : il contient un caractère de contrôle."};
+  // A folder that exists, but whose name holds a line break.
+  test::DossierTest ailleurs;
+  const std::string dossier_a_controle = ailleurs / "ligne\nsuivante";
+  fs::create_directories(dossier_a_controle);
   struct {
     std::string dossier, saisi, nom;
     std::optional<Avis> refus;
@@ -82,6 +88,14 @@ TEST(FichierExport, NameChecks) {
       {dossier.chemin(), "arbre", "", invalide},
       {dossier.chemin(), "sous/copie.ged", "", invalide},
       {dossier / "absent", "copie", "", invalide},
+      // Control characters: a line break, a tab, DEL, C1's NEL; accents are welcome.
+      {dossier.chemin(), "co\npie", "", invalide},
+      {dossier.chemin(), "copie\t.ged", "", invalide},
+      {dossier.chemin(), "copie\x7F.ged", "", invalide},
+      {dossier.chemin(), "copie\u0085", "", invalide},
+      {dossier.chemin(), "Société Łódź", "Société Łódź.ged", {}},
+      {dossier_a_controle, "copie", "", dossier_invalide},
+      {dossier.chemin() + "\t", "copie", "", dossier_invalide},
   };
   for (const auto& c : table) {
     const FichierPrepare f = preparer(c.dossier, c.saisi);
@@ -163,8 +177,8 @@ TEST_F(ExportAnonymeTest, TheFileInWindows1252WithItsCount) {
   ASSERT_FALSE(e.refus) << e.refus->second;
   EXPECT_FALSE(e.interrompu);
   const std::string attendu =
-      "0 HEAD\r\n1 SOUR ESSAI\r\n1 DATE 15 Dec 2026\r\n2 TIME 12:00\r\n1 FILE " + f.chemin +
-      "\r\n1 SUBM @U1@\r\n1 CHAR ANSI\r\n1 GEDC\r\n2 VERS 5.5.1\r\n"
+      "0 HEAD\r\n1 CHAR ANSI\r\n1 SOUR ESSAI\r\n1 DATE 15 Dec 2026\r\n2 TIME 12:00\r\n"
+      "1 FILE copie.ged\r\n1 SUBM @U1@\r\n1 GEDC\r\n2 VERS 5.5.1\r\n"
       "0 @U1@ SUBM\r\n1 NAME Auteur_000001\r\n"
       "0 @I1@ INDI\r\n1 NAME Pr\xE9nom_000001/Nom_000001/\r\n1 SEX M\r\n1 BIRT\r\n2 DATE 2 FEB 1900\r\n"
       "2 PLAC \xC9vreux\r\n1 FAMS @F1@\r\n"

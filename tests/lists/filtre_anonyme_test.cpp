@@ -13,7 +13,7 @@ namespace {
 
 // The lines written for `texte` (one stored line per line).
 std::vector<std::string> filtrer(const std::string& texte) {
-  FiltreAnonyme filtre("15 Dec 2026", "/dossier/copie.ged");
+  FiltreAnonyme filtre("15 Dec 2026", "copie.ged");
   std::vector<std::string> sortie;
   std::istringstream lignes(texte);
   for (std::string ligne; std::getline(lignes, ligne);) {
@@ -51,7 +51,9 @@ TEST(Pseudonymes, MoreThanSixDigits) {
   EXPECT_EQ(p.prenoms("dernier"), "Prénom_1000000");
 }
 
-TEST(FiltreAnonyme, TheHeaderWithTodaysDateAndTheNewPathWithoutNotes) {
+// CHAR lines never come out of the filter: the writer puts the one kept
+// aside right after "0 HEAD".
+TEST(FiltreAnonyme, TheHeaderWithTodaysDateAndTheNewNameWithoutNotes) {
   EXPECT_EQ(filtrer("0 HEAD\n"
                     "1 SOUR LOGICIEL\n"
                     "2 NAME Logiciel de généalogie\n"
@@ -71,11 +73,11 @@ TEST(FiltreAnonyme, TheHeaderWithTodaysDateAndTheNewPathWithoutNotes) {
                     "2 VERS 5.5.1\n"),
             (Lignes{"0 HEAD", "1 SOUR LOGICIEL", "2 NAME Logiciel de généalogie", "2 DATA Données",
                     "3 DATE 15 Dec 2026", "1 DATE 15 Dec 2026", "2 TIME 10:00:00",
-                    "1 FILE /dossier/copie.ged", "1 SUBM @U1@", "1 CHAR UTF-8", "1 GEDC",
+                    "1 FILE copie.ged", "1 SUBM @U1@", "1 GEDC",
                     "2 VERS 5.5.1"}));
   // A header without DATE or FILE receives none; lines before it are left out.
-  EXPECT_EQ(filtrer("1 NAME Avant /Tout/\n0 HEAD\n1 CHAR ANSI\n0 TRLR\n"),
-            (Lignes{"0 HEAD", "1 CHAR ANSI", "0 TRLR"}));
+  EXPECT_EQ(filtrer("1 NAME Avant /Tout/\n0 HEAD\n1 SOUR X\n0 TRLR\n"),
+            (Lignes{"0 HEAD", "1 SOUR X", "0 TRLR"}));
 }
 
 TEST(FiltreAnonyme, SubmitterKeptWithAPseudonymOtherRecordsLeftOut) {
@@ -196,6 +198,7 @@ TEST(FiltreAnonyme, TheHeaderTellsItsCharacterSetOnceBehind) {
   FiltreAnonyme filtre("15 Dec 2026", "/x.ged");
   for (const char* ligne : {"0 HEAD", "1 CHAR ANSEL", "2 VERS 1"}) (void)filtre.filtrer(ligne);
   EXPECT_EQ(filtre.jeu_de_caracteres(), "ANSEL");
+  EXPECT_EQ(filtre.lignes_char(), (std::vector<std::string>{"1 CHAR ANSEL", "2 VERS 1"}));
   EXPECT_FALSE(filtre.entete_lu());
   (void)filtre.filtrer("0 @I1@ INDI");
   EXPECT_TRUE(filtre.entete_lu());

@@ -198,9 +198,9 @@ TEST(ExportVivantsEchantillon, OnlyThePersonsPresumedLivingLoseTheirDates) {
     const std::regex individu("^0 @I(\\d+)@ INDI"), annee("^2 DATE .*\\b(\\d{4})$");
     Id courant = -1;
     bool fin_de_vie = false, naissance = false;
-    std::optional<int> ne = std::nullopt;
+    int ne = 0;  // the year of birth or baptism; 0 while none is read
     const auto clore = [&] {
-      if (courant >= 0 && !fin_de_vie && ne && *ne >= 1927) recents.insert(courant);
+      if (courant >= 0 && !fin_de_vie && ne >= 1927) recents.insert(courant);
     };
     for (const std::string& ligne : lignes_de(test::lire(source))) {
       std::smatch m;
@@ -208,12 +208,12 @@ TEST(ExportVivantsEchantillon, OnlyThePersonsPresumedLivingLoseTheirDates) {
         clore();
         courant = std::regex_search(ligne, m, individu) ? std::stol(m[1]) : -1;
         fin_de_vie = false;
-        ne.reset();
+        ne = 0;
       } else if (ligne.starts_with("1 ")) {
         naissance = ligne.starts_with("1 BIRT") || ligne.starts_with("1 CHR") || ligne.starts_with("1 BAPM");
         fin_de_vie = fin_de_vie || ligne.starts_with("1 DEAT") || ligne.starts_with("1 BURI") ||
                      ligne.starts_with("1 CREM");
-      } else if (naissance && !ne && std::regex_search(ligne, m, annee)) {
+      } else if (naissance && ne == 0 && std::regex_search(ligne, m, annee)) {
         ne = std::stoi(m[1]);
       }
     }
