@@ -85,6 +85,14 @@ std::optional<std::string> DesktopQt::choisir_fichier_a_ecrire(const ChoixFichie
   return choisir(choix, QFileDialog::AcceptSave);
 }
 
+std::optional<std::string> DesktopQt::choisir_dossier(const std::string& dossier_initial,
+                                                      const std::string& titre) {
+  const QString dossier = QFileDialog::getExistingDirectory(QApplication::activeWindow(), q(titre),
+                                                            q(dossier_initial), QFileDialog::ShowDirsOnly);
+  if (dossier.isEmpty()) return std::nullopt;
+  return dossier.toStdString();
+}
+
 std::optional<bool> application_par_defaut(const std::string& type_mime) {
   const QString xdg_mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
   if (xdg_mime.isEmpty()) return std::nullopt;
