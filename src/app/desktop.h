@@ -40,6 +40,11 @@ class Desktop {
   // is replaced only once the user has confirmed it. nullopt when cancelled.
   virtual std::optional<std::string> choisir_fichier_a_ecrire(const ChoixFichier& choix) = 0;
 
+  // Lets the user pick an existing folder, starting in dossier_initial,
+  // under `titre`; nullopt when the choice is cancelled.
+  virtual std::optional<std::string> choisir_dossier(const std::string& dossier_initial,
+                                                     const std::string& titre) = 0;
+
   // Opens the file with the desktop's default application for its type,
   // without waiting. True when an application took it; false when none
   // could (none is known for its type, or none could be started), and

@@ -5,16 +5,37 @@
 #include "cli/session.h"
 #include "cli/sortie_pdf.h"
 #include "lists/export_anonyme.h"
+#include "lists/fichier_source.h"
 #include "util/heure_locale.h"
 
 namespace arbrix::cli {
 
 namespace {
 
-// anonymiser NOM[.ged] [--dossier DOSSIER]
+// Refuses the target when a dataset was imported from it, or when it exists
+// and `remplacer` was not asked for; gives the exit status then, nullopt
+// when the export may write it.
+std::optional<int> refus_de_cible(Sql& connexion, const FichierExport& fichier, bool remplacer) {
+  const Resultat<std::vector<SourceJeu>> sources = connexion.sources_bdd();
+  if (!sources.ok()) {
+    return echouer(
+        echec_base(sources.statut(), "Les fichiers d'où viennent les jeux de données n'ont pas pu être lus"));
+  }
+  if (const Statut refus = refuser_fichier_source(fichier.chemin, *sources); !refus.ok()) return echouer(refus);
+  const Resultat<bool> existant = fichier_existant(fichier.chemin);
+  if (!existant.ok()) return echouer(existant.statut());
+  if (*existant && !remplacer) {
+    return refuser("Le fichier " + fichier.chemin +
+                   " existe déjà : ajoutez l'option --remplacer pour le remplacer par la copie anonymisée.");
+  }
+  return std::nullopt;
+}
+
+// anonymiser NOM[.ged] [--dossier DOSSIER] [--remplacer]
 int commande_anonymiser(std::vector<std::string> brut) {
   Arguments args(std::move(brut));
   const std::optional<std::string> dossier_donne = args.valeur("--dossier");
+  const bool remplacer = args.drapeau("--remplacer");
   if (!args.erreur().empty()) return refuser(args.erreur());
   if (args.positionnels().size() != 1) return refuser("Indiquez le nom du fichier à créer (un seul).");
 
@@ -26,6 +47,7 @@ int commande_anonymiser(std::vector<std::string> brut) {
       dossier_donne ? *dossier_donne : connexion.trace_d_repertoire().valeur();
   const Resultat<FichierExport> fichier = preparer_fichier_export(dossier, args.positionnels()[0]);
   if (!fichier.ok()) return echouer(fichier.statut());
+  if (const std::optional<int> refus = refus_de_cible(connexion, *fichier, remplacer)) return *refus;
   const std::tm jour = heure_locale();
   const ProtectionVivants vivants{true, {kAnneesVivants, jour_de(jour)}};
   const Resultat<BilanExport> bilan = exporter_anonyme(connexion, id_db, *fichier, date_d_export(jour), vivants);
@@ -40,7 +62,7 @@ const InscriptionCommande kInscription({
     100,
     "anonymiser",
     "écrit une copie anonymisée du fichier GEDCOM du jeu actif",
-    "Utilisation : arbrix-cli anonymiser NOM[.ged] [--dossier DOSSIER]\n"
+    "Utilisation : arbrix-cli anonymiser NOM[.ged] [--dossier DOSSIER] [--remplacer]\n"
     "\n"
     "Écrit NOM.ged (\".ged\" est ajouté à un nom sans point) dans le dossier du\n"
     "dernier import GEDCOM, ou dans DOSSIER, puis affiche son chemin et son nombre\n"
@@ -50,11 +72,15 @@ const InscriptionCommande kInscription({
     "les noms et prénoms sont remplacés par des pseudonymes numérotés (Nom_000001,\n"
     "Prénom_000001), celui de l'auteur du fichier aussi ; le reste n'est pas copié.\n"
     "Il est écrit dans le jeu de caractères que déclare sa ligne CHAR.\n"
+    "Un fichier qui existe déjà n'est remplacé qu'avec --remplacer ; le fichier\n"
+    "GEDCOM d'où vient un jeu de données ne l'est jamais.\n"
     "\n"
     "  --dossier DOSSIER   le dossier où écrire le fichier\n"
+    "  --remplacer         remplace le fichier s'il existe déjà\n"
     "\n"
     "Codes de sortie : 0 succès, 1 base de données inaccessible ou fichier\n"
-    "impossible à écrire, 2 saisie invalide (nom, extension, aucun jeu actif...).\n",
+    "impossible à écrire, 2 saisie invalide (nom, extension, fichier existant,\n"
+    "fichier importé, aucun jeu actif...).\n",
     commande_anonymiser,
 });
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "app/desktop.h"
+#include "lists/fichier_source.h"
 #include "util/heure_locale.h"
 
 namespace arbrix {
@@ -25,8 +26,30 @@ ArbrixAnonyme::ArbrixAnonyme(QWidget* parent, const ParamsConnexion& prm, Deskto
     return;
   }
   // A failure gives the default folder, after the store's console message.
-  dossier_export_ = connexion_->trace_d_repertoire().valeur();
+  montrer_dossier(connexion_->trace_d_repertoire().valeur());
+}
+
+void ArbrixAnonyme::montrer_dossier(const std::string& dossier) {
+  dossier_export_ = dossier;
   form_.objet<QLabel>("lbl_rep")->setText(q(dossier_export_));
+}
+
+void ArbrixAnonyme::choisir_dossier() {
+  if (creation_en_cours()) return;
+  const std::optional<std::string> choisi =
+      desktop_.choisir_dossier(dossier_export_, "Dossier de la copie anonymisée");
+  if (choisi) montrer_dossier(*choisi);
+}
+
+bool ArbrixAnonyme::cible_acceptee(const FichierExport& fichier) {
+  Statut refus = refuser_fichier_source(*connexion_, fichier.chemin);
+  const Resultat<bool> existant = fichier_existant(fichier.chemin);
+  if (refus.ok()) refus = existant.statut();
+  if (!refus.ok()) {
+    desktop_.message(genre_boite(refus.code()), refus.titre(), refus.message());
+    return false;
+  }
+  return !*existant || desktop_.question(kTitreRemplacerFichier, msg_remplacer_fichier(fichier.nom));
 }
 
 void ArbrixAnonyme::creer() {
@@ -37,6 +60,7 @@ void ArbrixAnonyme::creer() {
     desktop_.message(genre_boite(prepare.code()), prepare.statut().titre(), prepare.message());
     return;
   }
+  if (!cible_acceptee(*prepare)) return;
   const ProtectionVivants vivants{true, {kAnneesVivants, jour_de(heure_locale())}};
   lancer<Resultat<BilanExport>>(
       QStringLiteral("Création du fichier %1...").arg(q(prepare->nom)),
@@ -56,7 +80,9 @@ void ArbrixAnonyme::conclure(const FichierExport& fichier, const ProtectionVivan
 }
 
 void ArbrixAnonyme::verrouiller_saisie(bool en_cours) {
-  for (const char* nom : {"btn_creer", "nt_fichier"}) form_.objet<QWidget>(nom)->setEnabled(!en_cours);
+  for (const char* nom : {"btn_creer", "nt_fichier", "btn_dossier"}) {
+    form_.objet<QWidget>(nom)->setEnabled(!en_cours);
+  }
 }
 
 }  // namespace arbrix

@@ -10,9 +10,11 @@ namespace arbrix {
 
 // The window of the anonymised export (form arbrix_anonyme.ui): the export
 // folder (that of the last GEDCOM import, or the home folder) shown in
-// `lbl_rep`, the file name typed in `nt_fichier`; `creer` checks the name,
-// writes the file in the background, says how many lines it holds, and
-// closes the window.
+// `lbl_rep`, which `choisir_dossier` (button `btn_dossier`) changes, and
+// the file name typed in `nt_fichier`. `creer` checks the name, refuses the
+// GEDCOM file of any dataset's import, asks before an existing file is
+// replaced, writes the file in the background, says how many lines it
+// holds, and closes the window.
 class ArbrixAnonyme : public FenetreListe {
   Q_OBJECT
 
@@ -27,9 +29,17 @@ class ArbrixAnonyme : public FenetreListe {
 
  public slots:
   void creer();
+  // Lets the user choose the export folder; a cancelled choice changes
+  // nothing.
+  void choisir_dossier();
 
  private:
+  // True when the export may write `fichier`: no dataset was imported from
+  // it, and an existing file only once the user agreed to replace it.
+  // Otherwise says why (a refusal) or nothing (the user said no).
+  bool cible_acceptee(const FichierExport& fichier);
   void conclure(const FichierExport& fichier, const ProtectionVivants& vivants, const Resultat<BilanExport>& fin);
+  void montrer_dossier(const std::string& dossier);
   void verrouiller_saisie(bool en_cours) override;
 
   std::string dossier_export_;

@@ -53,6 +53,17 @@ bool DesktopQt::question(const std::string& titre, const std::string& texte) {
 
 namespace {
 
+// Wide enough for long file names, their size, type and date: the name
+// takes what the other columns leave.
+void elargir(QFileDialog& dialogue) {
+  dialogue.resize(dialogue.sizeHint().expandedTo(QSize(860, 520)));
+  if (auto* vue = dialogue.findChild<QTreeView*>()) {
+    vue->header()->setStretchLastSection(false);
+    vue->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    vue->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
+}
+
 std::optional<std::string> choisir(const Desktop::ChoixFichier& choix,
                                    QFileDialog::AcceptMode mode) {
   const QString filtre = q(choix.nom_filtre) + " (" + q(choix.motif_filtre) + ")";
@@ -61,14 +72,7 @@ std::optional<std::string> choisir(const Desktop::ChoixFichier& choix,
   dialogue.setAcceptMode(mode);
   dialogue.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
-  // Wide enough for long file names, their size, type and date: the name
-  // takes what the other columns leave.
-  dialogue.resize(dialogue.sizeHint().expandedTo(QSize(860, 520)));
-  if (auto* vue = dialogue.findChild<QTreeView*>()) {
-    vue->header()->setStretchLastSection(false);
-    vue->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    vue->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-  }
+  elargir(dialogue);
   if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {
     return std::nullopt;
   }
@@ -83,6 +87,16 @@ std::optional<std::string> DesktopQt::choisir_fichier(const ChoixFichier& choix)
 
 std::optional<std::string> DesktopQt::choisir_fichier_a_ecrire(const ChoixFichier& choix) {
   return choisir(choix, QFileDialog::AcceptSave);
+}
+
+std::optional<std::string> DesktopQt::choisir_dossier(const std::string& dossier_initial,
+                                                      const std::string& titre) {
+  QFileDialog dialogue(QApplication::activeWindow(), q(titre), q(dossier_initial));
+  dialogue.setFileMode(QFileDialog::Directory);
+  dialogue.setOption(QFileDialog::ShowDirsOnly);
+  elargir(dialogue);
+  if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return std::nullopt;
+  return dialogue.selectedFiles().front().toStdString();
 }
 
 std::optional<bool> application_par_defaut(const std::string& type_mime) {

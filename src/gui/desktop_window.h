@@ -23,6 +23,8 @@ class DesktopQt : public Desktop {
   bool question(const std::string& titre, const std::string& texte) override;
   std::optional<std::string> choisir_fichier(const ChoixFichier& choix) override;
   std::optional<std::string> choisir_fichier_a_ecrire(const ChoixFichier& choix) override;
+  std::optional<std::string> choisir_dossier(const std::string& dossier_initial,
+                                             const std::string& titre) override;
   bool ouvrir_fichier(const std::string& chemin) override;
   bool ouvrir_dossier(const std::string& chemin) override;
   void lancer(const std::string& programme, const std::vector<std::string>& arguments,

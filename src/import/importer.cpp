@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -319,6 +320,17 @@ ResultatImport arret(ProgressSink* sink, long ligne, const Arret& cause,
 // state "en cours", which never reads as complete.
 void noter_etat(Sql& sql, Id id_db, const EtatJeu& etat) { (void)sql.noter_etat_bdd(id_db, etat); }
 
+// Records the file read as the dataset's source, by its absolute path with
+// links resolved, so that the export can tell it whatever path names it. A
+// store that refuses it has said so on the console: the dataset then has no
+// known source.
+void noter_source(Sql& sql, Id id_db, const std::string& chemin) {
+  std::error_code erreur;
+  std::filesystem::path source = std::filesystem::canonical(chemin, erreur);
+  if (erreur) source = std::filesystem::absolute(chemin, erreur).lexically_normal();
+  (void)sql.noter_source_bdd(id_db, source.string());
+}
+
 }  // namespace
 
 ResultatImport importer(const ParamsConnexion& prm, Id id_db, const std::string& chemin,
@@ -346,6 +358,7 @@ ResultatImport importer(const ParamsConnexion& prm, Id id_db, const std::string&
   // A failure is on the console: the dataset then reads as one of an
   // earlier version, without its identifiers.
   (void)sql.noter_version_bdd(id_db, kVersionImport);
+  noter_source(sql, id_db, chemin);
   sql.mode_import(true);
 
   Importation importation(sql, id_db, suivi, depart, std::move(index), nbr_enreg);

@@ -87,8 +87,10 @@ inline constexpr const char* kRaisonArretDemande = "arrêt demandé par l'utilis
 // exists), through a connection of its own opened with `prm`. How the import
 // ended is recorded as the dataset's state (creer_jeu_import recorded "en
 // cours" with the dataset row, so a run cut short reads as unfinished). The
-// last ticket is IMPORT_FINISHED, whose value is empty after a complete run
-// whose records are all in the store and otherwise the text to show
+// file, once read, is recorded as the dataset's source (noter_source_bdd:
+// its absolute path, links resolved). The last ticket is IMPORT_FINISHED,
+// whose value is empty after a complete run whose records are all in the
+// store and otherwise the text to show
 // ("Importation interrompue à la ligne N : ..." after an early stop, with
 // the refusals when there were any; the dataset's state after a complete run
 // that lost records). A file that ends without TRLR is

@@ -51,6 +51,14 @@ struct JeuDonnees {
   bool operator==(const JeuDonnees&) const = default;
 };
 
+// The file a dataset was imported from, as sources_bdd gives it.
+struct SourceJeu {
+  Id id_db = 0;
+  std::string description;  // the dataset's
+  std::string chemin;       // absolute, links resolved when the file existed
+  bool operator==(const SourceJeu&) const = default;
+};
+
 // The data-access interface: one object is one connection to the store,
 // used by one thread at a time. It is the three views a caller may need: the
 // family trees read (LectureArbre), the import's writes (EcritureArbre), and
@@ -106,6 +114,14 @@ class Sql : public LectureArbre, public EcritureArbre {
   // Records what the import of the dataset keeps (kVersionImport), before
   // it writes its rows.
   virtual Statut noter_version_bdd(Id id_db, int version) = 0;
+  // Records the file the import of the dataset reads (replacing what was
+  // recorded): `chemin` is kept as given.
+  virtual Statut noter_source_bdd(Id id_db, const std::string& chemin) = 0;
+  // The file each dataset was imported from, with the dataset's description,
+  // in the order of the datasets' numbers; only `seul` when given. A dataset
+  // of an earlier version has none (and a store whose table of sources
+  // cannot be read gives none, without a failure). After a failure: none.
+  virtual Resultat<std::vector<SourceJeu>> sources_bdd(IdOpt seul = std::nullopt) = 0;
   // Deletes the dataset from every table, all or nothing. Its failure carries
   // the database's text alone and writes nothing on the console.
   virtual Statut bdd_suppr(Id bdd_id) = 0;

@@ -32,6 +32,8 @@ class SqlCommun : public Sql {
   Resultat<long> nbr_unions_stockees(Id id_db) override;
   Statut noter_etat_bdd(Id id_db, const EtatJeu& etat) override;
   Statut noter_version_bdd(Id id_db, int version) override;
+  Statut noter_source_bdd(Id id_db, const std::string& chemin) override;
+  Resultat<std::vector<SourceJeu>> sources_bdd(IdOpt seul = std::nullopt) override;
   Statut bdd_suppr(Id bdd_id) override;
   Statut trace_bdd_act(Id id_db) override;
   Resultat<std::string> trace_d_repertoire() override;
@@ -139,9 +141,9 @@ class SqlCommun : public Sql {
   virtual void annuler_transaction() = 0;
 
   // Called by db_init once connected: creates the tables that stores of
-  // earlier versions lack (bdd_etat; bdd_version, ident_individu,
-  // ident_union and autre_nom), and notes whether they can be read (a
-  // read-only store of an earlier version has none).
+  // earlier versions lack (bdd_etat; bdd_source; bdd_version,
+  // ident_individu, ident_union and autre_nom), and notes whether they can
+  // be read (a read-only store of an earlier version has none).
   void completer_schema();
   // The statements that create those tables when they are missing: bdd_etat
   // first.
@@ -200,6 +202,9 @@ class SqlCommun : public Sql {
 
   // Table bdd_etat can be read on this connection.
   bool etats_lisibles_ = false;
+  // Table bdd_source can be read on this connection: without it, no dataset
+  // has a known source.
+  bool sources_lisibles_ = false;
   // Tables bdd_version, ident_individu, ident_union and autre_nom can be
   // read on this connection: without them, a dataset has no identifiers nor
   // other names.

@@ -67,6 +67,7 @@ Resultat<std::vector<JeuDonnees>> SqlCommun::liste_bdd() {
 void SqlCommun::completer_schema() {
   for (std::string_view creation : sql_tables_ajoutees()) (void)executer(creation, {});
   etats_lisibles_ = executer("SELECT COUNT(*) FROM bdd_etat", {}).statut.ok();
+  sources_lisibles_ = executer("SELECT COUNT(*) FROM bdd_source", {}).statut.ok();
   std::string lecture = "SELECT 0";
   for (const char* table : kTablesComplements) {
     lecture += std::string(" + (SELECT COUNT(*) FROM ") + table + " WHERE id_db = 0)";
@@ -103,6 +104,30 @@ Statut SqlCommun::noter_etat_bdd(Id id_db, const EtatJeu& etat) {
 Statut SqlCommun::noter_version_bdd(Id id_db, int version) {
   return ecrire("REPLACE INTO bdd_version (id_db, version) VALUES (?, ?)", {id_db, Id{version}}, false,
                 "Problème à l'écriture dans la table 'bdd_version'");
+}
+
+Statut SqlCommun::noter_source_bdd(Id id_db, const std::string& chemin) {
+  return ecrire("REPLACE INTO bdd_source (id_db, chemin) VALUES (?, ?)", {id_db, chemin}, false,
+                "Problème à l'écriture dans la table 'bdd_source'");
+}
+
+Resultat<std::vector<SourceJeu>> SqlCommun::sources_bdd(IdOpt seul) {
+  std::vector<SourceJeu> sources;
+  if (!sources_lisibles_) return sources;
+  std::string sql =
+      "SELECT bdd.id_db, bdd.description, bdd_source.chemin FROM bdd"
+      " JOIN bdd_source ON bdd_source.id_db = bdd.id_db";
+  std::vector<Valeur> params;
+  if (seul) {
+    sql += " WHERE bdd.id_db = ?";
+    params.emplace_back(*seul);
+  }
+  Reponse r = executer(sql + " ORDER BY bdd.id_db", params);
+  if (!r.statut.ok()) return {signaler("Problème d'accès à la table 'bdd_source'", r.statut), sources};
+  for (const Ligne& ligne : r.lignes) {
+    sources.push_back({entier_de(ligne[0]).value_or(0), texte_de(ligne[1]), texte_de(ligne[2])});
+  }
+  return sources;
 }
 
 Resultat<InfosBdd> SqlCommun::infos_bdd() {
@@ -168,6 +193,7 @@ Statut SqlCommun::bdd_suppr(Id bdd_id) {
     r = executer(sql, {bdd_id});
   }
   if (r.statut.ok() && etats_lisibles_) r = executer("DELETE FROM bdd_etat WHERE id_db = ?", {bdd_id});
+  if (r.statut.ok() && sources_lisibles_) r = executer("DELETE FROM bdd_source WHERE id_db = ?", {bdd_id});
   for (const char* table : kTablesComplements) {
     if (!r.statut.ok() || !complements_lisibles_) break;
     r = executer(std::string("DELETE FROM ") + table + " WHERE id_db = ?", {bdd_id});

@@ -287,6 +287,9 @@ std::vector<std::string_view> SqlMysql::sql_tables_ajoutees() const {
       "CREATE TABLE IF NOT EXISTS `bdd_etat` (`id_db` bigint UNSIGNED NOT NULL,"
       " `etat` varchar(12) NOT NULL, `ligne` bigint UNSIGNED NOT NULL DEFAULT 0,"
       " `raison` mediumtext, PRIMARY KEY (`id_db`)) ENGINE=MyISAM DEFAULT CHARSET=utf8mb4",
+      // A path is bytes, which need not be UTF-8.
+      "CREATE TABLE IF NOT EXISTS `bdd_source` (`id_db` bigint UNSIGNED NOT NULL,"
+      " `chemin` mediumblob NOT NULL, PRIMARY KEY (`id_db`)) ENGINE=MyISAM DEFAULT CHARSET=utf8mb4",
       "CREATE TABLE IF NOT EXISTS `bdd_version` (`id_db` bigint UNSIGNED NOT NULL,"
       " `version` int UNSIGNED NOT NULL, PRIMARY KEY (`id_db`)) ENGINE=MyISAM DEFAULT CHARSET=utf8mb4",
       "CREATE TABLE IF NOT EXISTS `ident_individu` (`id_db` bigint UNSIGNED NOT NULL,"

@@ -675,5 +675,41 @@ TEST_F(ArbrixCli, AnonymiserEcritLaCopieDansLeDossierDuDernierImport) {
   }
 }
 
+// The GEDCOM file of an import is never replaced, with --remplacer or not,
+// whatever path names its folder; another existing file only with
+// --remplacer.
+TEST_F(ArbrixCli, AnonymiserNeRemplaceQueSurDemandeEtJamaisLeFichierImporte) {
+  ASSERT_EQ(init().statut, 0);
+  const std::string gedcom = dossier_ / "gedcom";
+  std::filesystem::create_directories(gedcom);
+  std::filesystem::copy_file(std::string(ARBRIX_FIXTURES) + "/personnes.ged", gedcom + "/personnes.ged");
+  ASSERT_EQ(lancer("importer '" + gedcom + "/personnes.ged' --description Personnes").statut, 0);
+  const std::string original = lire(gedcom + "/personnes.ged");
+  const std::string refus =
+      "Oooops...\nLe fichier personnes.ged est le fichier GEDCOM importé dans le jeu de données « Personnes » : "
+      "la copie anonymisée ne peut pas le remplacer.\nChoisissez un autre nom.\n";
+  for (const std::string& arguments : {std::string("anonymiser personnes"), std::string("anonymiser personnes --remplacer"),
+                                       "anonymiser personnes.ged --remplacer --dossier '" + gedcom + "/../gedcom/.'"}) {
+    const Sortie s = lancer(arguments);
+    EXPECT_EQ(s.statut, 2) << arguments;
+    EXPECT_EQ(s.err, refus) << arguments;
+    EXPECT_TRUE(s.out.empty()) << arguments;
+  }
+  EXPECT_EQ(lire(gedcom + "/personnes.ged"), original);
+
+  const std::string arbre = gedcom + "/arbre.ged";
+  ecrire(arbre, "l'arbre d'avant");
+  Sortie s = lancer("anonymiser arbre");
+  EXPECT_EQ(s.statut, 2);
+  EXPECT_EQ(s.err, "Le fichier " + arbre +
+                       " existe déjà : ajoutez l'option --remplacer pour le remplacer par la copie anonymisée.\n");
+  EXPECT_TRUE(s.out.empty());
+  EXPECT_EQ(lire(arbre), "l'arbre d'avant");
+  s = lancer("anonymiser arbre --remplacer");
+  ASSERT_EQ(s.statut, 0) << s.err;
+  EXPECT_NE(lire(arbre).find("1 NAME Prénom_000001/Nom_000001/\r\n"), std::string::npos);
+  EXPECT_EQ(lire(gedcom + "/personnes.ged"), original);
+}
+
 }  // namespace
 }  // namespace arbrix::test

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <filesystem>
+#include <iterator>
 
 #include "desktop_enregistreur.h"
 #include "dossier_temporaire.h"
@@ -107,6 +108,114 @@ TEST_F(AnonymeFenetre, TheExportSaysItsLinesThenTheWindowCloses) {
   EXPECT_NE(octets.find("1 FILE willis_anonyme.ged\r\n"), std::string::npos) << "its name, not its folder";
   vider_suppressions();
   EXPECT_TRUE(a.isNull()) << "the window closes";
+}
+
+// The GEDCOM file a dataset was imported from is never replaced, the
+// active dataset's or another's, and nothing is asked before refusing it.
+TEST_F(AnonymeFenetre, TheImportedFileIsRefusedAndKeptByteForByte) {
+  const std::string willis = dossier_ + "/willis.ged";
+  fs::copy_file(std::string(ARBRIX_SAMPLES) + "/willis.ged", willis);
+  fs::copy_file(willis, dossier_ + "/original.ged");
+  const Id importe = importer_actif(willis);
+  importer_actif(dossier_ + "/original.ged");
+  {
+    auto c = connexion();
+    ASSERT_TRUE(c->bdd_renom(importe, "Willis").ok());
+    c->db_close();
+  }
+  const std::string avant = test::lire(willis);
+  QPointer<ArbrixAnonyme> a = ouvrir();
+  struct {
+    const char* saisi;
+    const char* jeu;
+  } table[] = {{"willis", "Willis"}, {"original.ged", "Essai"}};
+  for (const auto& c : table) {
+    desktop_.messages.clear();
+    desktop_.reponses_question = {true};
+    saisir(a, c.saisi);
+    creer(a)->click();
+    EXPECT_FALSE(a->creation_en_cours()) << c.saisi;
+    EXPECT_TRUE(desktop_.questions.empty()) << c.saisi;
+    ASSERT_EQ(desktop_.messages.size(), 1u) << c.saisi;
+    EXPECT_EQ(desktop_.messages[0].genre, Desktop::Genre::Avertissement);
+    EXPECT_EQ(desktop_.messages[0].titre, "Oooops...");
+    const std::string nom = fs::path(c.saisi).replace_extension(".ged").string();
+    EXPECT_EQ(desktop_.messages[0].texte, "Le fichier " + nom +
+                                              " est le fichier GEDCOM importé dans le jeu de données « " +
+                                              c.jeu +
+                                              " » : la copie anonymisée ne peut pas le remplacer.\n"
+                                              "Choisissez un autre nom.");
+  }
+  EXPECT_EQ(test::lire(willis), avant);
+  EXPECT_EQ(test::lire(dossier_ + "/original.ged"), avant);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dossier_), fs::directory_iterator()), 2);
+  vider_suppressions();
+  ASSERT_FALSE(a.isNull());
+  a->stop();
+  vider_suppressions();
+}
+
+// An existing file is replaced only once the user has said yes; no leaves
+// it byte for byte, and the window open for another name.
+TEST_F(AnonymeFenetre, AnExistingFileIsReplacedOnlyAfterYes) {
+  const std::string arbre = dossier_ + "/arbre.ged";
+  test::ecrire(arbre, "0 HEAD\n1 NOTE l'arbre d'avant\n0 TRLR\n");
+  const std::string avant = test::lire(arbre);
+  QPointer<ArbrixAnonyme> a = ouvrir();
+  saisir(a, "arbre");
+  desktop_.reponses_question = {false};
+  creer(a)->click();
+  EXPECT_FALSE(a->creation_en_cours());
+  ASSERT_EQ(desktop_.questions.size(), 1u);
+  EXPECT_EQ(desktop_.questions[0].titre, "Remplacer le fichier ?");
+  EXPECT_EQ(desktop_.questions[0].texte,
+            "Le fichier arbre.ged existe déjà dans ce dossier.\nVoulez-vous le remplacer par la copie anonymisée ?");
+  EXPECT_TRUE(desktop_.messages.empty());
+  EXPECT_EQ(test::lire(arbre), avant);
+  vider_suppressions();
+  ASSERT_FALSE(a.isNull());
+  EXPECT_TRUE(creer(a)->isEnabled());
+
+  desktop_.reponses_question = {true};
+  creer(a)->click();
+  ASSERT_TRUE(a->creation_en_cours());
+  a->attendre_creation();
+  EXPECT_EQ(desktop_.questions.size(), 2u);
+  const std::string apres = test::lire(arbre);
+  EXPECT_NE(apres.find("1 NAME Prénom_000001/Nom_000001/\r\n"), std::string::npos);
+  ASSERT_EQ(desktop_.messages.size(), 1u);
+  EXPECT_EQ(desktop_.messages[0].titre, "Le fichier est créé");
+  vider_suppressions();
+  EXPECT_TRUE(a.isNull());
+}
+
+// "Choisir..." changes the folder shown and the one written to; a cancelled
+// choice changes nothing.
+TEST_F(AnonymeFenetre, TheFolderChooserChangesTheFolderUsed) {
+  const std::string ailleurs = maison_ + "/ailleurs";
+  fs::create_directories(ailleurs);
+  QPointer<ArbrixAnonyme> a = ouvrir();
+  auto* bouton = a->form().objet<QPushButton>("btn_dossier");
+  auto* rep = a->form().objet<QLabel>("lbl_rep");
+  bouton->click();
+  ASSERT_EQ(desktop_.choix_dossiers.size(), 1u);
+  EXPECT_EQ(desktop_.choix_dossiers[0].dossier_initial, dossier_);
+  EXPECT_EQ(desktop_.choix_dossiers[0].titre, "Dossier de la copie anonymisée");
+  EXPECT_EQ(rep->text().toStdString(), dossier_);
+
+  desktop_.reponses_dossier = {ailleurs};
+  bouton->click();
+  EXPECT_EQ(rep->text().toStdString(), ailleurs);
+  saisir(a, "copie");
+  creer(a)->click();
+  EXPECT_FALSE(bouton->isEnabled()) << "locked while the export runs";
+  a->attendre_creation();
+  EXPECT_TRUE(fs::exists(ailleurs + "/copie.ged"));
+  EXPECT_TRUE(fs::is_empty(dossier_));
+  ASSERT_EQ(desktop_.messages.size(), 1u);
+  EXPECT_EQ(desktop_.messages[0].titre, "Le fichier est créé");
+  vider_suppressions();
+  EXPECT_TRUE(a.isNull());
 }
 
 // Stopped through its task: no file, no message, the window stays for

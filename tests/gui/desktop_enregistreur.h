@@ -34,6 +34,13 @@ class DesktopEnregistreur : public Desktop {
   std::vector<ChoixFichier> choix;
   // Answers of the file chooser, in order; cancelled when none is left.
   std::deque<std::optional<std::string>> reponses_fichier;
+  struct ChoixDossier {
+    std::string dossier_initial, titre;
+  };
+  // Folders asked for, and the answers of the folder chooser in order;
+  // cancelled when none is left.
+  std::vector<ChoixDossier> choix_dossiers;
+  std::deque<std::optional<std::string>> reponses_dossier;
   std::vector<std::string> fichiers_ouverts;
   std::vector<std::string> dossiers_ouverts;
   // Whether a viewer takes the files, a file manager the folders.
@@ -64,6 +71,14 @@ class DesktopEnregistreur : public Desktop {
   }
   std::optional<std::string> choisir_fichier_a_ecrire(const ChoixFichier& demande) override {
     return choisir_fichier(demande);
+  }
+  std::optional<std::string> choisir_dossier(const std::string& dossier_initial,
+                                             const std::string& titre) override {
+    choix_dossiers.push_back({dossier_initial, titre});
+    if (reponses_dossier.empty()) return std::nullopt;
+    auto reponse = reponses_dossier.front();
+    reponses_dossier.pop_front();
+    return reponse;
   }
   // Files and folders handed over, whether an application took them or not.
   bool ouvrir_fichier(const std::string& chemin) override {

@@ -2,6 +2,7 @@
 // for row from the store, in both dialects.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,27 @@ TEST_P(GrandIdentifiant, GardeParLeMagasin) {
   EXPECT_EQ(e.console, "");
 }
 
+// The file an import reads is kept as its dataset's source, by its absolute
+// path with links resolved: imported through "./" and a symbolic link, the
+// dataset names the file itself (here a Latin-1 name, which is no UTF-8).
+class SourceDuJeu : public testing::TestWithParam<Dialecte> {};
+
+TEST_P(SourceDuJeu, CheminAbsoluDuFichierLu) {
+  namespace fs = std::filesystem;
+  if (GetParam() == Dialecte::MySql) exiger_serveur_mysql();
+  MagasinImport magasin(GetParam());
+  const fs::path dossier = fs::canonical(magasin.dossier());
+  const fs::path fichier = dossier / "arbre de Ren\xe9.ged";
+  fs::copy_file(fixture("exemple_individu_famille.ged"), fichier);
+  fs::create_directories(dossier / "liens");
+  fs::create_symlink(fichier, dossier / "liens/lien.ged");
+  const Id id_db = magasin.nouveau_jeu();
+  const Execution e = importer_test(magasin, id_db, (dossier / "liens/./lien.ged").string());
+  EXPECT_TRUE(e.resultat.complet());
+  EXPECT_EQ(magasin.lignes("SELECT id_db, chemin FROM bdd_source"),
+            (Lignes{{std::to_string(id_db), fichier.string()}}));
+}
+
 std::string nom_dialecte(const testing::TestParamInfo<Dialecte>& info) {
   return info.param == Dialecte::Sqlite ? "sqlite" : "mysql";
 }
@@ -87,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Sqlite, Exemple, testing::Values(Dialecte::Sqlite), nom
 INSTANTIATE_TEST_SUITE_P(Mysql, Exemple, testing::Values(Dialecte::MySql), nom_dialecte);
 INSTANTIATE_TEST_SUITE_P(Sqlite, GrandIdentifiant, testing::Values(Dialecte::Sqlite), nom_dialecte);
 INSTANTIATE_TEST_SUITE_P(Mysql, GrandIdentifiant, testing::Values(Dialecte::MySql), nom_dialecte);
+INSTANTIATE_TEST_SUITE_P(Sqlite, SourceDuJeu, testing::Values(Dialecte::Sqlite), nom_dialecte);
+INSTANTIATE_TEST_SUITE_P(Mysql, SourceDuJeu, testing::Values(Dialecte::MySql), nom_dialecte);
 
 }  // namespace
 }  // namespace arbrix::test

@@ -148,7 +148,7 @@ TEST_F(RobustesseSqlite, MagasinAncienEnLectureSeule) {
     sqlite3* db = *ouvrir_sqlite(magasin_.prm().dbfile);
     ASSERT_NE(db, nullptr);
     for (const char* sql : {"DROP TABLE bdd_etat", "DROP TABLE bdd_version", "DROP TABLE ident_individu",
-                            "DROP TABLE ident_union", "DROP TABLE autre_nom",
+                            "DROP TABLE ident_union", "DROP TABLE autre_nom", "DROP TABLE bdd_source",
                             "INSERT INTO individu (id_db, id_ind, prenom, patronyme, pre_norm, pat_norm)"
                             " VALUES (1, 7, 'Jean', 'Dupont', 'JEAN', 'DUPONT')"}) {
       EXPECT_TRUE(executer_sqlite(db, sql, {}).statut.ok()) << sql;
@@ -167,6 +167,9 @@ TEST_F(RobustesseSqlite, MagasinAncienEnLectureSeule) {
   EXPECT_EQ(*sql.individu_par_xref(1, "@I7@"), std::nullopt);
   EXPECT_EQ(*sql.version_import(1), 0);
   EXPECT_TRUE(sql.autres_noms(1, 7)->empty());
+  const Resultat<std::vector<SourceJeu>> sources = sql.sources_bdd();
+  EXPECT_TRUE(sources.ok());
+  EXPECT_TRUE(sources->empty());
   EXPECT_EQ(lire_console(), "");
 }
 

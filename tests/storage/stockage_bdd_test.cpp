@@ -105,6 +105,44 @@ TEST_P(StockageBdd, MagasinAncienRecoitLaTableDesEtats) {
   EXPECT_EQ(sql_->liste_bdd()->front().etat, (EtatJeu{EtatJeu::Issue::Complet, 0, "", ""}));
 }
 
+// The file each dataset was imported from: read for all datasets or for
+// one, replaced when noted again, deleted with its dataset. A path is kept
+// byte for byte, even one that is not UTF-8 (a Latin-1 name on disk).
+TEST_P(StockageBdd, SourcesDesJeuxNoteesLuesEtSupprimees) {
+  for (Id id : {1, 2, 3}) {
+    ASSERT_TRUE(sql_->sauver_new_db(id, "jeu " + std::to_string(id), "2024-01-01 00:00:00").ok());
+  }
+  const std::string latin1 = "/home/u/g\xe9n\xe9" "alogie/Ren\xe9.ged";
+  ASSERT_TRUE(sql_->noter_source_bdd(1, "/home/u/willis.ged").ok());
+  ASSERT_TRUE(sql_->noter_source_bdd(3, latin1).ok());
+  ASSERT_TRUE(sql_->noter_source_bdd(1, "/home/u/Généalogie/willis 2.ged").ok());
+  EXPECT_THAT(*sql_->sources_bdd(), ElementsAre(SourceJeu{1, "jeu 1", "/home/u/Généalogie/willis 2.ged"},
+                                                SourceJeu{3, "jeu 3", latin1}));
+  EXPECT_THAT(*sql_->sources_bdd(3), ElementsAre(SourceJeu{3, "jeu 3", latin1}));
+  EXPECT_THAT(*sql_->sources_bdd(2), IsEmpty());
+
+  ASSERT_TRUE(sql_->bdd_suppr(3).ok());
+  EXPECT_THAT(magasin_->lignes("SELECT id_db FROM bdd_source WHERE id_db = 3"), IsEmpty());
+  EXPECT_THAT(*sql_->sources_bdd(), ElementsAre(SourceJeu{1, "jeu 1", "/home/u/Généalogie/willis 2.ged"}));
+  EXPECT_EQ(lire_console(), "");
+}
+
+// A store made by an earlier version has no table of sources: the first
+// connection adds it, and its datasets have no known source.
+TEST_P(StockageBdd, MagasinAncienRecoitLaTableDesSources) {
+  ASSERT_TRUE(sql_->sauver_new_db(1, "ancien", "2024-01-01 00:00:00").ok());
+  sql_->db_close();
+  ASSERT_EQ(magasin_->executer("DROP TABLE bdd_source"), "");
+  ASSERT_TRUE(sql_->db_init(magasin_->prm()).ok());
+  const Resultat<std::vector<SourceJeu>> sources = sql_->sources_bdd();
+  EXPECT_TRUE(sources.ok());
+  EXPECT_THAT(*sources, IsEmpty());
+  EXPECT_TRUE(sql_->noter_source_bdd(1, "/tmp/ancien.ged").ok());
+  EXPECT_THAT(*sql_->sources_bdd(), ElementsAre(SourceJeu{1, "ancien", "/tmp/ancien.ged"}));
+  EXPECT_TRUE(sql_->bdd_suppr(1).ok());
+  EXPECT_EQ(lire_console(), "");
+}
+
 TEST_P(StockageBdd, JeuActifSupprimeNeDonneNiDescriptionNiPosition) {
   for (Id id : {1, 2, 5}) ASSERT_TRUE(sql_->sauver_new_db(id, "jeu " + std::to_string(id), "2024-01-01 00:00:00").ok());
   EXPECT_TRUE(sql_->trace_bdd_act(5).ok());
@@ -136,10 +174,11 @@ TEST_P(StockageBdd, BddSupprVideToutesLesTablesDuJeuSeulement) {
     EXPECT_TRUE(sql_->sauver_xref_individu(id_db, 1, "@P1@").ok());
     EXPECT_TRUE(sql_->sauver_xref_union(id_db, 7, "@U7@").ok());
     EXPECT_TRUE(sql_->sauver_autres_noms(id_db, 1, {{"Jeannot", "Martin", "JEANNOT", "MARTIN"}}).ok());
+    EXPECT_TRUE(sql_->noter_source_bdd(id_db, "/tmp/jeu.ged").ok());
   }
   EXPECT_TRUE(sql_->bdd_suppr(1).ok());
   for (const char* table : {"bdd", "gedcom", "indi_union", "individu", "lieu", "uni_enf", "unio",
-                            "bdd_version", "ident_individu", "ident_union", "autre_nom"}) {
+                            "bdd_version", "ident_individu", "ident_union", "autre_nom", "bdd_source"}) {
     const std::string sql = std::string("SELECT id_db FROM ") + table;
     auto lignes = magasin_->lignes(sql);
     ASSERT_EQ(lignes.size(), 1u) << table;
