@@ -17,17 +17,19 @@ echo "fichier : $(wc -l <"$GED") lignes, $(grep -c '^0 @I' "$GED") personnes"
 
 secondes() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
 
-# mesurer CONFIG DOSSIER
+# mesurer CONFIG DOSSIER [OPTIONS...]   (--vivants-visibles: one read of the lines instead of two)
 mesurer() {
   local config="$1" dossier="$2"
+  shift 2
   mkdir -p "$dossier"
-  trois_temps "$TRAVAIL/sortie.txt" "$CLI" --config "$config" anonymiser copie --dossier "$dossier"
-  local lignes fins willis
+  trois_temps "$TRAVAIL/sortie.txt" "$CLI" --config "$config" anonymiser copie --dossier "$dossier" --remplacer "$@"
+  local lignes fins willis proteges
   lignes=$(sed -n 's/^Il comporte \([0-9]*\) lignes\.$/\1/p' "$TRAVAIL/sortie.txt")
+  proteges=$(sed -n 's/^\([0-9]*\) personnes\{0,1\} présumées\{0,1\} vivantes\{0,1\}.*$/\1/p' "$TRAVAIL/sortie.txt")
   fins=$(grep -c $'\r$' "$dossier/copie.ged" || true)
   willis=$(grep -ci 'willis' "$dossier/copie.ged" || true)
-  printf 'anonymiser : %s s  %s s  %s s  (%s lignes annoncées, %s dans le fichier, %s Mo, « Willis » %s fois)\n' \
-    "${TEMPS[0]}" "${TEMPS[1]}" "${TEMPS[2]}" "$lignes" "$fins" \
+  printf 'anonymiser %s: %s s  %s s  %s s  (%s lignes annoncées, %s dans le fichier, %s personnes protégées, %s Mo, « Willis » %s fois)\n' \
+    "${*:+$* }" "${TEMPS[0]}" "${TEMPS[1]}" "${TEMPS[2]}" "$lignes" "$fins" "${proteges:-0}" \
     "$(( $(stat -c %s "$dossier/copie.ged") / 1000000 ))" "$willis"
 }
 
@@ -45,6 +47,7 @@ echo "== SQLite"
 CONFIG="$TRAVAIL/sqlite/config/arbrix.ini"
 "$CLI" --config "$CONFIG" init --sqlite "$TRAVAIL/sqlite/base" --pdf "$TRAVAIL/sqlite/pdf" --remplacer >/dev/null
 importer "$CONFIG" "$GED"
+mesurer "$CONFIG" "$TRAVAIL/sqlite/export" --vivants-visibles
 mesurer "$CONFIG" "$TRAVAIL/sqlite/export"
 # The copy imported again: the two datasets list the same numbers of persons
 # and links.
@@ -59,4 +62,5 @@ echo "== MySQL (MariaDB)"
 CONFIG="$TRAVAIL/mysql/config/arbrix.ini"
 preparer_mysql "$CONFIG"
 importer "$CONFIG" "$GED"
+mesurer "$CONFIG" "$TRAVAIL/mysql/export" --vivants-visibles
 mesurer "$CONFIG" "$TRAVAIL/mysql/export"

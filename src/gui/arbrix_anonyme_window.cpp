@@ -1,8 +1,10 @@
 #include "gui/arbrix_anonyme_window.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 
 #include "app/desktop.h"
 #include "lists/fichier_source.h"
@@ -21,6 +23,8 @@ ArbrixAnonyme::ArbrixAnonyme(QWidget* parent, const ParamsConnexion& prm, Deskto
     : FenetreListe("arbrix_anonyme", parent, prm, "", desktop,
                    {"Problème", kMsgOutilSansConnexion, false}) {
   form_.connecter(this);
+  auto* cb_vivants = form_.objet<QCheckBox>("cb_vivants");
+  connect(cb_vivants, &QCheckBox::toggled, form_.objet<QSpinBox>("sp_annees"), &QWidget::setEnabled);
   if (!connecte()) {
     form_.objet<QWidget>("btn_creer")->setEnabled(false);
     return;
@@ -61,7 +65,7 @@ void ArbrixAnonyme::creer() {
     return;
   }
   if (!cible_acceptee(*prepare)) return;
-  const ProtectionVivants vivants{true, {kAnneesVivants, jour_de(heure_locale())}};
+  const ProtectionVivants vivants = protection_choisie();
   lancer<Resultat<BilanExport>>(
       QStringLiteral("Création du fichier %1...").arg(q(prepare->nom)),
       [fichier = *prepare, date = date_d_export(heure_locale()), vivants](
@@ -69,6 +73,11 @@ void ArbrixAnonyme::creer() {
         return exporter_anonyme(connexion, id_db, fichier, date, vivants, arret, progression);
       },
       [this, fichier = *prepare, vivants](const Resultat<BilanExport>& fin) { conclure(fichier, vivants, fin); });
+}
+
+ProtectionVivants ArbrixAnonyme::protection_choisie() {
+  return {form_.objet<QCheckBox>("cb_vivants")->isChecked(),
+          {form_.objet<QSpinBox>("sp_annees")->value(), jour_de(heure_locale())}};
 }
 
 void ArbrixAnonyme::conclure(const FichierExport& fichier, const ProtectionVivants& vivants,
@@ -80,9 +89,10 @@ void ArbrixAnonyme::conclure(const FichierExport& fichier, const ProtectionVivan
 }
 
 void ArbrixAnonyme::verrouiller_saisie(bool en_cours) {
-  for (const char* nom : {"btn_creer", "nt_fichier", "btn_dossier"}) {
+  for (const char* nom : {"btn_creer", "nt_fichier", "btn_dossier", "cb_vivants"}) {
     form_.objet<QWidget>(nom)->setEnabled(!en_cours);
   }
+  form_.objet<QWidget>("sp_annees")->setEnabled(!en_cours && form_.objet<QCheckBox>("cb_vivants")->isChecked());
 }
 
 }  // namespace arbrix

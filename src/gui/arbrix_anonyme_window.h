@@ -13,8 +13,10 @@ namespace arbrix {
 // `lbl_rep`, which `choisir_dossier` (button `btn_dossier`) changes, and
 // the file name typed in `nt_fichier`. `creer` checks the name, refuses the
 // GEDCOM file of any dataset's import, asks before an existing file is
-// replaced, writes the file in the background, says how many lines it
-// holds, and closes the window.
+// replaced, writes the file in the background (the persons presumed living
+// kept private while `cb_vivants` is ticked, under the years of
+// `sp_annees`), says how many lines it holds and how many persons it
+// protected, and closes the window.
 class ArbrixAnonyme : public FenetreListe {
   Q_OBJECT
 
@@ -38,6 +40,8 @@ class ArbrixAnonyme : public FenetreListe {
   // it, and an existing file only once the user agreed to replace it.
   // Otherwise says why (a refusal) or nothing (the user said no).
   bool cible_acceptee(const FichierExport& fichier);
+  // What the box "Protéger les personnes vivantes" and its years ask, as of today.
+  ProtectionVivants protection_choisie();
   void conclure(const FichierExport& fichier, const ProtectionVivants& vivants, const Resultat<BilanExport>& fin);
   void montrer_dossier(const std::string& dossier);
   void verrouiller_saisie(bool en_cours) override;

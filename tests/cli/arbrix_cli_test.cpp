@@ -650,7 +650,7 @@ TEST_F(ArbrixCli, AnonymiserEcritLaCopieDansLeDossierDuDernierImport) {
   const std::string octets = lire(copie);
   const std::size_t lignes = fins_de_ligne(octets);
   EXPECT_EQ(s.out, copie + "\nLe fichier copie.ged a bien été créé.\nIl comporte " + std::to_string(lignes) +
-                       " lignes.\n");
+                       " lignes.\n1 personne présumée vivante y figure sans dates ni lieux.\n");
   EXPECT_NE(octets.find("1 NAME Prénom_000001/Nom_000001/\r\n"), std::string::npos) << octets;
   EXPECT_EQ(octets.find("Dupont"), std::string::npos) << octets;
 
@@ -672,6 +672,38 @@ TEST_F(ArbrixCli, AnonymiserEcritLaCopieDansLeDossierDuDernierImport) {
     EXPECT_EQ(s.statut, 2) << c.arguments;
     EXPECT_NE(s.err.find(c.attendu), std::string::npos) << c.arguments << "\n" << s.err;
     EXPECT_TRUE(s.out.empty()) << c.arguments;
+  }
+}
+
+// The living kept private by default, over another number of years, or
+// written whole on demand; the number of years is checked.
+TEST_F(ArbrixCli, AnonymiserProtegeLesVivants) {
+  ASSERT_EQ(init().statut, 0);
+  ASSERT_EQ(lancer("importer '" + std::string(ARBRIX_FIXTURES) + "/vivants.ged' --description V").statut, 0);
+  const std::string copie = dossier_ / "copie.ged";
+  const std::string debut = copie + "\nLe fichier copie.ged a bien été créé.\nIl comporte ";
+  const struct {
+    std::string options, fin;
+    bool naissance_1993;
+  } table[] = {
+      {"", " lignes.\n5 personnes présumées vivantes y figurent sans dates ni lieux.\n", false},
+      {"--annees 75", " lignes.\n4 personnes présumées vivantes y figurent sans dates ni lieux.\n", false},
+      // Over 10 years, only Rose (nothing dated around her) stays private.
+      {"--annees 10", " lignes.\n1 personne présumée vivante y figure sans dates ni lieux.\n", true},
+      {"--vivants-visibles", " lignes.\nLes personnes vivantes y figurent avec leurs dates et lieux.\n", true},
+  };
+  for (const auto& c : table) {
+    const Sortie s = lancer("anonymiser copie --remplacer --dossier '" + dossier_.chemin() + "' " + c.options);
+    ASSERT_EQ(s.statut, 0) << c.options << s.err;
+    const std::string octets = lire(copie);
+    EXPECT_EQ(s.out, debut + std::to_string(fins_de_ligne(octets)) + c.fin) << c.options;
+    EXPECT_EQ(octets.find("2 DATE 27 OCT 1993") != std::string::npos, c.naissance_1993) << c.options;
+  }
+  for (const char* annees : {"abc", "0", "201", "-5", ""}) {
+    const Sortie s = lancer(std::string("anonymiser autre --dossier '") + dossier_.chemin() + "' --annees '" + annees + "'");
+    EXPECT_EQ(s.statut, 2) << annees;
+    EXPECT_NE(s.err.find("--annees attend un nombre entier d'années, de 1 à 200"), std::string::npos) << s.err;
+    EXPECT_FALSE(std::filesystem::exists(dossier_ / "autre.ged"));
   }
 }
 

@@ -2,11 +2,14 @@
 // their messages, the export on its background task, the window closing.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
+#include <regex>
 #include <filesystem>
 #include <iterator>
 
@@ -103,11 +106,62 @@ TEST_F(AnonymeFenetre, TheExportSaysItsLinesThenTheWindowCloses) {
   ASSERT_EQ(desktop_.messages.size(), 1u);
   EXPECT_EQ(desktop_.messages[0].genre, Desktop::Genre::Info);
   EXPECT_EQ(desktop_.messages[0].titre, "Le fichier est créé");
-  EXPECT_EQ(desktop_.messages[0].texte, "Le fichier willis_anonyme.ged a bien été créé.\nIl comporte " +
-                                            std::to_string(lignes) + " lignes.");
+  EXPECT_TRUE(std::regex_match(desktop_.messages[0].texte,
+                               std::regex("Le fichier willis_anonyme\\.ged a bien été créé\\.\nIl comporte " +
+                                          std::to_string(lignes) +
+                                          " lignes\\.\n[0-9]+ personnes présumées vivantes y figurent sans "
+                                          "dates ni lieux\\.")))
+      << desktop_.messages[0].texte;
   EXPECT_NE(octets.find("1 FILE willis_anonyme.ged\r\n"), std::string::npos) << "its name, not its folder";
   vider_suppressions();
   EXPECT_TRUE(a.isNull()) << "the window closes";
+}
+
+// The box that keeps the living private: ticked by default over 100 years;
+// more years protect more persons; unticked, every date is written and the
+// years cannot be changed.
+TEST_F(AnonymeFenetre, TheLivingAreProtectedAsTheBoxSays) {
+  struct Export {
+    std::size_t proteges = 0, dates = 0;
+    std::string message;
+  };
+  const auto exporter = [&](const char* nom, bool cocher, int annees) {
+    QPointer<ArbrixAnonyme> a = ouvrir();
+    auto* box = a->form().objet<QCheckBox>("cb_vivants");
+    auto* spin = a->form().objet<QSpinBox>("sp_annees");
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(spin->value(), kAnneesVivants);
+    EXPECT_EQ(box->text().toStdString(), "&Protéger les personnes vivantes (nées depuis moins de");
+    box->setChecked(cocher);
+    EXPECT_EQ(spin->isEnabled(), cocher);
+    spin->setValue(annees);
+    desktop_.messages.clear();
+    saisir(a, nom);
+    creer(a)->click();
+    EXPECT_FALSE(box->isEnabled() || spin->isEnabled()) << "locked while the export runs";
+    a->attendre_creation();
+    vider_suppressions();
+    Export e;
+    EXPECT_EQ(desktop_.messages.size(), 1u);
+    if (!desktop_.messages.empty()) e.message = desktop_.messages[0].texte;
+    std::smatch m;
+    if (std::regex_search(e.message, m, std::regex("\n([0-9]+) personnes présumées vivantes"))) {
+      e.proteges = std::stoul(m[1]);
+    }
+    const std::string octets = test::lire(dossier_ + "/" + nom + ".ged");
+    for (std::size_t pos = octets.find("\n2 DATE "); pos != std::string::npos; pos = octets.find("\n2 DATE ", pos + 1)) {
+      ++e.dates;
+    }
+    return e;
+  };
+  const Export cent = exporter("cent", true, 100);
+  const Export deux_cents = exporter("deux_cents", true, 200);
+  const Export tous = exporter("tous", false, 200);
+  EXPECT_GT(cent.proteges, 0u);
+  EXPECT_GT(deux_cents.proteges, cent.proteges);
+  EXPECT_GT(cent.dates, deux_cents.dates);
+  EXPECT_GT(tous.dates, cent.dates);
+  EXPECT_TRUE(tous.message.ends_with("\nLes personnes vivantes y figurent avec leurs dates et lieux.")) << tous.message;
 }
 
 // The GEDCOM file a dataset was imported from is never replaced, the
