@@ -17,14 +17,12 @@ namespace {
 // and `remplacer` was not asked for; gives the exit status then, nullopt
 // when the export may write it.
 std::optional<int> refus_de_cible(Sql& connexion, const FichierExport& fichier, bool remplacer) {
-  const Resultat<std::vector<SourceJeu>> sources = connexion.sources_bdd();
-  if (!sources.ok()) {
+  const Resultat<bool> existant = cible_export(connexion, fichier.chemin);
+  if (!existant.ok()) {
+    // A refusal is said as it is; the store's failure in one sentence.
     return echouer(
-        echec_base(sources.statut(), "Les fichiers d'où viennent les jeux de données n'ont pas pu être lus"));
+        echec_base(existant.statut(), "Les fichiers d'où viennent les jeux de données n'ont pas pu être lus"));
   }
-  if (const Statut refus = refuser_fichier_source(fichier.chemin, *sources); !refus.ok()) return echouer(refus);
-  const Resultat<bool> existant = fichier_existant(fichier.chemin);
-  if (!existant.ok()) return echouer(existant.statut());
   if (*existant && !remplacer) {
     return refuser("Le fichier " + fichier.chemin +
                    " existe déjà : ajoutez l'option --remplacer pour le remplacer par la copie anonymisée.");

@@ -46,11 +46,9 @@ void ArbrixAnonyme::choisir_dossier() {
 }
 
 bool ArbrixAnonyme::cible_acceptee(const FichierExport& fichier) {
-  Statut refus = refuser_fichier_source(*connexion_, fichier.chemin);
-  const Resultat<bool> existant = fichier_existant(fichier.chemin);
-  if (refus.ok()) refus = existant.statut();
-  if (!refus.ok()) {
-    desktop_.message(genre_boite(refus.code()), refus.titre(), refus.message());
+  const Resultat<bool> existant = cible_export(*connexion_, fichier.chemin);
+  if (!existant.ok()) {
+    desktop_.message(genre_boite(existant.code()), existant.statut().titre(), existant.message());
     return false;
   }
   return !*existant || desktop_.question(kTitreRemplacerFichier, msg_remplacer_fichier(fichier.nom));
@@ -65,19 +63,20 @@ void ArbrixAnonyme::creer() {
     return;
   }
   if (!cible_acceptee(*prepare)) return;
-  const ProtectionVivants vivants = protection_choisie();
+  const std::tm jour = heure_locale();
+  const ProtectionVivants vivants = protection_choisie(jour);
   lancer<Resultat<BilanExport>>(
       QStringLiteral("Création du fichier %1...").arg(q(prepare->nom)),
-      [fichier = *prepare, date = date_d_export(heure_locale()), vivants](
+      [fichier = *prepare, date = date_d_export(jour), vivants](
           Sql& connexion, Id id_db, std::stop_token arret, const ProgressionListe& progression) {
         return exporter_anonyme(connexion, id_db, fichier, date, vivants, arret, progression);
       },
       [this, fichier = *prepare, vivants](const Resultat<BilanExport>& fin) { conclure(fichier, vivants, fin); });
 }
 
-ProtectionVivants ArbrixAnonyme::protection_choisie() {
+ProtectionVivants ArbrixAnonyme::protection_choisie(const std::tm& jour) {
   return {form_.objet<QCheckBox>("cb_vivants")->isChecked(),
-          {form_.objet<QSpinBox>("sp_annees")->value(), jour_de(heure_locale())}};
+          {form_.objet<QSpinBox>("sp_annees")->value(), jour_de(jour)}};
 }
 
 void ArbrixAnonyme::conclure(const FichierExport& fichier, const ProtectionVivants& vivants,

@@ -1,6 +1,7 @@
 #ifndef ARBRIX_GUI_ARBRIX_ANONYME_WINDOW_H_
 #define ARBRIX_GUI_ARBRIX_ANONYME_WINDOW_H_
 
+#include <ctime>
 #include <string>
 
 #include "lists/export_anonyme.h"
@@ -40,8 +41,8 @@ class ArbrixAnonyme : public FenetreListe {
   // it, and an existing file only once the user agreed to replace it.
   // Otherwise says why (a refusal) or nothing (the user said no).
   bool cible_acceptee(const FichierExport& fichier);
-  // What the box "Protéger les personnes vivantes" and its years ask, as of today.
-  ProtectionVivants protection_choisie();
+  // What the box "Protéger les personnes vivantes" and its years ask, as of `jour`.
+  ProtectionVivants protection_choisie(const std::tm& jour);
   void conclure(const FichierExport& fichier, const ProtectionVivants& vivants, const Resultat<BilanExport>& fin);
   void montrer_dossier(const std::string& dossier);
   void verrouiller_saisie(bool en_cours) override;

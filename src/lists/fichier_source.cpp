@@ -70,6 +70,11 @@ Resultat<bool> fichier_existant(const std::string& cible) {
   return nom_invalide();
 }
 
+Resultat<bool> cible_export(Sql& magasin, const std::string& cible) {
+  if (Statut refus = refuser_fichier_source(magasin, cible); !refus.ok()) return refus;
+  return fichier_existant(cible);
+}
+
 std::string msg_remplacer_fichier(const std::string& nom) {
   return "Le fichier " + nom + " existe déjà dans ce dossier.\nVoulez-vous le remplacer par la copie anonymisée ?";
 }

@@ -39,6 +39,13 @@ std::string msg_fichier_source(const std::string& nom, const std::string& descri
 // n'est pas valide...").
 Resultat<bool> fichier_existant(const std::string& cible);
 
+// What the export would do at `cible`, as the window and arbrix-cli check
+// it before writing: refused when a dataset of `magasin` was imported from
+// it or the store cannot tell (refuser_fichier_source), or when what stands
+// there is no file (fichier_existant); otherwise whether a file is there,
+// which the export would replace.
+Resultat<bool> cible_export(Sql& magasin, const std::string& cible);
+
 // The question asked before an existing file is replaced, under
 // kTitreRemplacerFichier: "Le fichier <nom> existe déjà dans ce
 // dossier.\nVoulez-vous le remplacer par la copie anonymisée ?".

@@ -4,16 +4,11 @@
 #include <charconv>
 #include <string_view>
 
+#include "util/calendrier.h"
+
 namespace arbrix {
 
 namespace {
-
-bool bissextile(int annee) { return (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0; }
-
-int jours_du_mois(int annee, int mois) {
-  static constexpr int kJours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return mois == 2 && bissextile(annee) ? 29 : kJours[mois - 1];
-}
 
 // The last day of the day, month or year that an aaaammjj text names
 // (00 for a missing month or day); nullopt for a text of another form.
@@ -24,7 +19,7 @@ std::optional<int> dernier_jour(std::string_view d) {
   if (erreur != std::errc{} || fin != d.data() + d.size()) return std::nullopt;
   const int annee = nombre / 10000, mois = nombre / 100 % 100, jour = nombre % 100;
   if (mois < 1 || mois > 12) return annee * 10000 + 1231;
-  if (jour == 0) return annee * 10000 + mois * 100 + jours_du_mois(annee, mois);
+  if (jour == 0) return annee * 10000 + mois * 100 + jours_dans_mois(annee, mois);
   return nombre;
 }
 

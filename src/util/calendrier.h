@@ -11,14 +11,17 @@ constexpr bool annee_bissextile(long long annee) {
   return (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
 }
 
+// The days of a month from 1 to 12 (29 for February in leap years).
+constexpr int jours_dans_mois(long long annee, long long mois) {
+  constexpr std::array<int, 12> kJours{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return kJours[static_cast<std::size_t>(mois - 1)] + (mois == 2 && annee_bissextile(annee) ? 1 : 0);
+}
+
 // Whether the day exists: a month from 1 to 12, a day from 1 to the month's
 // length (29 February in leap years only).
 constexpr bool date_existe(long long annee, long long mois, long long jour) {
-  constexpr std::array<int, 12> kJours{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (mois < 1 || mois > 12 || jour < 1) return false;
-  const long long dernier = kJours[static_cast<std::size_t>(mois - 1)] +
-                            (mois == 2 && annee_bissextile(annee) ? 1 : 0);
-  return jour <= dernier;
+  return jour <= jours_dans_mois(annee, mois);
 }
 
 // One day of the proleptic Gregorian calendar (years of our era counted from
