@@ -1,0 +1,45 @@
+#ifndef ARBRIX_LISTS_LISTE_COHERENCE_H_
+#define ARBRIX_LISTS_LISTE_COHERENCE_H_
+
+#include <stop_token>
+#include <string>
+
+#include "display/options_affichage.h"
+#include "lists/coherence.h"
+#include "lists/dossier_pdf.h"
+#include "lists/progression.h"
+#include "storage/lecture_arbre.h"
+#include "util/statut.h"
+
+namespace arbrix {
+
+inline constexpr const char* kNomCoherence = "Coherence.pdf";
+inline constexpr const char* kTitreCoherence = "Contrôle de cohérence de l'arbre";
+
+// Writes the list to `chemin`: the page frame titled kTitreCoherence, the
+// summary (one row per rule: label, threshold, number of findings, "non
+// vérifiée" for a rule left out), then each person's summary followed by his
+// findings, one per line, a person's block kept on one page when it fits.
+// A failure to save leaves the previous file as it was.
+Statut ecrire_coherence(const std::string& chemin, const std::string& logo, const ChoixCoherence& choix,
+                        const BilanCoherence& bilan);
+
+// A coherence list written.
+struct CoherenceCreee {
+  std::string document;  // the file written
+  BilanCoherence bilan;
+};
+
+// The whole creation: the choice checked (Code::Saisie), the check that
+// Coherence.pdf of the PDF folder can be written (Code::Fichier, nothing read
+// otherwise), the check of the active dataset (Code::Base on a failed read,
+// Code::Interrompu on a stop), the document. Reads on `arbre`, which nothing
+// else uses meanwhile; no document on failure.
+Resultat<CoherenceCreee> creer_coherence(LectureArbre& arbre, Id id_db, const OptionsAffichage& options,
+                                         const DossierPdf& sortie, const ChoixCoherence& choix,
+                                         std::stop_token arret = {},
+                                         const ProgressionListe& progression = {});
+
+}  // namespace arbrix
+
+#endif  // ARBRIX_LISTS_LISTE_COHERENCE_H_
