@@ -6,6 +6,7 @@
 #include "gui/arbrix_ascendance_window.h"
 #include "gui/arbrix_enf_nat_window.h"
 #include "gui/arbrix_ctrld_window.h"
+#include "gui/arbrix_coherence_window.h"
 
 namespace arbrix {
 
@@ -17,6 +18,7 @@ Outils outils_arbrix() {
       {"menu_asc", true, [](const ContexteOutil& c) { ArbrixAscendance::ouvrir(c); }},
       {"menu_enf_nat", true, [](const ContexteOutil& c) { ArbrixEnfantNat::ouvrir(c); }},
       {"menu_ctrld", true, [](const ContexteOutil& c) { ArbrixCtrld::ouvrir(c); }},
+      {"menu_coherence", true, [](const ContexteOutil& c) { ArbrixCoherence::ouvrir(c); }},
   };
 }
 

@@ -52,7 +52,7 @@ struct OutilsEnregistreurs {
     for (auto [commande, lit_le_jeu] : {std::pair{"menu_anonyme", true}, {"menu_recherche", true},
                                         {"menu_info_pers", true},
                                         {"menu_asc", true}, {"menu_enf_nat", true},
-                                        {"menu_ctrld", true}}) {
+                                        {"menu_ctrld", true}, {"menu_coherence", true}}) {
       outils.push_back({commande, lit_le_jeu, [this, commande](const ContexteOutil& c) {
                           ouverts.push_back(commande);
                           parent = c.parent;
@@ -74,7 +74,7 @@ TEST_F(FenetrePrincipale, ToolEntriesWithoutAWindowStayGreyed) {
   };
   auto f = ouvrir();
   for (const char* commande : {"menu_anonyme", "menu_recherche", "menu_info_pers", "menu_asc", "menu_enf_nat",
-                               "menu_ctrld"}) {
+                               "menu_ctrld", "menu_coherence"}) {
     EXPECT_EQ(etat_des_entrees(*f, commande), std::vector<bool>{true}) << commande;
   }
   f.reset();

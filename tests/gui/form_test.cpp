@@ -30,7 +30,8 @@ TEST(Forms, MainWindowFormHoldsEveryIdentifierAndMenuEntry) {
   ASSERT_NE(listes, nullptr);
   EXPECT_NE(Form::entree(fichier, "Anonymiser le gedcom"), nullptr);
   EXPECT_NE(Form::entree(fichier, "Importer..."), nullptr);
-  for (const char* libelle : {"Ascendances", "Eventuels enfants naturels", "Contrôle des dates"}) {
+  for (const char* libelle : {"Ascendances", "Eventuels enfants naturels", "Contrôle des dates",
+                               "Contrôle de cohérence de l'arbre"}) {
     EXPECT_NE(Form::entree(listes, libelle), nullptr) << libelle;
   }
   for (const char* variable : {"mod_reponse", "est_bdd_dft", "var_descr"}) {
@@ -43,7 +44,7 @@ TEST(Forms, EveryCommandOfTheFormsIsKnown) {
   EXPECT_EQ(arbrix.commandes(),
             QStringList({"btn_nouvelle", "btn_r_abandon", "btn_r_ok", "btn_renom", "btn_suppr",
                          "choix_bdd", "choix_fichier", "import_arreter", "import_fermer", "importer",
-                         "menu_anonyme", "menu_apropos", "menu_asc", "menu_ctrld",
+                         "menu_anonyme", "menu_apropos", "menu_asc", "menu_coherence", "menu_ctrld",
                          "menu_enf_nat", "menu_info_pers", "menu_quitter", "menu_recherche"}));
   Form setup("setup");
   EXPECT_EQ(setup.commandes(), QStringList({"prec_3", "prec_4", "prec_5", "stop", "suit_1", "suit_2",

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/a_propos_window.h"
+#include "gui/arbrix_coherence_window.h"
 #include "gui/arbrix_ctrld_window.h"
 #include "gui/arbrix_recherche_window.h"
 #include "gui/arbrix_window.h"
@@ -123,7 +124,7 @@ TEST_F(Raccourcis, EveryFormGivesEachButtonAndEntryItsOwnLetter) {
       {"setup", {"frame_intro", "frame_choix_db", "frame_sqlite", "frame_mysql", "frame_pdf"}},
   };
   for (const char* nom_form : {"arbrix", "setup", "arbrix_ascendance", "arbrix_enf_nat", "arbrix_ctrld",
-                               "arbrix_anonyme", "arbrix_opt_aff_pers", "arbrix_recherche"}) {
+                               "arbrix_coherence", "arbrix_anonyme", "arbrix_opt_aff_pers", "arbrix_recherche"}) {
     Form form(nom_form);
     const auto trouve = ecrans.find(nom_form);
     const std::vector<const char*> cadres =
@@ -153,6 +154,12 @@ TEST_F(Raccourcis, TheWindowsBuiltInCodeGiveTheirButtonsALetter) {
   EXPECT_THAT(defauts_clavier(recherche->fenetre()), testing::IsEmpty());
   EXPECT_EQ(recherche->form().objet<QPushButton>("bt_abandon")->text().remove('&'), "Fermer");
   recherche->fenetre()->close();
+  vider_suppressions();
+
+  // The coherence check builds a box per rule, each with a letter of its own.
+  auto* coherence = new ArbrixCoherence(nullptr, prm(), maison_ + "/", desktop_);
+  EXPECT_THAT(defauts_clavier(coherence->fenetre()), testing::IsEmpty());
+  coherence->stop();
   vider_suppressions();
 }
 
