@@ -143,7 +143,10 @@ class Verification {
              std::tuple(b.id_ind, rang(b.regle), b.autre.value_or(-1));
     });
     BilanCoherence bilan;
-    const MiseEnFormePersonne mise_en_forme(options);
+    // The findings name the others by number: each person's own is shown too.
+    OptionsAffichage avec_numero = options;
+    avec_numero.numero = true;
+    const MiseEnFormePersonne mise_en_forme(avec_numero);
     for (Constat& c : constats_) {
       ++bilan.nombres[rang(c.regle)];
       if (bilan.personnes.empty() || bilan.personnes.back().id_ind != c.id_ind) {
