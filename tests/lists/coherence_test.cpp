@@ -232,9 +232,10 @@ TEST_P(CoherenceJeu, RulesLeftOutAndThresholdsMoved) {
 }
 
 // The whole creation on the crafted tree: the document read back, and the
-// failures that leave no document.
-TEST_P(CoherenceJeu, TheDocumentAndWhatStopsIt) {
-  if (GetParam() == Dialecte::MySql) GTEST_SKIP() << "the document does not depend on the store";
+// failures that leave no document (the document does not depend on the store).
+class CoherenceDocument : public CoherenceJeu {};
+
+TEST_P(CoherenceDocument, TheDocumentAndWhatStopsIt) {
   test::DossierTest dossier;
   const DossierPdf sortie{dossier.chemin() + "/", ARBRIX_LOGO};
   const OptionsAffichage options = lire_options_affichage("maj#()");
@@ -346,6 +347,7 @@ TEST(DocumentCoherence, PersonsKeptWholeOverPages) {
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, CoherenceJeu, ::testing::Values(Dialecte::Sqlite));
 INSTANTIATE_TEST_SUITE_P(Mysql, CoherenceJeu, ::testing::Values(Dialecte::MySql));
+INSTANTIATE_TEST_SUITE_P(Sqlite, CoherenceDocument, ::testing::Values(Dialecte::Sqlite));
 
 }  // namespace
 }  // namespace arbrix
