@@ -1,5 +1,8 @@
 #include "gui/arbrix_coherence_window.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -66,27 +69,27 @@ void ArbrixCoherence::construire_regles() {
       connect(widgets.coche, &QCheckBox::toggled, widgets.seuil, &QWidget::setEnabled);
       grille->addWidget(widgets.seuil, ligne, 1);
     }
+    connect(widgets.coche, &QCheckBox::toggled, this, &ArbrixCoherence::suivre_regles);
     grille->addWidget(etiquette_code(regle, groupe), ligne, 2);
     ++ligne;
   }
   grille->setColumnStretch(0, 1);
 }
 
-// The rows in the order they are shown, then the buttons: the rows are
-// built after the form, whose widgets would otherwise come first.
+// The box of all the rules, the rows in the order they are shown, then the
+// buttons: the rows are built after the form, whose buttons would otherwise
+// come first.
 void ArbrixCoherence::ordonner_tabulation() {
-  QWidget* precedent = nullptr;
+  QWidget* precedent = form_.objet<QWidget>("cb_toutes");
   auto suivant = [&precedent](QWidget* widget) {
-    if (precedent != nullptr) QWidget::setTabOrder(precedent, widget);
+    QWidget::setTabOrder(precedent, widget);
     precedent = widget;
   };
   for (const LigneRegle& ligne : lignes_) {
     suivant(ligne.coche);
     if (ligne.seuil != nullptr) suivant(ligne.seuil);
   }
-  for (const char* bouton : {"bt_tout", "bt_aucune", "bt_arreter", "bt_creer", "bt_stop"}) {
-    suivant(form_.objet<QWidget>(bouton));
-  }
+  for (const char* bouton : {"bt_creer", "bt_stop"}) suivant(form_.objet<QWidget>(bouton));
 }
 
 ChoixCoherence ArbrixCoherence::choix() const {
@@ -98,12 +101,20 @@ ChoixCoherence ArbrixCoherence::choix() const {
   return demande;
 }
 
-void ArbrixCoherence::tout_cocher() { cocher_toutes(true); }
+void ArbrixCoherence::toutes() {
+  const bool toutes_cochees =
+      std::ranges::all_of(lignes_, [](const LigneRegle& ligne) { return ligne.coche->isChecked(); });
+  for (const LigneRegle& ligne : lignes_) ligne.coche->setChecked(!toutes_cochees);
+  suivre_regles();
+}
 
-void ArbrixCoherence::tout_decocher() { cocher_toutes(false); }
-
-void ArbrixCoherence::cocher_toutes(bool cochees) {
-  for (const LigneRegle& ligne : lignes_) ligne.coche->setChecked(cochees);
+void ArbrixCoherence::suivre_regles() {
+  const auto cochees =
+      std::ranges::count_if(lignes_, [](const LigneRegle& ligne) { return ligne.coche->isChecked(); });
+  const Qt::CheckState etat = cochees == 0                                        ? Qt::Unchecked
+                              : cochees == static_cast<std::ptrdiff_t>(kNombreRegles) ? Qt::Checked
+                                                                                  : Qt::PartiallyChecked;
+  form_.objet<QCheckBox>("cb_toutes")->setCheckState(etat);
 }
 
 void ArbrixCoherence::creer() {
@@ -124,16 +135,10 @@ void ArbrixCoherence::creer() {
       [this](const Resultat<CoherenceCreee>& fin) { conclure(fin); });
 }
 
-void ArbrixCoherence::arreter() { arreter_creation(); }
-
 void ArbrixCoherence::conclure(const Resultat<CoherenceCreee>& fin) {
-  if (fin.statut().est(Code::Interrompu)) {
-    annoncer(QStringLiteral("Contrôle arrêté : aucun document créé."), false);
-    return;
-  }
   if (dire_si_echec(fin.statut(), QStringLiteral("Aucun document créé."))) return;
   const BilanCoherence& bilan = fin->bilan;
-  const QString issue = bilan.constats() == 0 ? QStringLiteral("Aucune incohérence trouvée.")
+  const QString issue = bilan.constats() == 0 ? q(kAucuneIncoherence)
                                               : QStringLiteral("%1 constat(s) sur %2 personne(s).")
                                                     .arg(bilan.constats())
                                                     .arg(bilan.personnes.size());
@@ -152,7 +157,6 @@ void ArbrixCoherence::progresser(int fait, int total) {
 
 void ArbrixCoherence::verrouiller_saisie(bool en_cours) {
   for (const char* nom : {"gb_regles", "bt_creer"}) form_.objet<QWidget>(nom)->setEnabled(!en_cours);
-  form_.objet<QWidget>("bt_arreter")->setEnabled(en_cours);
 }
 
 }  // namespace arbrix

@@ -18,10 +18,11 @@ namespace arbrix {
 // threshold when it has one (its bounds, its default, "plus de"/"moins de",
 // " ans"/" jours"; usable only while its box is ticked) and its code, small.
 // The widgets of a rule are named after its code: "cb_MERE_JEUNE",
-// "sb_MERE_JEUNE". `creer` checks the choice (kMsgAucuneRegleCochee when no
-// box is ticked: nothing starts), then writes Coherence.pdf into the PDF
-// folder in the background and opens it; "Arrêter" stops a check in
-// progress and keeps the window open.
+// "sb_MERE_JEUNE". The box "Toutes les règles" shows whether all, some or
+// none are ticked, and ticks them all, or unticks them all when all are.
+// `creer` checks the choice (kMsgAucuneRegleCochee when no box is ticked:
+// nothing starts), then writes Coherence.pdf into the PDF folder in the
+// background and opens it; the window stays open for another check.
 class ArbrixCoherence : public FenetreListe {
   Q_OBJECT
 
@@ -42,9 +43,7 @@ class ArbrixCoherence : public FenetreListe {
 
  public slots:
   void creer();
-  void arreter();
-  void tout_cocher();
-  void tout_decocher();
+  void toutes();
 
  private:
   // A rule's widgets; `seuil` is null for a rule without a threshold.
@@ -54,7 +53,8 @@ class ArbrixCoherence : public FenetreListe {
   };
 
   void construire_regles();
-  void cocher_toutes(bool cochees);
+  // The box "Toutes les règles" follows the rules' boxes.
+  void suivre_regles();
   void ordonner_tabulation();
   void conclure(const Resultat<CoherenceCreee>& fin);
   void verrouiller_saisie(bool en_cours) override;

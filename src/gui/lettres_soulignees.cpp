@@ -46,8 +46,9 @@ QString souligne(const QString& texte, qsizetype position) {
   return texte.left(position) + '&' + texte.mid(position);
 }
 
-// Gives each text a letter of its own by augmenting paths: a text takes a
-// free letter, or one whose holder can move to another.
+// Gives each text a letter of its own (a maximum matching, by augmenting
+// paths): a text takes a free letter, or one whose holder can move to
+// another.
 class Attribution {
  public:
   Attribution(const QStringList& textes, const QList<QKeySequence>& prises)
@@ -72,18 +73,28 @@ class Attribution {
     return QKeySequence::mnemonic(souligne(textes_[texte], position));
   }
 
+  // A free letter first, best placed first; else one whose holder can move.
   bool placer(qsizetype texte, std::set<QKeySequence>& vues) {
     for (const qsizetype position : candidates_[texte]) {
       const QKeySequence lettre = touche(texte, position);
+      if (lettre.isEmpty() || prises_.contains(lettre) || titulaires_.contains(lettre)) continue;
+      donner(lettre, texte, position);
+      return true;
+    }
+    for (const qsizetype position : candidates_[texte]) {
+      const QKeySequence lettre = touche(texte, position);
       if (lettre.isEmpty() || prises_.contains(lettre) || !vues.insert(lettre).second) continue;
-      const auto titulaire = titulaires_.find(lettre);
-      if (titulaire == titulaires_.end() || placer(titulaire->second, vues)) {
-        titulaires_[lettre] = texte;
-        positions_[texte] = position;
+      if (placer(titulaires_.at(lettre), vues)) {
+        donner(lettre, texte, position);
         return true;
       }
     }
     return false;
+  }
+
+  void donner(const QKeySequence& lettre, qsizetype texte, qsizetype position) {
+    titulaires_[lettre] = texte;
+    positions_[texte] = position;
   }
 
   QStringList textes_;

@@ -132,23 +132,37 @@ TEST_F(CoherenceFenetre, UneLigneParRegleDeLaTable) {
   EXPECT_TRUE(c.isNull());
 }
 
-// A threshold follows its box; "Tout décocher" and "Tout cocher" act on
-// every rule.
+// A threshold follows its box; "Toutes les règles" shows how many are
+// ticked, ticks them all, or unticks them all when all are.
 TEST_F(CoherenceFenetre, LesCasesEtLeursSeuils) {
   QPointer<ArbrixCoherence> c = ouvrir();
+  auto* toutes = c->form().objet<QCheckBox>("cb_toutes");
+  EXPECT_EQ(toutes->checkState(), Qt::Checked);
   const DescriptionRegle& mere_agee = description(Regle::mere_agee);
   coche(c, mere_agee)->click();
   EXPECT_FALSE(seuil(c, mere_agee)->isEnabled());
   EXPECT_FALSE(c->choix().active(Regle::mere_agee));
+  EXPECT_EQ(toutes->checkState(), Qt::PartiallyChecked);
   coche(c, mere_agee)->click();
   EXPECT_TRUE(seuil(c, mere_agee)->isEnabled());
+  EXPECT_EQ(toutes->checkState(), Qt::Checked);
 
-  c->form().objet<QAbstractButton>("bt_aucune")->click();
+  toutes->click();
+  EXPECT_EQ(toutes->checkState(), Qt::Unchecked);
   for (const DescriptionRegle& r : regles_coherence()) {
     EXPECT_FALSE(coche(c, r)->isChecked()) << r.code;
-    if (r.unite != UniteSeuil::aucune) EXPECT_FALSE(seuil(c, r)->isEnabled()) << r.code;
+    if (r.unite != UniteSeuil::aucune) {
+      EXPECT_FALSE(seuil(c, r)->isEnabled()) << r.code;
+    }
   }
-  c->form().objet<QAbstractButton>("bt_tout")->click();
+  coche(c, mere_agee)->click();
+  EXPECT_EQ(toutes->checkState(), Qt::PartiallyChecked);
+  toutes->click();
+  EXPECT_EQ(toutes->checkState(), Qt::Checked);
+  EXPECT_EQ(c->choix(), ChoixCoherence::par_defaut());
+  toutes->click();
+  toutes->click();
+  EXPECT_EQ(toutes->checkState(), Qt::Checked) << "from none ticked: all, not some";
   EXPECT_EQ(c->choix(), ChoixCoherence::par_defaut());
   c->stop();
   vider_suppressions();
@@ -158,18 +172,17 @@ TEST_F(CoherenceFenetre, LeControleEnArrierePlanPuisLaVisionneuse) {
   QPointer<ArbrixCoherence> c = ouvrir();
   QSignalSpy fin(c.data(), &ArbrixCoherence::creation_terminee);
   c->form().objet<QAbstractButton>("bt_creer")->click();
-  // Every input is locked while the check runs; only "Arrêter" is offered.
+  // Every input is locked while the check runs; "Fermer" stays.
   EXPECT_TRUE(c->creation_en_cours());
-  for (const char* nom : {"bt_creer", "bt_tout", "bt_aucune", "cb_MERE_AGEE", "sb_MERE_AGEE"}) {
+  for (const char* nom : {"bt_creer", "cb_toutes", "cb_MERE_AGEE", "sb_MERE_AGEE"}) {
     EXPECT_FALSE(widget(c, nom)->isEnabled()) << nom;
   }
-  EXPECT_TRUE(widget(c, "bt_arreter")->isEnabled());
+  EXPECT_TRUE(widget(c, "bt_stop")->isEnabled());
   c->attendre_creation();
   EXPECT_EQ(fin.count(), 1);
-  for (const char* nom : {"bt_creer", "bt_tout", "bt_aucune", "cb_MERE_AGEE", "sb_MERE_AGEE"}) {
+  for (const char* nom : {"bt_creer", "cb_toutes", "cb_MERE_AGEE", "sb_MERE_AGEE"}) {
     EXPECT_TRUE(widget(c, nom)->isEnabled()) << nom;
   }
-  EXPECT_FALSE(widget(c, "bt_arreter")->isEnabled());
   EXPECT_TRUE(desktop_.messages.empty());
   EXPECT_EQ(desktop_.fichiers_ouverts, std::vector<std::string>{document()});
   EXPECT_EQ(etat(c), "1 constat(s) sur 1 personne(s).");
@@ -200,7 +213,9 @@ TEST_F(CoherenceFenetre, LeChoixDeLaFenetreAtteintLeControle) {
   EXPECT_NE(texte.find("non vérifiée"), std::string::npos) << texte;
 
   // A rule that finds nothing: said so, and the document is still shown.
-  c->form().objet<QAbstractButton>("bt_aucune")->click();
+  auto* toutes = c->form().objet<QAbstractButton>("cb_toutes");
+  toutes->click();  // some ticked: all
+  toutes->click();  // all ticked: none
   coche(c, description(Regle::boucle))->click();
   creer(c);
   EXPECT_EQ(etat(c), "Aucune incohérence trouvée.");
@@ -211,7 +226,7 @@ TEST_F(CoherenceFenetre, LeChoixDeLaFenetreAtteintLeControle) {
 
 TEST_F(CoherenceFenetre, SansRegleCocheeRienNeDemarre) {
   QPointer<ArbrixCoherence> c = ouvrir();
-  c->form().objet<QAbstractButton>("bt_aucune")->click();
+  c->form().objet<QAbstractButton>("cb_toutes")->click();
   c->form().objet<QAbstractButton>("bt_creer")->click();
   EXPECT_FALSE(c->creation_en_cours());
   ASSERT_EQ(desktop_.messages.size(), 1u);
@@ -225,24 +240,36 @@ TEST_F(CoherenceFenetre, SansRegleCocheeRienNeDemarre) {
   vider_suppressions();
 }
 
-// Stopped by its button: no document, the window open and usable again.
+// Stopped through its task: no document written or opened, the window
+// open and usable again.
 TEST_F(CoherenceFenetre, UnControleArreteNEcritRien) {
   importer_actif(grand_fichier(30000));
   QPointer<ArbrixCoherence> c = ouvrir();
   QSignalSpy fin(c.data(), &ArbrixCoherence::creation_terminee);
   c->form().objet<QAbstractButton>("bt_creer")->click();
-  c->form().objet<QAbstractButton>("bt_arreter")->click();
+  c->arreter_creation();
   c->attendre_creation();
   EXPECT_EQ(fin.count(), 1);
   EXPECT_FALSE(fs::exists(document()));
   EXPECT_TRUE(desktop_.fichiers_ouverts.empty());
   EXPECT_TRUE(desktop_.messages.empty());
-  EXPECT_EQ(etat(c), "Contrôle arrêté : aucun document créé.");
+  EXPECT_EQ(etat(c), "");
   EXPECT_FALSE(c.isNull());
   EXPECT_TRUE(widget(c, "bt_creer")->isEnabled());
-  EXPECT_FALSE(widget(c, "bt_arreter")->isEnabled());
   c->stop();
   vider_suppressions();
+}
+
+// "Fermer" during a check stops it: the window goes, nothing is written.
+TEST_F(CoherenceFenetre, FermerPendantLeControleLArrete) {
+  importer_actif(grand_fichier(30000));
+  QPointer<ArbrixCoherence> c = ouvrir();
+  c->form().objet<QAbstractButton>("bt_creer")->click();
+  c->form().objet<QAbstractButton>("bt_stop")->click();
+  vider_suppressions();
+  EXPECT_TRUE(c.isNull());
+  EXPECT_FALSE(fs::exists(document()));
+  EXPECT_TRUE(desktop_.fichiers_ouverts.empty());
 }
 
 TEST_F(CoherenceFenetre, UnDocumentBloqueDonneSonMessage) {

@@ -21,7 +21,8 @@ QKeySequence alt(Qt::Key touche) { return QKeySequence(Qt::ALT | touche); }
 
 TEST(LettresSoulignees, UneLettreParTexte) {
   const CasLettres cas[] = {
-      {"l'initiale d'un mot long d'abord", {"Mère de la famille", "la maison"}, {}, {"&Mère de la famille", "la &maison"}},
+      {"l'initiale d'un mot long d'abord", {"la maison"}, {}, {"la &maison"}},
+      {"une lettre donnée reste à son texte", {"Mère", "Maison mère"}, {}, {"&Mère", "M&aison mère"}},
       {"une initiale prise : la suivante", {"Mère de la famille"}, {alt(Qt::Key_M)}, {"Mère de la &famille"}},
       {"jamais une lettre accentuée", {"École"}, {alt(Qt::Key_C)}, {"Éc&ole"}},
       // Taken in order, "ab" would hold the only letter of "a".
