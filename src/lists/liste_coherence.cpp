@@ -1,16 +1,87 @@
 #include "lists/liste_coherence.h"
 
+#include <array>
+#include <vector>
+
 #include "lists/lecture_echouee.h"
 #include "lists/liste_enfants_naturels.h"
 #include "lists/pdf.h"
 
 namespace arbrix {
 
-Statut ecrire_coherence(const std::string& chemin, const std::string& logo, const ChoixCoherence&,
+namespace {
+
+constexpr double kX = 10, kLargeur = 190;
+constexpr double kXConstat = 16, kLargeurConstat = 184;
+constexpr double kHauteurLigne = 5, kHauteurTableau = 6, kEcartPersonnes = 2;
+constexpr double kTaillePolice = 10;
+// The summary's columns: rule, code, threshold, findings.
+constexpr std::array<double, 4> kColonnes{90, 54, 24, 22};
+
+const std::vector<std::string> kExplication{
+    "Chaque date vaut pour toute la période qu'elle peut désigner : son jour, son mois ou son année ;",
+    "cinq ans de plus de part et d'autre pour une date approximative, estimée ou calculée ; sans limite",
+    "du côté ouvert d'une date « avant » ou « après ». Une règle ne signale que ce qui est vrai quels",
+    "que soient les jours exacts ; une date restée en texte n'est pas utilisée.",
+    "",
+};
+
+void rangee(PDF& doc, const std::array<std::string, 4>& textes) {
+  doc.fixer_x(kX);
+  for (std::size_t i = 0; i < textes.size(); ++i) {
+    const bool nombre = i == textes.size() - 1;
+    doc.cellule(kColonnes[i], kHauteurTableau, doc.tronquer(textes[i], kColonnes[i] - 2), true,
+                nombre ? DocumentPdf::Apres::a_la_ligne : DocumentPdf::Apres::a_droite,
+                nombre ? DocumentPdf::Alignement::droite : DocumentPdf::Alignement::gauche);
+  }
+}
+
+void sommaire(PDF& doc, const ChoixCoherence& choix, const BilanCoherence& bilan) {
+  doc.police(kTaillePolice);
+  rangee(doc, {"Règle", "Code", "Seuil", "Constats"});
+  for (const DescriptionRegle& r : regles_coherence()) {
+    const bool active = choix.active(r.regle);
+    rangee(doc, {std::string(r.libelle), std::string(r.code), active ? texte_seuil(r.regle, choix.seuil(r.regle)) : "",
+                 active ? std::to_string(bilan.nombres[rang(r.regle)]) : "non vérifiée"});
+  }
+  rangee(doc, {"Total", "", "", std::to_string(bilan.constats())});
+  doc.saut_ligne(kHauteurLigne);
+}
+
+// A person's summary and his findings, kept on one page when they fit.
+void personne_signalee(PDF& doc, const PersonneSignalee& p) {
+  doc.fixer_x(kX);
+  const std::vector<std::string> resume = doc.lignes_coupees(p.resume, kLargeur);
+  std::vector<std::vector<std::string>> constats;
+  std::size_t lignes = resume.size();
+  for (const Constat& c : p.constats) {
+    doc.fixer_x(kXConstat);
+    constats.push_back(doc.lignes_coupees(std::string(description(c.regle).code) + " — " + c.texte, kLargeurConstat));
+    lignes += constats.back().size();
+  }
+  doc.fixer_x(kX);
+  doc.tenir_ensemble(kHauteurLigne * static_cast<double>(lignes));
+  doc.cellule_lignes(kLargeur, kHauteurLigne, resume);
+  for (const std::vector<std::string>& constat : constats) {
+    doc.fixer_x(kXConstat);
+    doc.cellule_lignes(kLargeurConstat, kHauteurLigne, constat);
+  }
+  doc.saut_ligne(kEcartPersonnes);
+}
+
+}  // namespace
+
+Statut ecrire_coherence(const std::string& chemin, const std::string& logo, const ChoixCoherence& choix,
                         const BilanCoherence& bilan) {
   PDF document(logo);
-  document.commencer(kTitreCoherence, {});
-  for (const PersonneSignalee& p : bilan.personnes) document.personne(p.resume);
+  document.commencer(kTitreCoherence, kExplication);
+  sommaire(document, choix, bilan);
+  document.police(kTaillePolice);
+  if (bilan.personnes.empty()) {
+    document.fixer_x(kX);
+    document.cellule(kLargeur, kHauteurLigne, kAucuneIncoherence, false, DocumentPdf::Apres::a_la_ligne);
+  }
+  for (const PersonneSignalee& p : bilan.personnes) personne_signalee(document, p);
   return document.enregistrer(chemin);
 }
 

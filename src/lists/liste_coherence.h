@@ -15,11 +15,14 @@ namespace arbrix {
 
 inline constexpr const char* kNomCoherence = "Coherence.pdf";
 inline constexpr const char* kTitreCoherence = "Contrôle de cohérence de l'arbre";
+inline constexpr const char* kAucuneIncoherence = "Aucune incohérence trouvée.";
 
-// Writes the list to `chemin`: the page frame titled kTitreCoherence, the
-// summary (one row per rule: label, threshold, number of findings, "non
-// vérifiée" for a rule left out), then each person's summary followed by his
-// findings, one per line, a person's block kept on one page when it fits.
+// Writes the list to `chemin`: the page frame titled kTitreCoherence, how
+// dates are read, the summary (one row per rule: label, code, threshold,
+// number of findings, "non vérifiée" for a rule left out; then the total),
+// then each person's summary followed by his findings, each "CODE — text"
+// (kAucuneIncoherence when there is none), a person's block kept on one page
+// when it fits.
 // A failure to save leaves the previous file as it was.
 Statut ecrire_coherence(const std::string& chemin, const std::string& logo, const ChoixCoherence& choix,
                         const BilanCoherence& bilan);
