@@ -13,8 +13,6 @@ namespace arbrix::cli {
 
 namespace {
 
-constexpr const char* kMsgAucuneIncoherence = "Aucune incohérence trouvée.";
-
 // The rule of a code given on the command line (any case).
 Resultat<Regle> regle_donnee(std::string_view code) {
   if (const std::optional<Regle> regle = regle_de_code(code)) return *regle;
@@ -91,9 +89,9 @@ void imprimer_constats(const BilanCoherence& bilan, std::ostream& sortie) {
   }
 }
 
-// "3 constat(s) sur 2 personne(s)." or kMsgAucuneIncoherence.
+// "3 constat(s) sur 2 personne(s)." or kAucuneIncoherence.
 std::string texte_bilan(const BilanCoherence& bilan) {
-  if (bilan.constats() == 0) return kMsgAucuneIncoherence;
+  if (bilan.constats() == 0) return kAucuneIncoherence;
   return std::to_string(bilan.constats()) + " constat(s) sur " + std::to_string(bilan.personnes.size()) +
          " personne(s).";
 }
