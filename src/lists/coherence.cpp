@@ -143,7 +143,10 @@ class Verification {
              std::tuple(b.id_ind, rang(b.regle), b.autre.value_or(-1));
     });
     BilanCoherence bilan;
-    const MiseEnFormePersonne mise_en_forme(options);
+    // The findings name the others by number: each person's own is shown too.
+    OptionsAffichage avec_numero = options;
+    avec_numero.numero = true;
+    const MiseEnFormePersonne mise_en_forme(avec_numero);
     for (Constat& c : constats_) {
       ++bilan.nombres[rang(c.regle)];
       if (bilan.personnes.empty() || bilan.personnes.back().id_ind != c.id_ind) {
@@ -169,26 +172,27 @@ class Verification {
   }
   int seuil(Regle regle) const { return choix_.seuil(regle); }
 
-  void signaler(Regle regle, const Personne& sur, const Personne* autre, std::string texte) {
+  // Records a finding of an active rule; `texte()` writes it, only then.
+  template <class Texte>
+  void signaler(Regle regle, const Personne& sur, const Personne* autre, const Texte& texte) {
     if (!choix_.active(regle)) return;
-    constats_.push_back({sur.id, regle, autre ? IdOpt(autre->id) : std::nullopt, std::move(texte)});
+    constats_.push_back({sur.id, regle, autre ? IdOpt(autre->id) : std::nullopt, texte()});
   }
 
   void regles_de_la_personne(const Personne& p) {
     const auto& n = p.naissance.periode;
     const auto& d = p.deces.periode;
     if (!n || !d) return;
+    const auto faits = [&] { return naissance_de(p) + " ; " + deces_de(p) + " : "; };
     if (d->dernier < n->premier) {
-      signaler(deces_avant_naissance, p, nullptr,
-               naissance_de(p) + " ; " + deces_de(p) + " : décès avant la naissance");
+      signaler(deces_avant_naissance, p, nullptr, [&] { return faits() + "décès avant la naissance"; });
       return;
     }
     const long long minimum = age_revolu(n->dernier, d->premier);
     if (minimum > seuil(age_au_deces)) {
       const long long maximum = age_revolu(n->premier, d->dernier);
       signaler(age_au_deces, p, nullptr,
-               naissance_de(p) + " ; " + deces_de(p) + " : " + ans(minimum) + borne(minimum, maximum, "au moins") +
-                   " au décès");
+               [&] { return faits() + ans(minimum) + borne(minimum, maximum, "au moins") + " au décès"; });
     }
   }
 
@@ -203,41 +207,47 @@ class Verification {
   void regles_du_parent(const Personne& enfant, const Personne& parent, bool mere) {
     const auto& n = enfant.naissance.periode;
     if (!n) return;
-    const std::string role = std::string(mere ? "mère " : "père ") + numero(parent.id) + " ";
-    const std::string prefixe = naissance_de(enfant) + " ; " + role;
+    // "né le 03/05/1850 ; mère (#14) née en 1843" and the like.
+    const auto faits = [&](const std::string& fait_du_parent) {
+      return naissance_de(enfant) + " ; " + (mere ? "mère " : "père ") + numero(parent.id) + " " + fait_du_parent +
+             " : ";
+    };
     if (const auto& np = parent.naissance.periode) {
       if (n->dernier < np->premier) {
-        signaler(ne_avant_parent, enfant, &parent,
-                 prefixe + naissance_de(parent) + " : naissance avant celle " + (mere ? "de la mère" : "du père"));
+        signaler(ne_avant_parent, enfant, &parent, [&] {
+          return faits(naissance_de(parent)) + "naissance avant celle " + (mere ? "de la mère" : "du père");
+        });
       } else {
-        age_du_parent(enfant, parent, mere, *n, *np, prefixe + naissance_de(parent));
+        age_du_parent(enfant, parent, mere, *n, *np, [&] { return faits(naissance_de(parent)); });
       }
     }
     const auto& dp = parent.deces.periode;
     if (!dp) return;
     if (mere && n->premier > dp->dernier) {
       signaler(ne_apres_deces_mere, enfant, &parent,
-               prefixe + deces_de(parent) + " : naissance après le décès de la mère");
+               [&] { return faits(deces_de(parent)) + "naissance après le décès de la mère"; });
     }
-    if (!mere && n->premier - dp->dernier > seuil(ne_apres_deces_pere)) {
-      const long long minimum = n->premier - dp->dernier;
+    const long long minimum = n->premier - dp->dernier;
+    if (!mere && minimum > seuil(ne_apres_deces_pere)) {
       const long long maximum = bornee(*n) && bornee(*dp) ? n->dernier - dp->premier : -1;
-      signaler(ne_apres_deces_pere, enfant, &parent,
-               prefixe + deces_de(parent) + " : naissance " + jours(minimum) + borne(minimum, maximum, "au moins") +
-                   " après le décès du père");
+      signaler(ne_apres_deces_pere, enfant, &parent, [&] {
+        return faits(deces_de(parent)) + "naissance " + jours(minimum) + borne(minimum, maximum, "au moins") +
+               " après le décès du père";
+      });
     }
   }
 
+  template <class Faits>
   void age_du_parent(const Personne& enfant, const Personne& parent, bool mere, const PeriodeDate& n,
-                     const PeriodeDate& np, const std::string& faits) {
+                     const PeriodeDate& np, const Faits& faits) {
     const long long maximum = age_revolu(np.premier, n.dernier), minimum = age_revolu(np.dernier, n.premier);
     const Regle jeune = mere ? mere_jeune : pere_jeune, age = mere ? mere_agee : pere_age;
     if (maximum < seuil(jeune)) {
       signaler(jeune, enfant, &parent,
-               faits + " : " + ans(maximum) + borne(maximum, minimum, "au plus") + " à la naissance");
+               [&] { return faits() + ans(maximum) + borne(maximum, minimum, "au plus") + " à la naissance"; });
     } else if (minimum > seuil(age)) {
       signaler(age, enfant, &parent,
-               faits + " : " + ans(minimum) + borne(minimum, maximum, "au moins") + " à la naissance");
+               [&] { return faits() + ans(minimum) + borne(minimum, maximum, "au moins") + " à la naissance"; });
     }
   }
 
@@ -250,9 +260,10 @@ class Verification {
     const auto& du = u.date_union.periode;
     const auto& ds = u.separation.periode;
     if (du && ds && ds->dernier < du->premier) {
-      signaler(separation_avant_union, *premier, second,
-               union_dite(u, *premier, second, *premier) + " ; séparation " + dite(u.separation) +
-                   " : séparation avant l'union");
+      signaler(separation_avant_union, *premier, second, [&] {
+        return union_dite(u, *premier, second, *premier) + " ; séparation " + dite(u.separation) +
+               " : séparation avant l'union";
+      });
     }
     for (const Personne* conjoint : {premier, second}) {
       if (conjoint && du) union_et_conjoint(u, *premier, second, *conjoint, *du);
@@ -273,30 +284,38 @@ class Verification {
     return std::string(conjoint.femme ? "conjointe " : "conjoint ") + numero(conjoint.id) + " ";
   }
 
+  // What a union rule says of one of its spouses, the union's first spouse
+  // being reported: "né en 1851 ; union avec #14 le 03/05/1850 : " of
+  // himself, "union le 03/05/1850 ; conjointe (#14) née en 1851 : " of the
+  // other.
+  std::string faits_d_union(const Union& u, const Personne& premier, const Personne* second,
+                            const Personne& conjoint, const std::string& fait_du_conjoint) const {
+    if (&conjoint == &premier) return fait_du_conjoint + " ; " + union_dite(u, premier, second, conjoint) + " : ";
+    return union_dite(u, premier, second, conjoint) + " ; " + conjoint_dit(conjoint) + fait_du_conjoint + " : ";
+  }
+
   void union_et_conjoint(const Union& u, const Personne& premier, const Personne* second, const Personne& conjoint,
                          const PeriodeDate& du) {
     const bool lui_meme = &conjoint == &premier;
     const Personne* autre = lui_meme ? second : &conjoint;
-    const std::string de_qui = lui_meme ? "" : conjoint.femme ? " de la conjointe" : " du conjoint";
+    const char* de_qui = lui_meme ? "" : conjoint.femme ? " de la conjointe" : " du conjoint";
     if (const auto& n = conjoint.naissance.periode) {
-      const std::string faits = lui_meme ? naissance_de(conjoint) + " ; " + union_dite(u, premier, second, conjoint)
-                                         : "union " + dite(u.date_union) + " ; " + conjoint_dit(conjoint) +
-                                               naissance_de(conjoint);
+      const auto faits = [&] { return faits_d_union(u, premier, second, conjoint, naissance_de(conjoint)); };
       if (du.dernier < n->premier) {
-        signaler(union_avant_naissance, premier, autre, faits + " : union avant la naissance" + de_qui);
+        signaler(union_avant_naissance, premier, autre,
+                 [&] { return faits() + "union avant la naissance" + de_qui; });
       } else {
         const long long maximum = age_revolu(n->premier, du.dernier), minimum = age_revolu(n->dernier, du.premier);
         if (maximum < seuil(union_jeune)) {
           signaler(union_jeune, premier, autre,
-                   faits + " : " + ans(maximum) + borne(maximum, minimum, "au plus") + " à l'union");
+                   [&] { return faits() + ans(maximum) + borne(maximum, minimum, "au plus") + " à l'union"; });
         }
       }
     }
     if (const auto& d = conjoint.deces.periode; d && du.premier > d->dernier) {
-      const std::string faits = lui_meme ? deces_de(conjoint) + " ; " + union_dite(u, premier, second, conjoint)
-                                         : "union " + dite(u.date_union) + " ; " + conjoint_dit(conjoint) +
-                                               deces_de(conjoint);
-      signaler(union_apres_deces, premier, autre, faits + " : union après le décès" + de_qui);
+      signaler(union_apres_deces, premier, autre, [&] {
+        return faits_d_union(u, premier, second, conjoint, deces_de(conjoint)) + "union après le décès" + de_qui;
+      });
     }
   }
 
@@ -308,9 +327,10 @@ class Verification {
       const long long minimum = age_revolu(aine.dernier, cadet.premier);
       if (minimum <= seuil(ecart_conjoints)) continue;
       const long long maximum = age_revolu(aine.premier, cadet.dernier);
-      signaler(ecart_conjoints, premier, &second,
-               naissance_de(premier) + " ; " + conjoint_dit(second) + naissance_de(second) + " : " + ans(minimum) +
-                   borne(minimum, maximum, "au moins") + " d'écart");
+      signaler(ecart_conjoints, premier, &second, [&] {
+        return naissance_de(premier) + " ; " + conjoint_dit(second) + naissance_de(second) + " : " + ans(minimum) +
+               borne(minimum, maximum, "au moins") + " d'écart";
+      });
     }
   }
 
@@ -343,11 +363,13 @@ class Verification {
     const long long minimum = c.premier - a.dernier, maximum = std::max(c.dernier - a.premier, a.dernier - c.premier);
     if (minimum >= seuil(fratrie_rapprochee)) return false;
     if (aine.id == cadet.id || minimum <= kEcartJumeaux || maximum >= seuil(fratrie_rapprochee)) return true;
-    const std::string ecart = minimum == maximum ? jours(minimum)
-                                                 : "entre " + std::to_string(minimum) + " et " + jours(maximum);
-    signaler(fratrie_rapprochee, cadet, &aine,
-             naissance_de(cadet) + " ; " + (aine.femme ? "sœur " : aine.homme ? "frère " : "enfant ") + numero(aine.id) + " " +
-                 naissance_de(aine) + ", même mère (#" + std::to_string(mere) + ") : " + ecart + " d'écart");
+    signaler(fratrie_rapprochee, cadet, &aine, [&] {
+      const std::string ecart =
+          minimum == maximum ? jours(minimum) : "entre " + std::to_string(minimum) + " et " + jours(maximum);
+      return naissance_de(cadet) + " ; " + (aine.femme ? "sœur " : aine.homme ? "frère " : "enfant ") +
+             numero(aine.id) + " " + naissance_de(aine) + ", même mère (#" + std::to_string(mere) + ") : " + ecart +
+             " d'écart";
+    });
     return true;
   }
 
@@ -371,7 +393,7 @@ class Verification {
       // A person his own parent names no other.
       const Personne* suivant = boucle_trouvee.size() > 1 ? &personnes_[boucle_trouvee[1]] : nullptr;
       signaler(boucle, p, suivant,
-               std::string(p.femme ? "ancêtre d'elle-même : " : "ancêtre de lui-même : ") + chaine);
+               [&] { return std::string(p.femme ? "ancêtre d'elle-même : " : "ancêtre de lui-même : ") + chaine; });
     }
   }
 

@@ -27,7 +27,8 @@ struct Constat {
   bool operator==(const Constat&) const = default;
 };
 
-// The findings of one person, with his summary under the display options.
+// The findings of one person, with his summary under the display options
+// (his number always shown: the findings name the others by theirs).
 struct PersonneSignalee {
   Id id_ind = 0;
   std::string resume;

@@ -16,15 +16,13 @@ constexpr double kXConstat = 16, kLargeurConstat = 184;
 constexpr double kHauteurLigne = 5, kHauteurTableau = 6, kEcartPersonnes = 2;
 constexpr double kTaillePolice = 10;
 // The summary's columns: rule, code, threshold, findings.
-constexpr std::array<double, 4> kColonnes{90, 54, 24, 22};
+constexpr std::array<double, 4> kColonnes{84, 54, 26, 26};
 
-const std::vector<std::string> kExplication{
-    "Chaque date vaut pour toute la période qu'elle peut désigner : son jour, son mois ou son année ;",
-    "cinq ans de plus de part et d'autre pour une date approximative, estimée ou calculée ; sans limite",
-    "du côté ouvert d'une date « avant » ou « après ». Une règle ne signale que ce qui est vrai quels",
-    "que soient les jours exacts ; une date restée en texte n'est pas utilisée.",
-    "",
-};
+constexpr const char* kExplication =
+    "Chaque date vaut pour toute la période qu'elle peut désigner : son jour, son mois ou son année, cinq "
+    "ans de plus de part et d'autre pour une date approximative, estimée ou calculée, sans limite du côté "
+    "ouvert d'une date « avant » ou « après ». Une règle ne signale que ce qui est vrai quels que soient "
+    "les jours exacts ; une date restée en texte n'est pas utilisée.";
 
 void rangee(PDF& doc, const std::array<std::string, 4>& textes) {
   doc.fixer_x(kX);
@@ -74,7 +72,11 @@ void personne_signalee(PDF& doc, const PersonneSignalee& p) {
 Statut ecrire_coherence(const std::string& chemin, const std::string& logo, const ChoixCoherence& choix,
                         const BilanCoherence& bilan) {
   PDF document(logo);
-  document.commencer(kTitreCoherence, kExplication);
+  document.commencer(kTitreCoherence, {});
+  document.police(kTaillePolice);
+  document.fixer_x(kX);
+  document.cellule_multiligne(kLargeur, kHauteurLigne, kExplication);
+  document.saut_ligne(kHauteurLigne);
   sommaire(document, choix, bilan);
   document.police(kTaillePolice);
   if (bilan.personnes.empty()) {
