@@ -5,7 +5,8 @@
 # MySQL/MariaDB store (a throwaway server started by
 # scripts/mariadb-test-server.sh, skipped when mariadbd is missing), and
 # gives the outcome: findings, persons, pages of Coherence.pdf, the findings
-# of each rule. The target is under 3 s.
+# of each rule; the findings of both stores are compared. The target is
+# under 3 s.
 #
 # With ARBRIX_BENCH_DIR=DOSSIER ARBRIX_BENCH_KEEP=1, a second run reuses the
 # tree and the SQLite store of the first (the MySQL store is made anew).
@@ -58,6 +59,7 @@ else
   importer "$CONFIG"
 fi
 mesurer "$CONFIG" "$TRAVAIL/sqlite/pdf"
+cp "$TRAVAIL/constats.tsv" "$TRAVAIL/constats_sqlite.tsv"
 
 if ! command -v mariadbd >/dev/null && [ ! -x /usr/sbin/mariadbd ]; then
   echo "== MySQL : mariadbd absent, mesure omise"
@@ -68,3 +70,6 @@ CONFIG="$TRAVAIL/mysql/config/arbrix.ini"
 preparer_mysql "$CONFIG"
 importer "$CONFIG"
 mesurer "$CONFIG" "$TRAVAIL/mysql/pdf"
+pareil="identiques"
+cmp -s "$TRAVAIL/constats.tsv" "$TRAVAIL/constats_sqlite.tsv" || pareil="DIFFÉRENTS"
+echo "constats des deux bases : $pareil"
