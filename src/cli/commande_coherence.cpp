@@ -78,13 +78,17 @@ Resultat<ChoixCoherence> choix_donne(const std::vector<std::string>& regles, con
 }
 
 // One line per finding, in the order of the bilan, fields separated by a
-// tab: person, code, other person (or nothing), text.
+// tab: person, code, other person (or nothing), text. A tab within the text
+// (a date as the file wrote it may hold one) becomes a blank, so that a
+// line always has four fields.
 void imprimer_constats(const BilanCoherence& bilan, std::ostream& sortie) {
   for (const PersonneSignalee& personne : bilan.personnes) {
     for (const Constat& c : personne.constats) {
+      std::string texte = c.texte;
+      std::ranges::replace(texte, '\t', ' ');
       sortie << c.id_ind << '\t' << description(c.regle).code << '\t';
       if (c.autre) sortie << *c.autre;
-      sortie << '\t' << c.texte << '\n';
+      sortie << '\t' << texte << '\n';
     }
   }
 }
