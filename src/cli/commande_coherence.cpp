@@ -93,13 +93,6 @@ void imprimer_constats(const BilanCoherence& bilan, std::ostream& sortie) {
   }
 }
 
-// "3 constat(s) sur 2 personne(s)." or kAucuneIncoherence.
-std::string texte_bilan(const BilanCoherence& bilan) {
-  if (bilan.constats() == 0) return kAucuneIncoherence;
-  return std::to_string(bilan.constats()) + " constat(s) sur " + std::to_string(bilan.personnes.size()) +
-         " personne(s).";
-}
-
 // coherence [--regle CODE]... [--seuil CODE=N]...
 int commande_coherence(std::vector<std::string> brut) {
   Arguments args(std::move(brut));
