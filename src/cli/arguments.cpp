@@ -60,6 +60,12 @@ std::optional<std::string> Arguments::valeur(std::string_view option) {
   return std::move(valeurs->front());
 }
 
+std::vector<std::string> Arguments::valeurs(std::string_view option) {
+  std::vector<std::string> toutes;
+  while (std::optional<std::string> une = valeur(option)) toutes.push_back(std::move(*une));
+  return toutes;
+}
+
 bool Arguments::drapeau(std::string_view option) {
   auto pos = std::find(args_.begin(), args_.end(), option);
   if (pos == args_.end()) return false;

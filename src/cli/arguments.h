@@ -52,6 +52,10 @@ class Arguments {
   // The same for an option with one value: the value, or nothing when the
   // option is absent or its value missing (erreur() then says so).
   std::optional<std::string> valeur(std::string_view option);
+  // The same for an option that may be repeated: the value of each
+  // occurrence, in the order given (empty when the option is absent). A last
+  // occurrence without its value sets erreur().
+  std::vector<std::string> valeurs(std::string_view option);
   // True (and removes it) when the flag is present.
   bool drapeau(std::string_view option);
   // What remains once the options are taken: the positional arguments. An

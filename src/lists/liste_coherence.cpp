@@ -87,6 +87,12 @@ Statut ecrire_coherence(const std::string& chemin, const std::string& logo, cons
   return document.enregistrer(chemin);
 }
 
+std::string texte_bilan(const BilanCoherence& bilan) {
+  if (bilan.constats() == 0) return kAucuneIncoherence;
+  return std::to_string(bilan.constats()) + " constat(s) sur " + std::to_string(bilan.personnes.size()) +
+         " personne(s).";
+}
+
 Resultat<CoherenceCreee> creer_coherence(LectureArbre& arbre, Id id_db, const OptionsAffichage& options,
                                          const DossierPdf& sortie, const ChoixCoherence& choix,
                                          std::stop_token arret, const ProgressionListe& progression) {

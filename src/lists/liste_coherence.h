@@ -27,6 +27,10 @@ inline constexpr const char* kAucuneIncoherence = "Aucune incohérence trouvée.
 Statut ecrire_coherence(const std::string& chemin, const std::string& logo, const ChoixCoherence& choix,
                         const BilanCoherence& bilan);
 
+// How a check ended, as the window and arbrix-cli say it: "3 constat(s) sur
+// 2 personne(s)." or kAucuneIncoherence.
+std::string texte_bilan(const BilanCoherence& bilan);
+
 // A coherence list written.
 struct CoherenceCreee {
   std::string document;  // the file written

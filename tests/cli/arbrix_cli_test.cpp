@@ -1,7 +1,6 @@
 // arbrix-cli run as a program: exit statuses, files written, output lines.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
 #include <regex>
 #include <string>
@@ -12,45 +11,20 @@
 
 #include "archive_zip.h"
 #include "dossier_test.h"
+#include "lancement_cli.h"
 #include "octets_hasard.h"
 #include "resume_attendu.h"
 
 namespace arbrix::test {
 namespace {
 
-struct Sortie {
-  int statut = -1;
-  std::string out, err;
-};
-
 // A command line of the person commands and what it should print.
 struct Cas {
   std::string arguments, attendu;
 };
 
-class ArbrixCli : public testing::Test {
+class ArbrixCli : public LancementCli {
  protected:
-  std::string ini() const { return dossier_ / "config/arbrix.ini"; }
-
-  // arbrix-cli with --config, for a shell command line.
-  std::string cli() const { return "'" ARBRIX_CLI "' --config '" + ini() + "'"; }
-
-  // Runs a shell command line with HOME in the test's folder.
-  Sortie shell(const std::string& ligne) {
-    const std::string commande = "export HOME='" + dossier_.chemin() + "'; { " + ligne + "; } >'" +
-                                 (dossier_ / "out") + "' 2>'" + (dossier_ / "err") + "' </dev/null";
-    const int brut = std::system(commande.c_str());
-    Sortie s;
-    s.statut = WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;
-    s.out = lire(dossier_ / "out");
-    s.err = lire(dossier_ / "err");
-    return s;
-  }
-  // Runs arbrix-cli with --config and the given arguments (already quoted).
-  Sortie lancer(const std::string& arguments, const std::string& env = "") {
-    return shell(env + " " + cli() + " " + arguments);
-  }
-  Sortie init() { return lancer("init --sqlite '" + (dossier_ / "base") + "' --pdf '" + (dossier_ / "pdf") + "'"); }
   std::string echantillon(const std::string& nom) const {
     return "'" + std::string(ARBRIX_SAMPLES) + "/" + nom + "'";
   }
@@ -89,8 +63,6 @@ class ArbrixCli : public testing::Test {
     return liste;
   }
   std::string base() const { return dossier_ / "base/genealogie.db"; }
-
-  DossierTest dossier_;
 };
 
 TEST_F(ArbrixCli, InitEcritLaConfigurationDeLAssistantPuisLaVersion) {
