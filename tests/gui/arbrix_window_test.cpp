@@ -435,7 +435,7 @@ class EcranImport : public FenetrePrincipale {
 
 TEST_F(EcranImport, ImportRunsInTheWorkerWithProgressAndToolsDisabled) {
   const std::string fichier = std::string(ARBRIX_SAMPLES) + "/Harry_Potter.ged";
-  ASSERT_EQ(f_->entrees_outils().size(), 6u);
+  ASSERT_EQ(f_->entrees_outils().size(), 7u);
   importer(fichier, "Les Potter");
 
   // Running: the connection is given up and the tools are out of reach.
