@@ -137,12 +137,7 @@ void ArbrixCoherence::creer() {
 
 void ArbrixCoherence::conclure(const Resultat<CoherenceCreee>& fin) {
   if (dire_si_echec(fin.statut(), QStringLiteral("Aucun document créé."))) return;
-  const BilanCoherence& bilan = fin->bilan;
-  const QString issue = bilan.constats() == 0 ? q(kAucuneIncoherence)
-                                              : QStringLiteral("%1 constat(s) sur %2 personne(s).")
-                                                    .arg(bilan.constats())
-                                                    .arg(bilan.personnes.size());
-  montrer_documents({fin->document}, 1, issue);
+  montrer_documents({fin->document}, 1, q(texte_bilan(fin->bilan)));
 }
 
 void ArbrixCoherence::progresser(int fait, int total) {
