@@ -15,8 +15,6 @@ GED="$TRAVAIL/grand_arbre.ged"
 construire_grand_arbre "$GED"
 echo "fichier : $(wc -l <"$GED") lignes, $(grep -c '^0 @I' "$GED") personnes"
 
-secondes() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
-
 # mesurer CONFIG DOSSIER [OPTIONS...]   (--vivants-visibles: one read of the lines instead of two)
 mesurer() {
   local config="$1" dossier="$2"
@@ -31,16 +29,6 @@ mesurer() {
   printf 'anonymiser %s: %s s  %s s  %s s  (%s lignes annoncées, %s dans le fichier, %s personnes protégées, %s Mo, « Willis » %s fois)\n' \
     "${*:+$* }" "${TEMPS[0]}" "${TEMPS[1]}" "${TEMPS[2]}" "$lignes" "$fins" "${proteges:-0}" \
     "$(( $(stat -c %s "$dossier/copie.ged") / 1000000 ))" "$willis"
-}
-
-importer() {
-  local config="$1" fichier="$2" debut fin statut=0
-  debut=$(date +%s.%N)
-  # Status 1: a dataset kept whole but for the records the store refused.
-  "$CLI" --config "$config" importer "$fichier" --description "banc d'essai" >/dev/null || statut=$?
-  fin=$(date +%s.%N)
-  [ "$statut" -le 1 ] || { echo "importation impossible (statut $statut)" >&2; exit 1; }
-  echo "importation de $(basename "$fichier") : $(secondes "$debut" "$fin") s (statut $statut)"
 }
 
 echo "== SQLite"

@@ -18,20 +18,6 @@ set -euo pipefail
 GED="$TRAVAIL/grand_arbre.ged"
 [ -s "$GED" ] || construire_grand_arbre "$GED"
 
-secondes() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
-
-importer() {
-  local config="$1" debut fin
-  debut=$(date +%s.%N)
-  # Status 1: a dataset kept whole but for the records the store refused
-  # (said on standard error); the check reads what it holds.
-  local statut=0
-  "$CLI" --config "$config" importer "$GED" --description "banc d'essai" >/dev/null || statut=$?
-  fin=$(date +%s.%N)
-  [ "$statut" -le 1 ] || { echo "importation impossible (statut $statut)" >&2; exit 1; }
-  echo "importation : $(secondes "$debut" "$fin") s (statut $statut)"
-}
-
 # The check with every rule: its findings on standard output, its document's
 # path and outcome into $TRAVAIL/bilan.txt (shown on a failure).
 coherence() {
@@ -56,7 +42,7 @@ if [ -f "$CONFIG" ] && "$CLI" --config "$CONFIG" jeux 2>/dev/null | grep -q '^\*
   echo "importation : base réutilisée ($TRAVAIL/sqlite)"
 else
   "$CLI" --config "$CONFIG" init --sqlite "$TRAVAIL/sqlite/base" --pdf "$TRAVAIL/sqlite/pdf" --remplacer >/dev/null
-  importer "$CONFIG"
+  importer "$CONFIG" "$GED"
 fi
 mesurer "$CONFIG" "$TRAVAIL/sqlite/pdf"
 cp "$TRAVAIL/constats.tsv" "$TRAVAIL/constats_sqlite.tsv"
@@ -68,7 +54,7 @@ fi
 echo "== MySQL (MariaDB)"
 CONFIG="$TRAVAIL/mysql/config/arbrix.ini"
 preparer_mysql "$CONFIG"
-importer "$CONFIG"
+importer "$CONFIG" "$GED"
 mesurer "$CONFIG" "$TRAVAIL/mysql/pdf"
 pareil="identiques"
 cmp -s "$TRAVAIL/constats.tsv" "$TRAVAIL/constats_sqlite.tsv" || pareil="DIFFÉRENTS"

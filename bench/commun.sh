@@ -15,6 +15,23 @@ TRAVAIL="${ARBRIX_BENCH_DIR:-$(mktemp -d "/tmp/arbrix-$NOM_BANC.XXXXXX")}"
 mkdir -p "$TRAVAIL"
 if [ "${ARBRIX_BENCH_KEEP:-0}" != 1 ]; then trap 'rm -rf "$TRAVAIL"' EXIT; fi
 
+# secondes DEBUT FIN: the seconds between two readings of `date +%s.%N`,
+# with two decimals.
+secondes() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
+
+# importer CONFIG FICHIER: imports FICHIER into the store of CONFIG as a new
+# dataset, made the active one, and says in how long. Status 1 (a dataset
+# kept whole but for the records the store refused, said on standard error)
+# is measured as it is; any other stops the benchmark.
+importer() {
+  local config="$1" fichier="$2" debut fin statut=0
+  debut=$(date +%s.%N)
+  "$CLI" --config "$config" importer "$fichier" --description "banc d'essai" >/dev/null || statut=$?
+  fin=$(date +%s.%N)
+  [ "$statut" -le 1 ] || { echo "importation impossible (statut $statut)" >&2; exit 1; }
+  echo "importation de $(basename "$fichier") : $(secondes "$debut" "$fin") s (statut $statut)"
+}
+
 # trois_temps SORTIE COMMANDE...: runs COMMANDE three times, its standard
 # output into SORTIE; sets TEMPS to the three wall times in seconds.
 trois_temps() {
@@ -26,7 +43,7 @@ trois_temps() {
     debut=$(date +%s.%N)
     "$@" >"$sortie"
     fin=$(date +%s.%N)
-    TEMPS+=("$(awk -v a="$debut" -v b="$fin" 'BEGIN { printf "%.2f", b - a }')")
+    TEMPS+=("$(secondes "$debut" "$fin")")
   done
 }
 

@@ -21,8 +21,6 @@ LISTES=(
   "controle-dates|Dates_à_vérifier.pdf|--naissance --deces --mariage --separation --deux-conjoints"
 )
 
-secondes() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
-
 # The document's text without its header line (the time of printing).
 texte_sans_heure() { pdftotext -layout "$1" - | sed -E 's/[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}//'; }
 
@@ -48,22 +46,10 @@ mesurer() {
   done
 }
 
-importer() {
-  local config="$1" debut fin
-  debut=$(date +%s.%N)
-  # Status 1: a dataset kept whole but for the records the store refused
-  # (said on standard error); the lists read what it holds.
-  local statut=0
-  "$CLI" --config "$config" importer "$GED" --description "banc d'essai" >/dev/null || statut=$?
-  fin=$(date +%s.%N)
-  [ "$statut" -le 1 ] || { echo "importation impossible (statut $statut)" >&2; exit 1; }
-  echo "importation : $(secondes "$debut" "$fin") s (statut $statut)"
-}
-
 echo "== SQLite"
 CONFIG="$TRAVAIL/sqlite/config/arbrix.ini"
 "$CLI" --config "$CONFIG" init --sqlite "$TRAVAIL/sqlite/base" --pdf "$TRAVAIL/sqlite/pdf" --remplacer >/dev/null
-importer "$CONFIG"
+importer "$CONFIG" "$GED"
 mesurer "$CONFIG" "$TRAVAIL/sqlite/pdf"
 
 if ! command -v mariadbd >/dev/null && [ ! -x /usr/sbin/mariadbd ]; then
@@ -73,5 +59,5 @@ fi
 echo "== MySQL (MariaDB)"
 CONFIG="$TRAVAIL/mysql/config/arbrix.ini"
 preparer_mysql "$CONFIG"
-importer "$CONFIG"
+importer "$CONFIG" "$GED"
 mesurer "$CONFIG" "$TRAVAIL/mysql/pdf"

@@ -23,8 +23,7 @@ int commande_controle_dates(std::vector<std::string> brut) {
   choix.cocher.separation = args.drapeau("--separation");
   if (args.drapeau("--deux-conjoints")) choix.rattachement = Rattachement::deux_conjoints;
   if (args.drapeau("--pas-a-pas")) choix.lecture = LectureDuJeu::pas_a_pas;
-  std::vector<std::string> exclus;
-  while (auto exclu = args.valeur("--exclure")) exclus.push_back(*exclu);
+  const std::vector<std::string> exclus = args.valeurs("--exclure");
   const std::vector<std::string> restants = args.positionnels();
   if (!args.erreur().empty()) return refuser(args.erreur());
   if (!restants.empty()) return refuser("Argument inattendu : " + restants[0] + " (arbrix-cli controle-dates --help).");

@@ -1,6 +1,7 @@
 #include "lists/coherence.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -53,25 +54,11 @@ struct Union {
 };
 
 // The dates as written, by event and number.
-using DatesEcrites = std::unordered_map<Id, std::string>;
-struct Ecrits {
-  DatesEcrites naissance, deces, date_union, separation;
-  const DatesEcrites& de(Evenement e) const {
-    switch (e) {
-      case Evenement::Naissance: return naissance;
-      case Evenement::Deces: return deces;
-      case Evenement::Union: return date_union;
-      case Evenement::Separation: return separation;
-    }
-    return naissance;
-  }
-  DatesEcrites& de(Evenement e) { return const_cast<DatesEcrites&>(std::as_const(*this).de(e)); }
-};
+using DatesEcrites = std::map<std::pair<Evenement, Id>, std::string>;
 
-DateLue date_lue(const InfosDate& infos, Evenement evenement, Id id, const Ecrits& ecrits) {
-  const DatesEcrites& table = ecrits.de(evenement);
-  const auto ecrit = table.find(id);
-  DateLue lue{infos, std::nullopt, ecrit == table.end() ? std::string() : ecrit->second};
+DateLue date_lue(const InfosDate& infos, Evenement evenement, Id id, const DatesEcrites& ecrites) {
+  const auto ecrite = ecrites.find({evenement, id});
+  DateLue lue{infos, std::nullopt, ecrite == ecrites.end() ? std::string() : ecrite->second};
   lue.periode = periode_de(infos, !lue.ecrit.empty());
   return lue;
 }
@@ -87,7 +74,7 @@ std::string dite(const DateLue& date) {
   const bool certaine = (i.q.empty() || i.q == "X") && (i.t.empty() || i.t == "X");
   std::string texte;
   if (certaine) {
-    texte = (i.d.size() == 8 && i.d.substr(4) != "0000" && i.d.substr(6) != "00" ? "le " : "en ") + ecrire(i.d);
+    texte = (i.d.size() == 8 && !i.d.ends_with("00") ? "le " : "en ") + ecrire(i.d);
   } else {
     texte = date_nuancee(i, ecrire);
   }
@@ -404,30 +391,28 @@ class Verification {
   std::vector<Constat> constats_;
 };
 
-Statut lire_ecrits(LectureArbre& arbre, Id id_db, Ecrits& ecrits) {
-  return arbre.dates_ecrites(id_db, [&](const DateEcrite& e) { ecrits.de(e.evenement).emplace(e.id, e.texte); });
-}
-
 }  // namespace
 
 Resultat<BilanCoherence> verifier_coherence(LectureArbre& arbre, Id id_db, const OptionsAffichage& options,
                                             const ChoixCoherence& choix, std::stop_token arret,
                                             const ProgressionListe& progression) {
   if (progression) progression(0, 0);
-  Ecrits ecrits;
-  if (Statut lu = lire_ecrits(arbre, id_db, ecrits); !lu.ok()) return lu;
+  DatesEcrites ecrites;
+  Statut lu = arbre.dates_ecrites(
+      id_db, [&](const DateEcrite& e) { ecrites.emplace(std::pair(e.evenement, e.id), e.texte); });
+  if (!lu.ok()) return lu;
   std::vector<Personne> personnes;
-  Statut lu = arbre.personnes(id_db, [&](const FichePersonne& f) {
+  lu = arbre.personnes(id_db, [&](const FichePersonne& f) {
     personnes.push_back({f.id_ind, f.prenom, f.patronyme, f.sexe == "F", f.sexe == "M",
-                         date_lue(f.naissance, Evenement::Naissance, f.id_ind, ecrits),
-                         date_lue(f.deces, Evenement::Deces, f.id_ind, ecrits), f.union_parents});
+                         date_lue(f.naissance, Evenement::Naissance, f.id_ind, ecrites),
+                         date_lue(f.deces, Evenement::Deces, f.id_ind, ecrites), f.union_parents});
   });
   if (!lu.ok()) return lu;
   if (arret.stop_requested()) return BilanCoherence{};
   std::vector<Union> unions;
   lu = arbre.unions(id_db, [&](const FicheUnion& f) {
-    unions.push_back({f.id_union, f.id_mari, f.id_fem, date_lue(f.date_union, Evenement::Union, f.id_union, ecrits),
-                      date_lue(f.date_separation, Evenement::Separation, f.id_union, ecrits)});
+    unions.push_back({f.id_union, f.id_mari, f.id_fem, date_lue(f.date_union, Evenement::Union, f.id_union, ecrites),
+                      date_lue(f.date_separation, Evenement::Separation, f.id_union, ecrites)});
   });
   if (!lu.ok()) return lu;
   Verification verification(choix, std::move(personnes), std::move(unions));

@@ -35,7 +35,6 @@ void rangee(PDF& doc, const std::array<std::string, 4>& textes) {
 }
 
 void sommaire(PDF& doc, const ChoixCoherence& choix, const BilanCoherence& bilan) {
-  doc.police(kTaillePolice);
   rangee(doc, {"Règle", "Code", "Seuil", "Constats"});
   for (const DescriptionRegle& r : regles_coherence()) {
     const bool active = choix.active(r.regle);
@@ -48,12 +47,10 @@ void sommaire(PDF& doc, const ChoixCoherence& choix, const BilanCoherence& bilan
 
 // A person's summary and his findings, kept on one page when they fit.
 void personne_signalee(PDF& doc, const PersonneSignalee& p) {
-  doc.fixer_x(kX);
   const std::vector<std::string> resume = doc.lignes_coupees(p.resume, kLargeur);
   std::vector<std::vector<std::string>> constats;
   std::size_t lignes = resume.size();
   for (const Constat& c : p.constats) {
-    doc.fixer_x(kXConstat);
     constats.push_back(doc.lignes_coupees(std::string(description(c.regle).code) + " — " + c.texte, kLargeurConstat));
     lignes += constats.back().size();
   }
@@ -78,7 +75,6 @@ Statut ecrire_coherence(const std::string& chemin, const std::string& logo, cons
   document.cellule_multiligne(kLargeur, kHauteurLigne, kExplication);
   document.saut_ligne(kHauteurLigne);
   sommaire(document, choix, bilan);
-  document.police(kTaillePolice);
   if (bilan.personnes.empty()) {
     document.fixer_x(kX);
     document.cellule(kLargeur, kHauteurLigne, kAucuneIncoherence, false, DocumentPdf::Apres::a_la_ligne);

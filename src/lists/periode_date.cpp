@@ -83,6 +83,12 @@ std::optional<PeriodeDate> periode_de(const InfosDate& date, bool autre_calendri
   return p;
 }
 
+std::optional<PeriodeDate> jours_nommes(std::string_view d) {
+  const Etendue e = etendue(d);
+  if (!e.lue) return std::nullopt;
+  return PeriodeDate{e.premier, e.dernier};
+}
+
 long long age_revolu(long long naissance, long long jour) {
   if (naissance >= kApresTout || jour <= kAvantTout) return -kAgeSansFin;
   if (naissance <= kAvantTout || jour >= kApresTout) return kAgeSansFin;

@@ -2,6 +2,7 @@
 #define ARBRIX_LISTS_PERIODE_DATE_H_
 
 #include <optional>
+#include <string_view>
 
 #include "storage/types.h"
 
@@ -23,6 +24,11 @@ inline constexpr int kAnneesIncertitude = 5;
 // The days added on either side of a date of another calendar written without
 // its day: its Gregorian days are known only to within the calendars' gap.
 inline constexpr int kJoursAutreCalendrier = 15;
+
+// The days one stored date (aaaammjj, 00 for a missing month or day) names:
+// its day, its month or its year (an impossible day gives its month, a month
+// beyond 12 its year). nullopt for a text of another form or without a year.
+std::optional<PeriodeDate> jours_nommes(std::string_view d);
 
 // The period of a date record (see InfosDate): a day, a month or a year
 // (00 for a missing month or day); about (t R), estimated and calculated (q

@@ -1,26 +1,22 @@
 #include "lists/presomption_vie.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 
+#include "lists/periode_date.h"
 #include "util/calendrier.h"
 
 namespace arbrix {
 
 namespace {
 
-// The last day of the day, month or year that an aaaammjj text names
-// (00 for a missing month or day); nullopt for a text of another form.
+// The last day of the day, month or year that an aaaammjj text names, as
+// aaaammjj; nullopt for a text of another form.
 std::optional<int> dernier_jour(std::string_view d) {
-  if (d.size() != 8) return std::nullopt;
-  int nombre = 0;
-  const auto [fin, erreur] = std::from_chars(d.data(), d.data() + d.size(), nombre);
-  if (erreur != std::errc{} || fin != d.data() + d.size()) return std::nullopt;
-  const int annee = nombre / 10000, mois = nombre / 100 % 100, jour = nombre % 100;
-  if (mois < 1 || mois > 12) return annee * 10000 + 1231;
-  if (jour == 0) return annee * 10000 + mois * 100 + jours_dans_mois(annee, mois);
-  return nombre;
+  const std::optional<PeriodeDate> jours = jours_nommes(d);
+  if (!jours) return std::nullopt;
+  const Jour dernier = jour_de_numero(jours->dernier);
+  return static_cast<int>(dernier.annee * 10000 + dernier.mois * 100 + dernier.jour);
 }
 
 }  // namespace
