@@ -6,6 +6,8 @@
 #include "cli/sortie_pdf.h"
 #include "display/recherche_personne.h"
 #include "lists/ascendance_documents.h"
+#include "lists/liste_sosa.h"
+#include "lists/rechercher.h"
 #include "util/texte.h"
 
 namespace arbrix::cli {
@@ -23,23 +25,83 @@ Resultat<Id> personne_connue(Sql& connexion, Id id_db, const std::string& texte)
   return *id;
 }
 
+// The options of the command, read once.
+struct OptionsAscendance {
+  std::optional<std::string> type, ancetre, generations;
+  bool numeros = false, conjoints = false, nombre = false, statistiques = false;
+  std::vector<std::string> restants;
+};
+
+// The Sosa numbering: its document, or its statistics on standard output.
+int ascendance_sosa(const OptionsAscendance& o) {
+  for (const auto& [donnee, option] : {std::pair{o.ancetre.has_value(), "--ancetre"}, {o.numeros, "--numeros"},
+                                       {o.conjoints, "--conjoints"}, {o.nombre, "--nombre"}}) {
+    if (donnee) return refuser(std::string("L'option ") + option + " ne s'applique pas à la numérotation Sosa.");
+  }
+  DemandeSosa demande;
+  if (o.generations) {
+    demande.generations = lire_limite_sosa(*o.generations);
+    if (demande.generations == std::size_t{0} || !demande.generations) {
+      return refuser("Le nombre de générations doit être un nombre de 1 à 999 : " + *o.generations);
+    }
+  }
+  const Resultat<SessionJeu> ouvert = ouvrir_jeu_actif();
+  if (!ouvert.ok()) return echouer(ouvert.statut());
+  Sql& connexion = *ouvert->session.connexion;
+  const Id id_db = ouvert->id_db;
+  const Resultat<Id> reference = personne_connue(connexion, id_db, o.restants[0]);
+  if (!reference.ok()) return echouer(reference.statut());
+  demande.id_pers = *reference;
+  const Resultat<OptionsAffichage> options = lire_options_noms(connexion);
+  if (!options.ok()) return echouer(options.statut());
+
+  if (o.statistiques) {
+    demande.ancetres = false;
+    const Resultat<AscendanceSosa> sosa = numeroter_sosa(connexion, id_db, demande);
+    if (!sosa.ok()) return echouer(sosa.statut());
+    std::cout << tableau_statistiques(*sosa);
+    const Resultat<std::string> boucle = texte_boucle(connexion, *options, id_db, sosa->boucles);
+    if (!boucle.ok()) return echouer(boucle.statut());
+    if (!boucle->empty()) (void)echouer(Statut::avertissement(*boucle, kTitreBoucle));
+    return kSucces;
+  }
+  const Resultat<DossierPdf> sortie = lire_sortie_pdf();
+  if (!sortie.ok()) return echouer(sortie.statut());
+  const Resultat<SosaCree> cree = creer_ascendance_sosa(connexion, id_db, *options, *sortie, demande);
+  if (!cree.ok()) return echouer(cree.statut());
+  std::cout << cree->document << "\n";
+  if (!cree->boucle.ok()) (void)echouer(cree->boucle);
+  return kSucces;
+}
+
 // ascendance NUMÉRO [--type T] [--ancetre NUMÉRO] [--generations N]
-//            [--numeros] [--conjoints] [--nombre]
+//            [--numeros] [--conjoints] [--nombre] [--statistiques]
 int commande_ascendance(std::vector<std::string> brut) {
   Arguments args(std::move(brut));
-  const std::optional<std::string> type_texte = args.valeur("--type");
-  const std::optional<std::string> ancetre = args.valeur("--ancetre");
-  const std::optional<std::string> generations = args.valeur("--generations");
-  ChoixAscendance choix;
-  choix.contenu.numeros = args.drapeau("--numeros");
-  choix.contenu.conjoints = args.drapeau("--conjoints");
-  choix.contenu.nombre = args.drapeau("--nombre");
-  const std::vector<std::string> restants = args.positionnels();
+  OptionsAscendance o;
+  o.type = args.valeur("--type");
+  o.ancetre = args.valeur("--ancetre");
+  o.generations = args.valeur("--generations");
+  o.numeros = args.drapeau("--numeros");
+  o.conjoints = args.drapeau("--conjoints");
+  o.nombre = args.drapeau("--nombre");
+  o.statistiques = args.drapeau("--statistiques");
+  o.restants = args.positionnels();
   if (!args.erreur().empty()) return refuser(args.erreur());
-  if (restants.size() != 1) return refuser("Indiquez le numéro de la personne de référence (arbrix-cli ascendance --help).");
+  if (o.restants.size() != 1) return refuser("Indiquez le numéro de la personne de référence (arbrix-cli ascendance --help).");
+  if (o.type == kTypeSosa) return ascendance_sosa(o);
+  if (o.statistiques) return refuser("L'option --statistiques ne s'applique qu'à la numérotation Sosa (--type sosa).");
+  const std::optional<std::string>& type_texte = o.type;
+  const std::optional<std::string>& ancetre = o.ancetre;
+  const std::optional<std::string>& generations = o.generations;
+  const std::vector<std::string>& restants = o.restants;
+  ChoixAscendance choix;
+  choix.contenu.numeros = o.numeros;
+  choix.contenu.conjoints = o.conjoints;
+  choix.contenu.nombre = o.nombre;
   const std::optional<TypeAscendance> type =
       type_texte ? lire_type_ascendance(*type_texte) : TypeAscendance::plus_eloigne;
-  if (!type) return refuser("Type d'ascendance inconnu : " + *type_texte + " (agnat, plus_eloi ou ancetre).");
+  if (!type) return refuser("Type d'ascendance inconnu : " + *type_texte + " (agnat, plus_eloi, ancetre ou sosa).");
   choix.type = *type;
   if (choix.type == TypeAscendance::ancetre && !ancetre) return refuser(kMsgSansAncetre);
   if (generations) {
@@ -80,6 +142,7 @@ const InscriptionCommande kInscription({
     "crée les listes d'ascendance d'une personne du jeu actif (PDF)",
     "Utilisation : arbrix-cli ascendance NUMÉRO [--type agnat|plus_eloi|ancetre]\n"
     "                 [--ancetre NUMÉRO] [--generations N] [--numeros] [--conjoints] [--nombre]\n"
+    "              arbrix-cli ascendance NUMÉRO --type sosa [--generations N] [--statistiques]\n"
     "\n"
     "Écrit dans le répertoire des pdf un document par ligne d'ascendance de la\n"
     "personne NUMÉRO (Ascendance.pdf, Ascendance_2.pdf...), puis Info.pdf, et\n"
@@ -95,6 +158,19 @@ const InscriptionCommande kInscription({
     "  --numeros          le numéro de génération devant chaque personne\n"
     "  --conjoints        le conjoint sous chaque personne, sauf la première\n"
     "  --nombre           le nombre d'ancêtres de chaque génération\n"
+    "\n"
+    "  --type sosa        toute l'ascendance numérotée par Sosa-Stradonitz (la\n"
+    "                     personne 1, le père de n 2n, la mère 2n + 1) dans\n"
+    "                     Ascendance_Sosa.pdf : les statistiques par génération\n"
+    "                     (complétude, implexe), puis chaque ancêtre une fois, à\n"
+    "                     son plus petit numéro, suivi de ses autres numéros\n"
+    "  --generations N    sosa : la dernière génération comptée (1 à 999 ; toutes\n"
+    "                     par défaut)\n"
+    "  --statistiques     sosa : n'écrit pas de document, affiche les statistiques,\n"
+    "                     séparées par des tabulations, une ligne par génération\n"
+    "                     puis la ligne total : génération, théoriques, trouvés,\n"
+    "                     distincts, complétude %, implexe %, trouvés cumulés,\n"
+    "                     distincts cumulés, complétude cumulée %, implexe cumulé %\n"
     "\n"
     "Codes de sortie : 0 succès, 1 base de données inaccessible ou document\n"
     "impossible à écrire, 2 saisie invalide (numéro inconnu, aucun jeu actif,\n"

@@ -13,7 +13,6 @@ namespace arbrix {
 namespace {
 
 constexpr const char* kTitreTropDeLignes = "OOooppps !";
-constexpr const char* kTitreBoucle = "Boucle dans l'ascendance";
 // How often the traversals look at the stop token.
 constexpr std::uint64_t kVisitesEntreArrets = 4096;
 
@@ -70,7 +69,7 @@ Resultat<ResultatAscendance> Rechercher::cherche(Id id_db, Id id_pers, TypeAscen
   if (trouvees.code() == Code::Base) return lecture_echouee(trouvees.statut());
 
   ResultatAscendance resultat;
-  const Resultat<std::string> boucle = texte_boucle(id_db);
+  const Resultat<std::string> boucle = texte_boucle(arbre_, options_, id_db, boucles_);
   if (!boucle.ok()) return lecture_echouee(boucle.statut());
   if (!boucle->empty()) resultat.boucle = Statut::avertissement(*boucle, kTitreBoucle);
   if (!trouvees.ok()) return {trouvees.statut(), std::move(resultat)};
@@ -230,12 +229,13 @@ void Rechercher::noter_boucle(Id id_pers) {
   }
 }
 
-Resultat<std::string> Rechercher::texte_boucle(Id id_db) {
-  if (boucles_.empty()) return std::string();
-  Mef_Infos resumes(arbre_, options_);
-  std::string texte = boucles_.size() == 1 ? "Cette personne figure dans sa propre ascendance :\n"
+Resultat<std::string> texte_boucle(LectureArbre& arbre, const OptionsAffichage& options, Id id_db,
+                                   const std::vector<Id>& boucles) {
+  if (boucles.empty()) return std::string();
+  Mef_Infos resumes(arbre, options);
+  std::string texte = boucles.size() == 1 ? "Cette personne figure dans sa propre ascendance :\n"
                                            : "Ces personnes figurent dans leur propre ascendance :\n";
-  for (Id id : boucles_) {
+  for (Id id : boucles) {
     const Resultat<std::string> resume = resumes.info_pers(id_db, id, "pn#()");
     if (!resume.ok()) return resume.statut();
     texte += "    " + *resume + "\n";

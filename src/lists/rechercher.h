@@ -43,6 +43,14 @@ struct ResultatAscendance {
   Statut boucle;
 };
 
+inline constexpr const char* kTitreBoucle = "Boucle dans l'ascendance";
+
+// The message of the notice that names the persons met in their own
+// ancestry (`boucles`, summaries under `options`); empty when there is none.
+// A failed read is the tree's failure.
+Resultat<std::string> texte_boucle(LectureArbre& arbre, const OptionsAffichage& options, Id id_db,
+                                   const std::vector<Id>& boucles);
+
 // The number of lines beyond which the most-distant search gives its message
 // instead of documents.
 inline constexpr std::size_t kLignesMax = 20;
@@ -91,8 +99,6 @@ class Rechercher {
 
   // Persons met again on their own line.
   void noter_boucle(Id id_pers);
-  // The message of the notice naming them; empty when there is none.
-  Resultat<std::string> texte_boucle(Id id_db);
   bool arret_demande(std::uint64_t visites) const;
 
   LectureArbre& arbre_;
