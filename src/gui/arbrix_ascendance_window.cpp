@@ -15,6 +15,14 @@ namespace {
 
 constexpr const char* kMsgSansBase =
     "L'accès à la base de données pose problème !\nVérifiez votre base de données.\n";
+constexpr const char* kMsgLimiteSosa =
+    "La limite de générations doit être un nombre entier de 1 à 999.\n"
+    "Laissez le champ vide pour numéroter toutes les générations.";
+
+// "1 ancêtre", "3 ancêtres": French puts 0 and 1 in the singular.
+QString compter(std::size_t nombre, const QString& mot) {
+  return QStringLiteral("%1 %2%3").arg(nombre).arg(mot, nombre > 1 ? QStringLiteral("s") : QString());
+}
 
 }  // namespace
 
@@ -24,11 +32,15 @@ ArbrixAscendance::ArbrixAscendance(QWidget* parent, const ParamsConnexion& prm,
       lbl_peref_(form_.objet<QLabel>("lbl_peref")),
       lbl_anc_(form_.objet<QLabel>("lbl_anc")),
       ent_plus_(form_.objet<QLineEdit>("ent_plus")),
+      ent_limite_(form_.objet<QLineEdit>("ent_limite")),
       frame_anc_(form_.objet<QWidget>("frame_anc")),
       prm_(prm) {
   // One digit: the count of the most distant line lengths, 0 to 9.
   ent_plus_->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]")), ent_plus_));
+  // Up to three digits: the last generation of a Sosa numbering, 1 to 999.
+  ent_limite_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), ent_limite_));
   form_.connecter(this);
   form_.fixer_variable("v_rb", "plus_eloi");
   rb_click();
@@ -38,6 +50,8 @@ void ArbrixAscendance::rb_click() {
   const QString type = form_.variable("v_rb").toString();
   frame_anc_->setVisible(type == "ancetre");
   ent_plus_->setEnabled(type == "plus_eloi");
+  ent_limite_->setEnabled(type == kTypeSosa);
+  form_.objet<QWidget>("gb_contenu")->setEnabled(type != kTypeSosa);
   if (type != "plus_eloi") return;
   const QString premier = ent_plus_->text().left(1);
   ent_plus_->setText(premier.size() == 1 && premier[0] >= '1' && premier[0] <= '9' ? premier : "1");
@@ -73,14 +87,25 @@ void ArbrixAscendance::lire_choix() {
   choix_.contenu.nombre = form_.variable("avec_nbr_per").toBool();
 }
 
+bool ArbrixAscendance::sosa_choisi() const { return form_.variable("v_rb").toString() == kTypeSosa; }
+
 void ArbrixAscendance::creer() {
   if (creation_en_cours()) return;
+  if (sosa_choisi()) {
+    creer_sosa();
+  } else {
+    creer_lignes();
+  }
+}
+
+void ArbrixAscendance::creer_lignes() {
   lire_choix();
   if (const Statut refus = verifier_choix(choix_); !refus.ok()) {
     desktop_.message(genre_boite(refus.code()), refus.titre(), refus.message());
     return;
   }
   const OptionsAffichage options = lire_options_affichage(connexion_->mef_info().valeur());
+  creation_sosa_ = false;
   lancer<CreationAscendance>(
       QStringLiteral("Recherche des ascendances..."),
       [options, sortie = sortie_, choix = choix_](Sql& connexion, Id id_db, std::stop_token arret,
@@ -90,8 +115,39 @@ void ArbrixAscendance::creer() {
       [this](const CreationAscendance& fin) { conclure(fin); });
 }
 
+void ArbrixAscendance::creer_sosa() {
+  if (!choix_.id_pref) {
+    desktop_.message(genre_boite(Code::Saisie), kTitreOups, kMsgSansReference);
+    return;
+  }
+  const std::optional<std::size_t> limite = lire_limite_sosa(ent_limite_->text().toStdString());
+  if (limite == std::size_t{0}) {
+    desktop_.message(genre_boite(Code::Saisie), kTitreOups, kMsgLimiteSosa);
+    ent_limite_->setFocus();
+    return;
+  }
+  const DemandeSosa demande{*choix_.id_pref, limite, true};
+  const OptionsAffichage options = lire_options_affichage(connexion_->mef_info().valeur());
+  creation_sosa_ = true;
+  lancer<Resultat<SosaCree>>(
+      QStringLiteral("Numérotation Sosa de l'ascendance..."),
+      [options, sortie = sortie_, demande](Sql& connexion, Id id_db, std::stop_token arret,
+                                           const ProgressionListe& progression) {
+        return creer_ascendance_sosa(connexion, id_db, options, sortie, demande, arret, progression);
+      },
+      [this](const Resultat<SosaCree>& fin) { conclure_sosa(fin); });
+}
+
 void ArbrixAscendance::progresser(int fait, int total) {
   FenetreListe::progresser(fait, total);
+  if (creation_sosa_) {
+    // The persons read (no total yet), then the ancestors written.
+    annoncer(total == 0 ? QStringLiteral("Numérotation Sosa : %1 lue%2.")
+                              .arg(compter(fait, "personne"), fait > 1 ? QStringLiteral("s") : QString())
+                        : QStringLiteral("Ancêtre %1 sur %2 écrit.").arg(fait).arg(total),
+             false);
+    return;
+  }
   if (total != 0) annoncer(QStringLiteral("Document %1 sur %2 écrit.").arg(fait).arg(total), false);
 }
 
@@ -106,14 +162,28 @@ void ArbrixAscendance::conclure(const CreationAscendance& fin) {
     if (!documents.empty()) a_ouvrir.push_back(documents.back());
     montrer_documents(a_ouvrir, documents.size(), crees);
   }
-  const Statut& boucle = fin->boucle;
+  montrer_boucle(fin->boucle);
+}
+
+void ArbrixAscendance::conclure_sosa(const Resultat<SosaCree>& fin) {
+  if (dire_si_echec(fin.statut(), QStringLiteral("Aucun document créé."))) return;
+  const AscendanceSosa& sosa = fin->sosa;
+  montrer_documents({fin->document}, 1,
+                    QStringLiteral("Ascendance Sosa créée : %1 sur %2.")
+                        .arg(compter(sosa.total.distincts, "ancêtre"),
+                             compter(sosa.generations.size(), "génération")));
+  montrer_boucle(fin->boucle);
+}
+
+void ArbrixAscendance::montrer_boucle(const Statut& boucle) {
   if (!boucle.ok()) desktop_.message(genre_boite(boucle.code()), boucle.titre(), boucle.message());
 }
 
 void ArbrixAscendance::verrouiller_saisie(bool en_cours) {
-  for (const char* nom : {"bt_creer", "bt_pref", "bt_anc", "gb_type", "gb_contenu"}) {
+  for (const char* nom : {"bt_creer", "bt_pref", "bt_anc", "gb_type"}) {
     form_.objet<QWidget>(nom)->setEnabled(!en_cours);
   }
+  form_.objet<QWidget>("gb_contenu")->setEnabled(!en_cours && !sosa_choisi());
 }
 
 }  // namespace arbrix

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lists/ascendance_documents.h"
+#include "lists/liste_sosa.h"
 #include "gui/liste_window.h"
 
 class QLabel;
@@ -16,7 +17,11 @@ namespace arbrix {
 // dialog, what each person shows; `creer` writes one PDF document per line of
 // ascent and the notice into the PDF folder, on a background task while the
 // window shows its progress, then opens the first one and the notice in the
-// viewer. The generation count field takes one digit only.
+// viewer. The generation count field takes one digit only. The fourth kind,
+// the Sosa numbering of the whole ancestry (v_rb "sosa"), writes
+// Ascendance_Sosa.pdf down to the generation limit of its own field (up to
+// three digits, empty: all generations); what each person shows does not
+// apply to it.
 class ArbrixAscendance : public FenetreListe {
   Q_OBJECT
 
@@ -44,15 +49,23 @@ class ArbrixAscendance : public FenetreListe {
   // given names", or nothing. Nothing when the window was closed meanwhile.
   void choisir_personne(QLabel* etiquette, IdOpt& choisi);
   void lire_choix();
+  // The Sosa numbering chosen in the form.
+  bool sosa_choisi() const;
+  void creer_lignes();
+  void creer_sosa();
   void conclure(const CreationAscendance& fin);
+  void conclure_sosa(const Resultat<SosaCree>& fin);
+  void montrer_boucle(const Statut& boucle);
   void verrouiller_saisie(bool en_cours) override;
   void progresser(int fait, int total) override;
 
   QLabel *lbl_peref_, *lbl_anc_;
-  QLineEdit* ent_plus_;
+  QLineEdit *ent_plus_, *ent_limite_;
   QWidget* frame_anc_;
   ParamsConnexion prm_;
   ChoixAscendance choix_;
+  // The creation in progress (or last run) is a Sosa numbering.
+  bool creation_sosa_ = false;
 };
 
 }  // namespace arbrix
