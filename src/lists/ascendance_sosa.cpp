@@ -14,7 +14,7 @@ using Rang = std::uint32_t;
 constexpr Rang kPersonne = UINT32_MAX;  // no person: an absent or unknown parent
 // An ancestry walk reads its persons one at a time up to the larger of
 // these (a share of the dataset), then the whole dataset in one pass.
-constexpr std::size_t kLecturesUneAUneMin = 1000, kPartLueUneAUne = 25;
+constexpr std::size_t kLecturesUneAUneMin = 500, kPartLueUneAUne = 100;
 // How often the walks look at the stop token.
 constexpr std::uint64_t kPasEntreArrets = 4096;
 
