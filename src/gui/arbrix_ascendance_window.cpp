@@ -126,7 +126,9 @@ void ArbrixAscendance::creer_sosa() {
     ent_limite_->setFocus();
     return;
   }
-  const DemandeSosa demande{*choix_.id_pref, limite, true};
+  DemandeSosa demande;
+  demande.id_pers = *choix_.id_pref;
+  demande.generations = limite;
   const OptionsAffichage options = lire_options_affichage(connexion_->mef_info().valeur());
   creation_sosa_ = true;
   lancer<Resultat<SosaCree>>(
