@@ -24,13 +24,13 @@ constexpr double kLargeurNumeroMin = 10, kLargeurNumeroMax = 60, kEcartNumero = 
 constexpr std::uint64_t kAncetresEntreArrets = 1024;
 constexpr std::size_t kPlafondLimite = 999;
 
-// Non-breaking spaces keep ":" and ";" on the line of the word before them.
+// Non-breaking spaces keep ":", ";" and "/" on the line of the word before them.
 constexpr const char* kExplication =
     "Numérotation de Sosa-Stradonitz\u00a0: la personne de référence porte le numéro 1, le père de la personne n le "
     "numéro 2n et sa mère le numéro 2n + 1. Un ancêtre atteint par plusieurs lignes a plusieurs numéros\u00a0: il "
     "figure une seule fois, à son plus petit numéro, suivi des autres. Trouvés\u00a0: les numéros de la génération qui "
-    "désignent une personne connue\u00a0; distincts\u00a0: les personnes différentes parmi eux. Complétude = trouvés / "
-    "théoriques\u00a0; implexe = (trouvés − distincts) / trouvés\u00a0; les colonnes cumulées valent pour les générations 1 "
+    "désignent une personne connue\u00a0; distincts\u00a0: les personnes différentes parmi eux. Complétude = trouvés\u00a0/ "
+    "théoriques\u00a0; implexe = (trouvés − distincts)\u00a0/ trouvés\u00a0; les colonnes cumulées valent pour les générations 1 "
     "à g. Intervalle moyen\u00a0: année de naissance de l'enfant moins celle du parent, sur les liens où les deux sont "
     "connues.";
 
