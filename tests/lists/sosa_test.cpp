@@ -235,6 +235,25 @@ TEST_P(SosaJeu, GapsAtVariousGenerations) {
   EXPECT_EQ(ancetres_ecrits(seul), (std::vector<std::string>{"#42 n°1"}));
 }
 
+// A family whose wife (@I99@) has no record of the file: the import keeps
+// the link; she counts as unknown, her husband's side goes on.
+TEST_P(SosaJeu, ParentWithoutRecordIsUnknown) {
+  importer_fichier(test::ecrire_fichier(*magasin_, "sans_fiche.ged",
+                                        "0 HEAD\n1 GEDC\n2 VERS 5.5.1\n1 CHAR UTF-8\n"
+                                        "0 @I1@ INDI\n1 NAME Jean /Fils/\n1 FAMC @F1@\n"
+                                        "0 @I2@ INDI\n1 NAME Pierre /Pere/\n1 FAMS @F1@\n1 FAMC @F2@\n"
+                                        "0 @I3@ INDI\n1 NAME Paul /Grandpere/\n1 FAMS @F2@\n"
+                                        "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I99@\n1 CHIL @I1@\n"
+                                        "0 @F2@ FAM\n1 HUSB @I3@\n1 WIFE @I98@\n1 CHIL @I2@\n0 TRLR\n"));
+  const AscendanceSosa sosa = numeroter(1);
+  EXPECT_EQ(ancetres_ecrits(sosa), (std::vector<std::string>{"#1 n°1", "#2 n°2", "#3 n°4"}));
+  EXPECT_EQ(tableau_statistiques(sosa),
+            "1\t1\t1\t1\t100.0\t0.0\t1\t1\t100.0\t0.0\n"
+            "2\t2\t1\t1\t50.0\t0.0\t2\t2\t66.7\t0.0\n"
+            "3\t4\t1\t1\t25.0\t0.0\t3\t3\t42.9\t0.0\n"
+            "total\t7\t3\t3\t42.9\t0.0\t3\t3\t42.9\t0.0\n");
+}
+
 TEST_P(SosaJeu, LoopsEndTheirBranch) {
   // 2 is the son of 3 (and 4), and 3 the son of 2: the link that closes the
   // loop is left out; 2's mother's side goes on.
