@@ -58,6 +58,21 @@ std::vector<std::string> ancetres_ecrits(const AscendanceSosa& sosa) {
   return ecrits;
 }
 
+// All of a numbering, for comparing two: the table, the birth years and
+// mean intervals, the ancestors with their names, the loops.
+std::string tout_ecrit(const AscendanceSosa& sosa) {
+  std::string texte = tableau_statistiques(sosa);
+  for (const StatistiquesSosa& s : sosa.generations) {
+    texte += std::to_string(s.naissance_min.value_or(0)) + " " + std::to_string(s.naissance_max.value_or(0)) + " " +
+             std::to_string(s.intervalle_moyen().value_or(-1)) + "\n";
+  }
+  for (const AncetreSosa& a : sosa.ancetres) {
+    texte += ecrit(a) + " " + a.personne.prenom + " " + a.personne.patronyme + " " + a.personne.naissance.d + "\n";
+  }
+  for (const Id id : sosa.boucles) texte += "boucle #" + std::to_string(id) + "\n";
+  return texte;
+}
+
 // The families of a tree as an in-memory dataset: one union a family (its
 // number from 1), each child's parents' union, every person named but those
 // `absents` (the unions still name them).
@@ -175,10 +190,20 @@ class SosaJeu : public ::testing::TestWithParam<Dialecte> {
     }
   }
 
+  // The numbering of `id`, the same whether the store is read one person at
+  // a time, in one pass from the start, or in one pass after a few persons.
   AscendanceSosa numeroter(Id id, std::optional<std::size_t> generations = std::nullopt) {
-    const Resultat<AscendanceSosa> r = numeroter_sosa(*sql_, id_db_, DemandeSosa{id, generations, true});
+    const Resultat<AscendanceSosa> r = numeroter_sosa(*sql_, id_db_, DemandeSosa{id, generations, true, std::nullopt});
     EXPECT_TRUE(r.ok()) << r.message();
-    return r.ok() ? *r : AscendanceSosa{};
+    if (!r.ok()) return AscendanceSosa{};
+    for (const std::size_t une_a_une : {std::size_t{0}, std::size_t{3}, std::size_t{1'000'000}}) {
+      const Resultat<AscendanceSosa> autre = numeroter_sosa(*sql_, id_db_, DemandeSosa{id, generations, true, une_a_une});
+      EXPECT_TRUE(autre.ok()) << autre.message();
+      if (autre.ok()) {
+        EXPECT_EQ(tout_ecrit(*autre), tout_ecrit(*r)) << une_a_une;
+      }
+    }
+    return *r;
   }
 
   std::unique_ptr<test::MagasinImport> magasin_;
@@ -566,7 +591,7 @@ TEST(SosaEchantillon, EveryPersonAsLineByLine) {
   for (const auto& [xref, familles] : lus.famc) {
     ASSERT_TRUE(ids.contains(xref)) << xref;
     const Resultat<AscendanceSosa> sosa =
-        numeroter_sosa(*arbre, importe.id_db(), DemandeSosa{ids.at(xref), std::nullopt, false});
+        numeroter_sosa(*arbre, importe.id_db(), DemandeSosa{ids.at(xref), std::nullopt, false, std::nullopt});
     ASSERT_TRUE(sosa.ok()) << sosa.message();
     const CompteParLignes attendu = compter_par_lignes(lus, xref);
     EXPECT_EQ(compte_de(*sosa), attendu) << xref;
@@ -580,7 +605,7 @@ TEST(SosaEchantillon, EveryPersonAsLineByLine) {
 // Beyond 64 bits: a hundred generations collapsed, in memory.
 TEST(SosaMemoire, NumbersPastSixtyFourBits) {
   ArbreMemoire arbre = en_memoire(1, test::ascendance_effondree(100));
-  const Resultat<AscendanceSosa> sosa = numeroter_sosa(arbre, 1, DemandeSosa{1, std::nullopt, true});
+  const Resultat<AscendanceSosa> sosa = numeroter_sosa(arbre, 1, DemandeSosa{1, std::nullopt, true, std::nullopt});
   ASSERT_TRUE(sosa.ok()) << sosa.message();
   ASSERT_EQ(sosa->generations.size(), 101u);
   const StatistiquesSosa& derniere = sosa->generations.back();
@@ -602,7 +627,7 @@ TEST(SosaMemoire, NumbersPastSixtyFourBits) {
 // A parent that names no stored person counts as unknown.
 TEST(SosaMemoire, ParentNotStoredIsUnknown) {
   ArbreMemoire arbre = en_memoire(1, {{2, 3, {1}}, {4, 97, {2}}, {98, 99, {3}}}, {97, 98, 99});
-  const Resultat<AscendanceSosa> sosa = numeroter_sosa(arbre, 1, DemandeSosa{1, std::nullopt, true});
+  const Resultat<AscendanceSosa> sosa = numeroter_sosa(arbre, 1, DemandeSosa{1, std::nullopt, true, std::nullopt});
   ASSERT_TRUE(sosa.ok()) << sosa.message();
   EXPECT_EQ(ancetres_ecrits(*sosa), (std::vector<std::string>{"#1 n°1", "#2 n°2", "#3 n°3", "#4 n°4"}));
   EXPECT_EQ(tableau_statistiques(*sosa),
@@ -620,18 +645,24 @@ TEST(SosaMemoire, StopAndFailedReads) {
   std::stop_source arret;
   arret.request_stop();
   const Resultat<AscendanceSosa> arrete =
-      numeroter_sosa(arbre, 1, DemandeSosa{1, std::nullopt, false}, arret.get_token());
+      numeroter_sosa(arbre, 1, DemandeSosa{1, std::nullopt, false, std::nullopt}, arret.get_token());
   EXPECT_EQ(arrete.code(), Code::Interrompu);
-  const Resultat<AscendanceSosa> entier = numeroter_sosa(arbre, 1, DemandeSosa{1, std::nullopt, false});
+  const Resultat<AscendanceSosa> entier = numeroter_sosa(arbre, 1, DemandeSosa{1, std::nullopt, false, std::nullopt});
   ASSERT_TRUE(entier.ok());
   EXPECT_EQ(entier->generations.size(), 10'000u);
 
   ArbreMemoire petit = en_memoire(1, kCousins);
-  for (std::size_t echec : {1u, 2u, 5u, 20u}) {
-    test::ArbreDefaillant defaillant(petit, echec);
-    const Resultat<AscendanceSosa> r = numeroter_sosa(defaillant, 1, DemandeSosa{10, std::nullopt, true});
-    EXPECT_EQ(r.code(), Code::Base) << echec;
-    EXPECT_NE(r.message().find(test::kSessionPerdue), std::string::npos) << echec;
+  // Read one person at a time, or in one pass.
+  for (const std::optional<std::size_t> une_a_une : {std::optional<std::size_t>(), std::optional<std::size_t>(0)}) {
+    const DemandeSosa demande{10, std::nullopt, true, une_a_une};
+    test::ArbreDefaillant toutes(petit, 0);
+    ASSERT_TRUE(numeroter_sosa(toutes, 1, demande).ok());
+    for (std::size_t echec = 1; echec <= toutes.lectures(); ++echec) {
+      test::ArbreDefaillant defaillant(petit, echec);
+      const Resultat<AscendanceSosa> r = numeroter_sosa(defaillant, 1, demande);
+      EXPECT_EQ(r.code(), Code::Base) << echec;
+      EXPECT_NE(r.message().find(test::kSessionPerdue), std::string::npos) << echec;
+    }
   }
 }
 
@@ -643,7 +674,7 @@ TEST_P(SosaDocument, ReadBack) {
   test::DossierTest dossier;
   const DossierPdf sortie{dossier.chemin() + "/", ARBRIX_LOGO};
   const OptionsAffichage options = lire_options_affichage("");
-  const Resultat<SosaCree> cree = creer_ascendance_sosa(*sql_, id_db_, options, sortie, DemandeSosa{10, std::nullopt, true});
+  const Resultat<SosaCree> cree = creer_ascendance_sosa(*sql_, id_db_, options, sortie, DemandeSosa{10, std::nullopt, true, std::nullopt});
   ASSERT_TRUE(cree.ok()) << cree.message();
   EXPECT_EQ(cree->document, dossier / kNomSosa);
   EXPECT_TRUE(cree->boucle.ok());
@@ -687,7 +718,7 @@ TEST_P(SosaDocument, ReadBack) {
   for (const test::PagePdf& p : lu.pages) EXPECT_TRUE(test::chevauchements(p).empty());
 
   // Three generations at most: the limit said under the title, nothing beyond.
-  ASSERT_TRUE(creer_ascendance_sosa(*sql_, id_db_, options, sortie, DemandeSosa{10, 3, true}).ok());
+  ASSERT_TRUE(creer_ascendance_sosa(*sql_, id_db_, options, sortie, DemandeSosa{10, 3, true, std::nullopt}).ok());
   const std::string trois = test::tous_les_mots(test::lire_pdf(cree->document));
   EXPECT_NE(trois.find("Numérotation de Sosa-Stradonitz de l'ascendance, sur 3 génération(s) au plus."),
             std::string::npos);
@@ -701,7 +732,7 @@ TEST_P(SosaDocument, FailuresLeaveThePreviousDocument) {
   test::DossierTest dossier;
   const DossierPdf sortie{dossier.chemin() + "/", ARBRIX_LOGO};
   const OptionsAffichage options = lire_options_affichage("");
-  const DemandeSosa demande{10, std::nullopt, true};
+  const DemandeSosa demande{10, std::nullopt, true, std::nullopt};
 
   // No PDF folder: refused before anything is read.
   const DossierPdf absent{dossier / "absent/", ARBRIX_LOGO};
@@ -718,7 +749,7 @@ TEST_P(SosaDocument, FailuresLeaveThePreviousDocument) {
 
   // A store that fails at any one of the reads of a creation, then a stop:
   // the first document stays.
-  const DemandeSosa pere{20, std::nullopt, true};
+  const DemandeSosa pere{20, std::nullopt, true, std::nullopt};
   test::ArbreDefaillant toutes(*sql_, 0);
   ASSERT_TRUE(creer_ascendance_sosa(toutes, id_db_, options, sortie, pere).ok());
   const std::string du_pere = test::lire(premier->document);
@@ -734,7 +765,7 @@ TEST_P(SosaDocument, FailuresLeaveThePreviousDocument) {
   }
   std::stop_source arret;
   arret.request_stop();
-  refus = creer_ascendance_sosa(*sql_, id_db_, options, sortie, DemandeSosa{20, std::nullopt, true}, arret.get_token());
+  refus = creer_ascendance_sosa(*sql_, id_db_, options, sortie, DemandeSosa{20, std::nullopt, true, std::nullopt}, arret.get_token());
   EXPECT_EQ(refus.code(), Code::Interrompu);
   EXPECT_EQ(test::lire(premier->document), de_nouveau);
   EXPECT_EQ(test::contenus_dossier(dossier.chemin()).size(), 1u);
