@@ -254,6 +254,8 @@ Statut ecrire_ascendance_sosa(const std::string& chemin, const EnteteDocument& e
       if (progression) progression(ecrits, sosa.ancetres.size());
     }
   }
+  // The generations after the last new ancestor hold only persons listed above.
+  while (g < sosa.generations.size()) liste.generation(++g, true);
   if (progression) progression(ecrits, sosa.ancetres.size());
   return document.enregistrer(chemin);
 }

@@ -725,6 +725,16 @@ TEST_P(SosaDocument, ReadBack) {
   EXPECT_NE(trois.find("Génération 3"), std::string::npos);
   EXPECT_EQ(trois.find("Génération 4"), std::string::npos);
   EXPECT_EQ(trois.find("Prenom50"), std::string::npos);
+
+  // Person 2 is the father of 1 and of 3, the mother of 1: generation 3
+  // holds only him, listed at n°2 already; it keeps its heading.
+  importer({{2, 3, {1}}, {2, std::nullopt, {3}}});
+  ASSERT_TRUE(creer_ascendance_sosa(*sql_, id_db_, options, sortie, DemandeSosa{1, std::nullopt, true, std::nullopt}).ok());
+  const std::string repris = test::tous_les_mots(test::lire_pdf(cree->document));
+  EXPECT_NE(repris.find("Génération 3 Tous les ancêtres de cette génération figurent déjà plus haut."),
+            std::string::npos)
+      << repris;
+  EXPECT_NE(repris.find("Prenom2 Nom2 — aussi n° 6"), std::string::npos) << repris;
 }
 
 TEST_P(SosaDocument, FailuresLeaveThePreviousDocument) {
