@@ -4,7 +4,8 @@
 #   ecrire_complet FICHIER    a complete pedigree of 17 generations
 
 # plus_profond FICHIER: the person of the file whose line of ancestors is
-# longest (the last one among equals: deep in the file), that ancestor and
+# longest (the last one among equals: deep in the file; a later FAMC or HUSB
+# or WIFE replacing the earlier, as the import does), that ancestor and
 # the number of generations from one to the other, on one line.
 plus_profond() {
 python3 - "$1" <<'PY'
@@ -22,7 +23,7 @@ for ligne in open(sys.argv[1], encoding='utf-8', errors='replace'):
     if not m or courant is None:
         continue
     if m.group(1) == 'FAMC' and courant[0] == 'INDI':
-        parents.setdefault(courant[1], int(m.group(2)))
+        parents[courant[1]] = int(m.group(2))
     elif courant[0] == 'FAM':
         union[courant[1]][0 if m.group(1) == 'HUSB' else 1] = int(m.group(2))
 profondeur = {}
