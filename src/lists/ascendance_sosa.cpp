@@ -5,32 +5,22 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "lists/lecteur_ascendance.h"
+
 namespace arbrix {
 namespace {
 
 using Rang = std::uint32_t;
 constexpr Rang kPersonne = UINT32_MAX;  // no person: an absent or unknown parent
+// An ancestry walk reads its persons one at a time up to the larger of
+// these (a share of the dataset), then the whole dataset in one pass.
+constexpr std::size_t kLecturesUneAUneMin = 500, kPartLueUneAUne = 100;
 // How often the walks look at the stop token.
 constexpr std::uint64_t kPasEntreArrets = 4096;
-
-// The birth year of a stored date record, when it names one: not for a
-// date the import could read only in part.
-std::optional<int> annee_naissance(const InfosDate& naissance) {
-  if (naissance.d.size() < 4 || !naissance.c.empty()) return std::nullopt;
-  int annee = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const char c = naissance.d[i];
-    if (c < '0' || c > '9') return std::nullopt;
-    annee = annee * 10 + (c - '0');
-  }
-  if (annee == 0) return std::nullopt;
-  return annee;
-}
 
 // A person of the ascent, with the ranks of his parents in the ascent.
 struct Membre {
   Id id = 0;
-  InfoPers personne;
   std::optional<int> naissance;
   std::array<Rang, 2> parents{kPersonne, kPersonne};  // father, mother
 };
@@ -39,16 +29,23 @@ struct Membre {
 // ancestor read once, the link that closes a loop left out.
 class Ascension {
  public:
-  Ascension(LectureArbre& arbre, Id id_db, std::stop_token arret, const ProgressionListe& progression)
-      : arbre_(arbre), id_db_(id_db), arret_(std::move(arret)), progression_(progression) {}
+  // `fiches`: keep each member's record.
+  Ascension(LectureArbre& arbre, Id id_db, std::size_t une_a_une, bool fiches, std::stop_token arret,
+            const ProgressionListe& progression)
+      : lecteur_(arbre, id_db, une_a_une), garder_fiches_(fiches), arret_(std::move(arret)), progression_(progression) {}
 
   // Walks the ancestry of `racine` depth first, fathers first.
   Statut explorer(Id racine);
 
   std::vector<Membre>& membres() { return membres_; }
+  // The members' records, by rank, when kept.
+  std::vector<InfoPers>& fiches() { return fiches_; }
   // Children before their parents, the reference person first.
   const std::vector<Rang>& ordre() const { return ordre_; }
   std::vector<Id>& boucles() { return boucles_; }
+  // Gives each member his record, when the walk read the dataset in one
+  // pass.
+  Statut completer_fiches();
 
  private:
   // A person of the walk's current line and the parent to visit next.
@@ -60,58 +57,63 @@ class Ascension {
 
   // The rank of stored person `id`, read now when he is new: kPersonne when
   // the dataset does not hold him. `nouveau` tells whether he was read now.
-  Resultat<Rang> rang_de(Id id, bool& nouveau);
-  Resultat<Parents> parents_de(Id id);
+  // `parents` receives his parents when he is new.
+  Resultat<Rang> rang_de(Id id, bool& nouveau, Parents& parents);
   bool arret_demande();
 
-  LectureArbre& arbre_;
-  Id id_db_;
+  LecteurAscendance lecteur_;
+  bool garder_fiches_;
   std::stop_token arret_;
   const ProgressionListe& progression_;
   std::vector<Membre> membres_;
+  std::vector<InfoPers> fiches_;
   std::unordered_map<Id, Rang> rangs_;
   std::vector<Rang> ordre_;
   std::vector<Id> boucles_;
   std::uint64_t pas_ = 0;
 };
 
-Resultat<Rang> Ascension::rang_de(Id id, bool& nouveau) {
+Resultat<Rang> Ascension::rang_de(Id id, bool& nouveau, Parents& parents) {
   nouveau = false;
   if (const auto connu = rangs_.find(id); connu != rangs_.end()) return connu->second;
-  Resultat<std::optional<InfoPers>> lu = arbre_.info_pers(id_db_, id);
+  Resultat<std::optional<LecteurAscendance::Personne>> lu = lecteur_.lire(id);
   if (!lu.ok()) return lu.statut();
   if (!*lu) {
     rangs_.emplace(id, kPersonne);
     return kPersonne;
   }
   const Rang rang = static_cast<Rang>(membres_.size());
-  Membre membre{id, std::move(**lu), std::nullopt, {kPersonne, kPersonne}};
-  membre.naissance = annee_naissance(membre.personne.naissance);
-  membres_.push_back(std::move(membre));
+  LecteurAscendance::Personne& personne = **lu;
+  membres_.push_back({id, personne.naissance, {kPersonne, kPersonne}});
+  if (garder_fiches_) fiches_.push_back(std::move(personne.fiche).value_or(InfoPers{}));
+  parents = personne.parents;
   rangs_.emplace(id, rang);
   nouveau = true;
   if (progression_ && membres_.size() % kPasEntreArrets == 0) progression_(membres_.size(), 0);
   return rang;
 }
 
-Resultat<Parents> Ascension::parents_de(Id id) {
-  const Resultat<std::optional<Parents>> lus = arbre_.id_parents(id_db_, id);
-  if (!lus.ok()) return lus.statut();
-  return lus->value_or(Parents{});
+Statut Ascension::completer_fiches() {
+  if (!garder_fiches_ || !lecteur_.en_un_passage()) return {};
+  return lecteur_.completer(
+      [this](Id id) {
+        const auto rang = rangs_.find(id);
+        return rang != rangs_.end() && rang->second != kPersonne;
+      },
+      [this](Id id, InfoPers fiche) { fiches_[rangs_.at(id)] = std::move(fiche); });
 }
 
 bool Ascension::arret_demande() { return ++pas_ % kPasEntreArrets == 0 && arret_.stop_requested(); }
 
 Statut Ascension::explorer(Id racine) {
   bool nouveau = false;
-  const Resultat<Rang> premier = rang_de(racine, nouveau);
+  Parents siens;
+  const Resultat<Rang> premier = rang_de(racine, nouveau, siens);
   if (!premier.ok()) return premier.statut();
   if (*premier == kPersonne) return {};
-  const Resultat<Parents> siens = parents_de(racine);
-  if (!siens.ok()) return siens.statut();
   // 1: on the current line; 2: his ancestry walked.
   std::vector<char> etat{1};
-  std::vector<Cadre> pile{{*premier, *siens}};
+  std::vector<Cadre> pile{{*premier, siens}};
   while (!pile.empty()) {
     if (arret_demande()) return Statut::interrompu();
     Cadre& cadre = pile.back();
@@ -125,7 +127,8 @@ Statut Ascension::explorer(Id racine) {
     const Rang enfant = cadre.rang;
     const IdOpt parent = cote == 0 ? cadre.parents.pere : cadre.parents.mere;
     if (!parent) continue;
-    const Resultat<Rang> rang = rang_de(*parent, nouveau);
+    Parents leurs;
+    const Resultat<Rang> rang = rang_de(*parent, nouveau, leurs);
     if (!rang.ok()) return rang.statut();
     if (*rang == kPersonne) continue;
     if (!nouveau && etat[*rang] == 1) {
@@ -134,10 +137,8 @@ Statut Ascension::explorer(Id racine) {
     }
     membres_[enfant].parents[cote] = *rang;
     if (!nouveau) continue;
-    const Resultat<Parents> leurs = parents_de(*parent);
-    if (!leurs.ok()) return leurs.statut();
     etat.push_back(1);
-    pile.push_back({*rang, *leurs});
+    pile.push_back({*rang, leurs});
   }
   // The walk ends each person after his parents: backwards, children come first.
   std::reverse(ordre_.begin(), ordre_.end());
@@ -347,8 +348,8 @@ GrandEntier PremiersNumeros::valeur(Numero numero) const {
 }
 
 // The ancestors by lowest number.
-std::vector<AncetreSosa> lister(std::vector<Membre>& membres, const Decompte& decompte,
-                                const PremiersNumeros& numeros) {
+std::vector<AncetreSosa> lister(const std::vector<Membre>& membres, std::vector<InfoPers>& fiches,
+                                const Decompte& decompte, const PremiersNumeros& numeros) {
   std::vector<Rang> rangs;
   for (Rang rang = 0; rang < membres.size(); ++rang) {
     if (decompte.premieres()[rang] != 0 && !numeros.de(rang).empty()) rangs.push_back(rang);
@@ -360,7 +361,7 @@ std::vector<AncetreSosa> lister(std::vector<Membre>& membres, const Decompte& de
   for (const Rang rang : rangs) {
     AncetreSosa a;
     a.id = membres[rang].id;
-    a.personne = std::move(membres[rang].personne);
+    a.personne = std::move(fiches[rang]);
     a.generation = decompte.premieres()[rang];
     const std::vector<PremiersNumeros::Numero>& siens = numeros.de(rang);
     a.numero = numeros.valeur(siens.front());
@@ -394,7 +395,15 @@ std::optional<double> StatistiquesSosa::intervalle_moyen() const {
 
 Resultat<AscendanceSosa> numeroter_sosa(LectureArbre& arbre, Id id_db, const DemandeSosa& demande,
                                         std::stop_token arret, const ProgressionListe& progression) {
-  Ascension ascension(arbre, id_db, arret, progression);
+  std::size_t une_a_une = 0;
+  if (demande.lectures_une_a_une) {
+    une_a_une = *demande.lectures_une_a_une;
+  } else {
+    const Resultat<long> personnes = arbre.nbr_ind(id_db);
+    if (!personnes.ok()) return personnes.statut();
+    une_a_une = std::max<std::size_t>(kLecturesUneAUneMin, static_cast<std::size_t>(*personnes) / kPartLueUneAUne);
+  }
+  Ascension ascension(arbre, id_db, une_a_une, demande.ancetres, arret, progression);
   if (Statut explore = ascension.explorer(demande.id_pers); !explore.ok()) return explore;
   std::vector<Membre>& membres = ascension.membres();
   if (progression) progression(membres.size(), 0);
@@ -407,9 +416,10 @@ Resultat<AscendanceSosa> numeroter_sosa(LectureArbre& arbre, Id id_db, const Dem
   sosa.boucles = std::move(ascension.boucles());
   if (!demande.ancetres) return sosa;
 
+  if (Statut fiches = ascension.completer_fiches(); !fiches.ok()) return fiches;
   PremiersNumeros numeros(membres, demande.generations);
   if (Statut numerote = numeros.numeroter(ascension.ordre(), arret); !numerote.ok()) return numerote;
-  sosa.ancetres = lister(membres, decompte, numeros);
+  sosa.ancetres = lister(membres, ascension.fiches(), decompte, numeros);
   return sosa;
 }
 

@@ -77,6 +77,10 @@ struct DemandeSosa {
   Id id_pers = 0;                          // the reference person, a stored one
   std::optional<std::size_t> generations;  // the last generation counted; none: all
   bool ancetres = true;                    // list the ancestors too, not only count
+  // The persons read one at a time before the whole dataset is read in one
+  // pass instead (0: at once); none: a share of the dataset's size. The
+  // result is the same either way.
+  std::optional<std::size_t> lectures_une_a_une;
 };
 
 // The Sosa numbering of the ancestry of `demande.id_pers` in dataset `id_db`

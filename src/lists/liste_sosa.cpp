@@ -19,18 +19,19 @@ namespace {
 
 constexpr double kX = 10, kLargeur = 190;
 constexpr double kHauteurLigne = 5, kHauteurTableau = 3.4;
-constexpr double kTaillePolice = 10, kTailleExplication = 9, kTailleTableau = 6.5, kTailleGeneration = 11;
+constexpr double kTaillePolice = 10, kTailleExplication = 9, kTailleTableau = 6.5, kTailleTableauMin = 5, kTailleGeneration = 11;
 constexpr double kLargeurNumeroMin = 10, kLargeurNumeroMax = 60, kEcartNumero = 3;
 constexpr std::uint64_t kAncetresEntreArrets = 1024;
 constexpr std::size_t kPlafondLimite = 999;
 
+// Non-breaking spaces keep ":" and ";" on the line of the word before them.
 constexpr const char* kExplication =
-    "Numérotation de Sosa-Stradonitz : la personne de référence porte le numéro 1, le père de la personne n le "
-    "numéro 2n et sa mère le numéro 2n + 1. Un ancêtre atteint par plusieurs lignes a plusieurs numéros : il "
-    "figure une seule fois, à son plus petit numéro, suivi des autres. Trouvés : les numéros de la génération qui "
-    "désignent une personne connue ; distincts : les personnes différentes parmi eux. Complétude = trouvés / "
-    "théoriques ; implexe = (trouvés − distincts) / trouvés ; les colonnes cumulées valent pour les générations 1 "
-    "à g. Intervalle moyen : année de naissance de l'enfant moins celle du parent, sur les liens où les deux sont "
+    "Numérotation de Sosa-Stradonitz\u00a0: la personne de référence porte le numéro 1, le père de la personne n le "
+    "numéro 2n et sa mère le numéro 2n + 1. Un ancêtre atteint par plusieurs lignes a plusieurs numéros\u00a0: il "
+    "figure une seule fois, à son plus petit numéro, suivi des autres. Trouvés\u00a0: les numéros de la génération qui "
+    "désignent une personne connue\u00a0; distincts\u00a0: les personnes différentes parmi eux. Complétude = trouvés / "
+    "théoriques\u00a0; implexe = (trouvés − distincts) / trouvés\u00a0; les colonnes cumulées valent pour les générations 1 "
+    "à g. Intervalle moyen\u00a0: année de naissance de l'enfant moins celle du parent, sur les liens où les deux sont "
     "connues.";
 
 constexpr std::size_t kColonnes = 12;
@@ -59,7 +60,15 @@ std::string intervalle(const StatistiquesSosa& s) {
 // The table of the statistics, its head repeated on each page it reaches.
 class Tableau {
  public:
-  explicit Tableau(PDF& doc) : doc_(doc) {}
+  // The font of the table: kTailleTableau, smaller (down to
+  // kTailleTableauMin) when its widest number, the total of the theoretical
+  // ancestors, would not fit its column; beyond that numbers wrap.
+  Tableau(PDF& doc, const StatistiquesSosa& total) : doc_(doc) {
+    doc_.police(kTailleTableau);
+    const double disponible = kLargeurs[1] - 2.5;
+    const double largeur = doc_.largeur_texte(total.theoriques.decimal());
+    if (largeur > disponible) doc_.police(std::max(kTailleTableauMin, kTailleTableau * disponible / largeur));
+  }
 
   void tete() { rangee(std::vector<std::string>(kTitresColonnes.begin(), kTitresColonnes.end()), true); }
 
@@ -225,8 +234,7 @@ Statut ecrire_ascendance_sosa(const std::string& chemin, const EnteteDocument& e
   document.cellule_multiligne(kLargeur, kHauteurLigne - 1, kExplication);
   document.saut_ligne(3);
 
-  document.police(kTailleTableau);
-  Tableau tableau(document);
+  Tableau tableau(document, sosa.total);
   tableau.tete();
   for (const StatistiquesSosa& s : sosa.generations) tableau.generation(s);
   tableau.total(sosa.total);
