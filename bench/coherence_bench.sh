@@ -47,10 +47,7 @@ fi
 mesurer "$CONFIG" "$TRAVAIL/sqlite/pdf"
 cp "$TRAVAIL/constats.tsv" "$TRAVAIL/constats_sqlite.tsv"
 
-if ! command -v mariadbd >/dev/null && [ ! -x /usr/sbin/mariadbd ]; then
-  echo "== MySQL : mariadbd absent, mesure omise"
-  exit 0
-fi
+mysql_ou_fin
 echo "== MySQL (MariaDB)"
 CONFIG="$TRAVAIL/mysql/config/arbrix.ini"
 preparer_mysql "$CONFIG"

@@ -47,6 +47,15 @@ trois_temps() {
   done
 }
 
+# mysql_ou_fin: ends the benchmark, saying so, when no MariaDB server is
+# installed to measure the MySQL store with.
+mysql_ou_fin() {
+  if ! command -v mariadbd >/dev/null && [ ! -x /usr/sbin/mariadbd ]; then
+    echo "== MySQL : mariadbd absent, mesure omise"
+    exit 0
+  fi
+}
+
 # preparer_mysql CONFIG: starts the throwaway MariaDB server of the tests
 # (scripts/mariadb-test-server.sh; stopped at the end, TRAVAIL removed unless
 # ARBRIX_BENCH_KEEP=1) and writes CONFIG for its fresh database arbrix_banc,

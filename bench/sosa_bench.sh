@@ -95,10 +95,7 @@ else
 fi
 mesurer SQLite "$CONFIG" "$TRAVAIL/sqlite/pdf"
 
-if ! command -v mariadbd >/dev/null && [ ! -x /usr/sbin/mariadbd ]; then
-  echo "== MySQL : mariadbd absent, mesure omise"
-  exit 0
-fi
+mysql_ou_fin
 echo "== MySQL (MariaDB)"
 CONFIG="$TRAVAIL/mysql/config/arbrix.ini"
 preparer_mysql "$CONFIG"
