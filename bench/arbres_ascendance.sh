@@ -2,6 +2,11 @@
 #   plus_profond FICHIER      the person with the longest line of ancestors
 #   ecrire_effondre FICHIER   a collapsed ascent 40 generations deep
 #   ecrire_complet FICHIER    a complete pedigree of 17 generations
+# and sets where the benchmarks keep them: GED (the large tree), EFFONDRE and
+# COMPLET, in TRAVAIL.
+GED="$TRAVAIL/grand_arbre.ged"
+EFFONDRE="$TRAVAIL/effondre.ged"
+COMPLET="$TRAVAIL/complet.ged"
 
 # plus_profond FICHIER: the person of the file whose line of ancestors is
 # longest (the last one among equals: deep in the file; a later FAMC or HUSB

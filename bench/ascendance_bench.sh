@@ -14,9 +14,6 @@ set -euo pipefail
 . "$(dirname "$0")/commun.sh" ascendance "$@"
 . "$(dirname "$0")/grand_arbre.sh"
 . "$(dirname "$0")/arbres_ascendance.sh"
-GED="$TRAVAIL/grand_arbre.ged"
-EFFONDRE="$TRAVAIL/effondre.ged"
-COMPLET="$TRAVAIL/complet.ged"
 
 construire_grand_arbre "$GED"
 ecrire_effondre "$EFFONDRE"

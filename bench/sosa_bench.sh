@@ -21,9 +21,6 @@ set -euo pipefail
 . "$(dirname "$0")/commun.sh" sosa "$@"
 . "$(dirname "$0")/grand_arbre.sh"
 . "$(dirname "$0")/arbres_ascendance.sh"
-GED="$TRAVAIL/grand_arbre.ged"
-EFFONDRE="$TRAVAIL/effondre.ged"
-COMPLET="$TRAVAIL/complet.ged"
 ARBRES=(grand effondre complet)
 
 [ -s "$GED" ] || construire_grand_arbre "$GED"

@@ -41,7 +41,7 @@ int ascendance_sosa(const OptionsAscendance& o) {
   DemandeSosa demande;
   if (o.generations) {
     demande.generations = lire_limite_sosa(*o.generations);
-    if (demande.generations == std::size_t{0} || !demande.generations) {
+    if (!demande.generations || *demande.generations == 0) {
       return refuser("Le nombre de générations doit être un nombre de 1 à 999 : " + *o.generations);
     }
   }
@@ -74,6 +74,45 @@ int ascendance_sosa(const OptionsAscendance& o) {
   return kSucces;
 }
 
+// The lines of ascent: one document per line, then the notice.
+int ascendance_lignes(const OptionsAscendance& o) {
+  if (o.statistiques) return refuser("L'option --statistiques ne s'applique qu'à la numérotation Sosa (--type sosa).");
+  const std::optional<TypeAscendance> type = o.type ? lire_type_ascendance(*o.type) : TypeAscendance::plus_eloigne;
+  if (!type) return refuser("Type d'ascendance inconnu : " + *o.type + " (agnat, plus_eloi, ancetre ou sosa).");
+  ChoixAscendance choix;
+  choix.type = *type;
+  choix.contenu = {o.numeros, o.conjoints, o.nombre};
+  if (choix.type == TypeAscendance::ancetre && !o.ancetre) return refuser(kMsgSansAncetre);
+  if (o.generations) {
+    const std::optional<int> profondeur = lire_profondeur(*o.generations);
+    if (!profondeur) return refuser("Le nombre de générations doit être un nombre de 0 à 9 : " + *o.generations);
+    choix.profondeur = *profondeur;
+  }
+
+  const Resultat<SessionJeu> ouvert = ouvrir_jeu_actif();
+  if (!ouvert.ok()) return echouer(ouvert.statut());
+  Sql& connexion = *ouvert->session.connexion;
+  const Id id_db = ouvert->id_db;
+  const Resultat<Id> reference = personne_connue(connexion, id_db, o.restants[0]);
+  if (!reference.ok()) return echouer(reference.statut());
+  choix.id_pref = *reference;
+  if (o.ancetre) {
+    const Resultat<Id> id_anc = personne_connue(connexion, id_db, *o.ancetre);
+    if (!id_anc.ok()) return echouer(id_anc.statut());
+    choix.id_anc = *id_anc;
+  }
+  const Resultat<DossierPdf> sortie = lire_sortie_pdf();
+  if (!sortie.ok()) return echouer(sortie.statut());
+  const Resultat<OptionsAffichage> options = lire_options_noms(connexion);
+  if (!options.ok()) return echouer(options.statut());
+  const CreationAscendance creation = creer_ascendance(connexion, id_db, *options, *sortie, choix);
+  for (const std::string& document : creation->documents) std::cout << document << "\n";
+  // A notice only: the documents are written.
+  if (!creation->boucle.ok()) (void)echouer(creation->boucle);
+  if (!creation.ok()) return echouer(creation.statut());
+  return kSucces;
+}
+
 // ascendance NUMÉRO [--type T] [--ancetre NUMÉRO] [--generations N]
 //            [--numeros] [--conjoints] [--nombre] [--statistiques]
 int commande_ascendance(std::vector<std::string> brut) {
@@ -89,49 +128,7 @@ int commande_ascendance(std::vector<std::string> brut) {
   o.restants = args.positionnels();
   if (!args.erreur().empty()) return refuser(args.erreur());
   if (o.restants.size() != 1) return refuser("Indiquez le numéro de la personne de référence (arbrix-cli ascendance --help).");
-  if (o.type == kTypeSosa) return ascendance_sosa(o);
-  if (o.statistiques) return refuser("L'option --statistiques ne s'applique qu'à la numérotation Sosa (--type sosa).");
-  const std::optional<std::string>& type_texte = o.type;
-  const std::optional<std::string>& ancetre = o.ancetre;
-  const std::optional<std::string>& generations = o.generations;
-  const std::vector<std::string>& restants = o.restants;
-  ChoixAscendance choix;
-  choix.contenu.numeros = o.numeros;
-  choix.contenu.conjoints = o.conjoints;
-  choix.contenu.nombre = o.nombre;
-  const std::optional<TypeAscendance> type =
-      type_texte ? lire_type_ascendance(*type_texte) : TypeAscendance::plus_eloigne;
-  if (!type) return refuser("Type d'ascendance inconnu : " + *type_texte + " (agnat, plus_eloi, ancetre ou sosa).");
-  choix.type = *type;
-  if (choix.type == TypeAscendance::ancetre && !ancetre) return refuser(kMsgSansAncetre);
-  if (generations) {
-    const std::optional<int> profondeur = lire_profondeur(*generations);
-    if (!profondeur) return refuser("Le nombre de générations doit être un nombre de 0 à 9 : " + *generations);
-    choix.profondeur = *profondeur;
-  }
-
-  const Resultat<SessionJeu> ouvert = ouvrir_jeu_actif();
-  if (!ouvert.ok()) return echouer(ouvert.statut());
-  Sql& connexion = *ouvert->session.connexion;
-  const Id id_db = ouvert->id_db;
-  const Resultat<Id> reference = personne_connue(connexion, id_db, restants[0]);
-  if (!reference.ok()) return echouer(reference.statut());
-  choix.id_pref = *reference;
-  if (ancetre) {
-    const Resultat<Id> id_anc = personne_connue(connexion, id_db, *ancetre);
-    if (!id_anc.ok()) return echouer(id_anc.statut());
-    choix.id_anc = *id_anc;
-  }
-  const Resultat<DossierPdf> sortie = lire_sortie_pdf();
-  if (!sortie.ok()) return echouer(sortie.statut());
-  const Resultat<OptionsAffichage> options = lire_options_noms(connexion);
-  if (!options.ok()) return echouer(options.statut());
-  const CreationAscendance creation = creer_ascendance(connexion, id_db, *options, *sortie, choix);
-  for (const std::string& document : creation->documents) std::cout << document << "\n";
-  // A notice only: the documents are written.
-  if (!creation->boucle.ok()) (void)echouer(creation->boucle);
-  if (!creation.ok()) return echouer(creation.statut());
-  return kSucces;
+  return o.type == kTypeSosa ? ascendance_sosa(o) : ascendance_lignes(o);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ class Ascension {
   // Walks the ancestry of `racine` depth first, fathers first.
   Statut explorer(Id racine);
 
-  std::vector<Membre>& membres() { return membres_; }
+  const std::vector<Membre>& membres() const { return membres_; }
   // The members' records, by rank, when kept.
   std::vector<InfoPers>& fiches() { return fiches_; }
   // Children before their parents, the reference person first.
@@ -148,7 +148,7 @@ Statut Ascension::explorer(Id racine) {
 // The lines by generation: how many lines of each length reach each person.
 class Decompte {
  public:
-  Decompte(std::vector<Membre>& membres, std::optional<std::size_t> limite)
+  Decompte(const std::vector<Membre>& membres, std::optional<std::size_t> limite)
       : membres_(membres), limite_(limite), nombres_(membres.size()), premieres_(membres.size(), 0) {}
 
   // Counts generation after generation from the reference person (rank 0).
@@ -160,12 +160,11 @@ class Decompte {
   // for a person beyond the limit).
   const std::vector<GrandEntier>& nombres() const { return nombres_; }
   const std::vector<std::size_t>& premieres() const { return premieres_; }
-  std::size_t derniere_generation() const { return generations_.size(); }
 
  private:
   bool dans_la_limite(std::size_t g) const { return !limite_ || g <= *limite_; }
 
-  std::vector<Membre>& membres_;
+  const std::vector<Membre>& membres_;
   std::optional<std::size_t> limite_;
   std::vector<GrandEntier> nombres_;
   std::vector<std::size_t> premieres_;
@@ -405,7 +404,7 @@ Resultat<AscendanceSosa> numeroter_sosa(LectureArbre& arbre, Id id_db, const Dem
   }
   Ascension ascension(arbre, id_db, une_a_une, demande.ancetres, arret, progression);
   if (Statut explore = ascension.explorer(demande.id_pers); !explore.ok()) return explore;
-  std::vector<Membre>& membres = ascension.membres();
+  const std::vector<Membre>& membres = ascension.membres();
   if (progression) progression(membres.size(), 0);
 
   Decompte decompte(membres, demande.generations);

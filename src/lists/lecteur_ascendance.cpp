@@ -1,17 +1,15 @@
 #include "lists/lecteur_ascendance.h"
 
+#include "lists/periode_date.h"
+#include "util/calendrier.h"
+
 namespace arbrix {
 
 std::optional<int> annee_de_naissance(const InfosDate& naissance) {
-  if (naissance.d.size() < 4 || !naissance.c.empty()) return std::nullopt;
-  int annee = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const char c = naissance.d[i];
-    if (c < '0' || c > '9') return std::nullopt;
-    annee = annee * 10 + (c - '0');
-  }
-  if (annee == 0) return std::nullopt;
-  return annee;
+  if (!naissance.c.empty()) return std::nullopt;
+  const std::optional<PeriodeDate> jours = jours_nommes(naissance.d);
+  if (!jours) return std::nullopt;
+  return static_cast<int>(jour_de_numero(jours->premier).annee);
 }
 
 Resultat<std::optional<LecteurAscendance::Personne>> LecteurAscendance::lire(Id id) {

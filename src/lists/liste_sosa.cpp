@@ -52,9 +52,7 @@ std::string intervalle(const StatistiquesSosa& s) {
   const std::optional<double> moyen = s.intervalle_moyen();
   if (!moyen) return "";
   const long dixiemes_annee = std::lround(*moyen * 10);
-  std::string texte = dixiemes_annee < 0 ? "-" : "";
-  const long absolu = std::labs(dixiemes_annee);
-  return texte + std::to_string(absolu / 10) + "," + std::to_string(absolu % 10) + " ans";
+  return (dixiemes_annee < 0 ? "-" : "") + dixiemes(static_cast<unsigned>(std::labs(dixiemes_annee)), ',') + " ans";
 }
 
 // The table of the statistics, its head repeated on each page it reaches.
@@ -125,8 +123,8 @@ class ListeAncetres {
   ListeAncetres(PDF& doc, const OptionsAffichage& options, const std::vector<AncetreSosa>& ancetres)
       : doc_(doc), mise_en_forme_(options) {
     doc_.police(kTaillePolice);
-    double plus_large = 0;
-    for (const AncetreSosa& a : ancetres) plus_large = std::max(plus_large, doc_.largeur_texte(a.numero.decimal()));
+    // Ancestors come by lowest number: the last one has the most digits.
+    const double plus_large = ancetres.empty() ? 0 : doc_.largeur_texte(ancetres.back().numero.decimal());
     largeur_numero_ = std::clamp(plus_large + 2, kLargeurNumeroMin, kLargeurNumeroMax);
   }
 
