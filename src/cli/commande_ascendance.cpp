@@ -25,6 +25,20 @@ Resultat<Id> personne_connue(Sql& connexion, Id id_db, const std::string& texte)
   return *id;
 }
 
+// The active dataset, and the reference person `texte` of it.
+struct ReferenceJeu {
+  SessionJeu jeu;
+  Id id = 0;
+};
+
+Resultat<ReferenceJeu> ouvrir_reference(const std::string& texte) {
+  Resultat<SessionJeu> ouvert = ouvrir_jeu_actif();
+  if (!ouvert.ok()) return ouvert.statut();
+  const Resultat<Id> id = personne_connue(*ouvert->session.connexion, ouvert->id_db, texte);
+  if (!id.ok()) return id.statut();
+  return ReferenceJeu{std::move(ouvert).valeur(), *id};
+}
+
 // The options of the command, read once.
 struct OptionsAscendance {
   std::optional<std::string> type, ancetre, generations;
@@ -45,13 +59,11 @@ int ascendance_sosa(const OptionsAscendance& o) {
       return refuser("Le nombre de générations doit être un nombre de 1 à 999 : " + *o.generations);
     }
   }
-  const Resultat<SessionJeu> ouvert = ouvrir_jeu_actif();
-  if (!ouvert.ok()) return echouer(ouvert.statut());
-  Sql& connexion = *ouvert->session.connexion;
-  const Id id_db = ouvert->id_db;
-  const Resultat<Id> reference = personne_connue(connexion, id_db, o.restants[0]);
+  const Resultat<ReferenceJeu> reference = ouvrir_reference(o.restants[0]);
   if (!reference.ok()) return echouer(reference.statut());
-  demande.id_pers = *reference;
+  Sql& connexion = *reference->jeu.session.connexion;
+  const Id id_db = reference->jeu.id_db;
+  demande.id_pers = reference->id;
   const Resultat<OptionsAffichage> options = lire_options_noms(connexion);
   if (!options.ok()) return echouer(options.statut());
 
@@ -89,13 +101,11 @@ int ascendance_lignes(const OptionsAscendance& o) {
     choix.profondeur = *profondeur;
   }
 
-  const Resultat<SessionJeu> ouvert = ouvrir_jeu_actif();
-  if (!ouvert.ok()) return echouer(ouvert.statut());
-  Sql& connexion = *ouvert->session.connexion;
-  const Id id_db = ouvert->id_db;
-  const Resultat<Id> reference = personne_connue(connexion, id_db, o.restants[0]);
+  const Resultat<ReferenceJeu> reference = ouvrir_reference(o.restants[0]);
   if (!reference.ok()) return echouer(reference.statut());
-  choix.id_pref = *reference;
+  Sql& connexion = *reference->jeu.session.connexion;
+  const Id id_db = reference->jeu.id_db;
+  choix.id_pref = reference->id;
   if (o.ancetre) {
     const Resultat<Id> id_anc = personne_connue(connexion, id_db, *o.ancetre);
     if (!id_anc.ok()) return echouer(id_anc.statut());
