@@ -44,6 +44,15 @@ UNION_JEUNE ECART_CONJOINTS FRATRIE_RAPPROCHEE"
 # Les formes d'un critère de date de chercher (avant:1850, entre:1800:1810).
 _arbrix_cli_criteres="avant: apres: exact: entre:"
 
+# Vrai quand $1 est une commande de arbrix-cli.
+_arbrix_cli_est_commande() {
+  local commande
+  for commande in $_arbrix_cli_commandes; do
+    [[ $commande == "$1" ]] && return 0
+  done
+  return 1
+}
+
 # Les mots de la liste $1 qui commencent par le mot en cours.
 _arbrix_cli_mots() {
   local mot
@@ -158,8 +167,8 @@ _arbrix_cli_debut() {
 # la commande, ou son argument quand c'est un fichier.
 _arbrix_cli_apres() {
   local commande=$1 rang=$2 table valeur
+  _arbrix_cli_est_commande "$commande" || return
   table=$(_arbrix_cli_options_de "$commande")
-  [[ -n $table ]] || return
   # --config se lit où qu'il soit ; on ne le propose qu'avant la commande.
   valeur=$(_arbrix_cli_valeur_de $(( rang + 1 )) "$table --config:1")
   if [[ -n $valeur ]]; then
