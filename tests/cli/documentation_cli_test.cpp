@@ -43,16 +43,6 @@ std::vector<std::string> lignes(const std::string& texte) {
   return liste;
 }
 
-// Every "--option" a text names.
-Mots options_nommees(const std::string& texte) {
-  static const std::regex option("--[a-z0-9][a-z0-9-]*");
-  Mots mots;
-  for (auto it = std::sregex_iterator(texte.begin(), texte.end(), option); it != std::sregex_iterator(); ++it) {
-    mots.insert(it->str());
-  }
-  return mots;
-}
-
 // The first capture of `motif` at each of its matches in `texte`, followed by `suffixe`.
 Mots captures(const std::string& texte, const std::regex& motif, const std::string& suffixe = "") {
   Mots mots;
@@ -60,6 +50,12 @@ Mots captures(const std::string& texte, const std::regex& motif, const std::stri
     mots.insert((*it)[1].str() + suffixe);
   }
   return mots;
+}
+
+// Every "--option" a text names.
+Mots options_nommees(const std::string& texte) {
+  static const std::regex option("(--[a-z0-9][a-z0-9-]*)");
+  return captures(texte, option);
 }
 
 // The commands of the general help: the lines under "Commandes :" up to the
@@ -155,30 +151,28 @@ class DocumentationCli : public LancementCli {
   static std::string entre_apostrophes(const std::string& mot) {
     return "'" + std::regex_replace(mot, std::regex("'"), "'\\''") + "'";
   }
-  void exiger_bash() {
-    if (shell("command -v bash").statut != 0) GTEST_SKIP() << "bash est absent";
-  }
+  bool sans_bash() { return shell("command -v bash").statut != 0; }
 
   std::string page_, script_;
 };
 
 TEST_F(DocumentationCli, LesCommandesDeLAideSontCellesDeLaPageEtDeLaCompletion) {
-  exiger_bash();
   const Mots attendues = commandes();
   ASSERT_GE(attendues.size(), 10u);
   Mots decrites;
   for (const auto& [titre, texte] : parties(sections()["COMMANDES"], ".SS")) decrites.insert(titre);
   EXPECT_EQ(decrites, attendues);
+  if (sans_bash()) GTEST_SKIP() << "bash est absent";
   EXPECT_EQ(completer({"arbrix-cli", ""}), attendues);
   EXPECT_EQ(completer({"arbrix-cli", "--config", "/tmp/a.ini", ""}), attendues);
   EXPECT_EQ(completer({"arbrix-cli", "--help", ""}), attendues);
 }
 
 TEST_F(DocumentationCli, LesOptionsGeneralesSontCellesDeLaPageEtDeLaCompletion) {
-  exiger_bash();
   const Mots attendues = options_nommees(aide());
   EXPECT_EQ(attendues, kGenerales);
   EXPECT_EQ(options_nommees(sections()["OPTIONS GÉNÉRALES"]), attendues);
+  if (sans_bash()) GTEST_SKIP() << "bash est absent";
   EXPECT_EQ(completer({"arbrix-cli", "-"}), attendues);
 }
 
@@ -195,13 +189,14 @@ TEST_F(DocumentationCli, LaPagePorteLaVersionDuProgramme) {
 }
 
 TEST_F(DocumentationCli, LesOptionsDeChaqueCommandeSontCellesDeSaPartieEtDeLaCompletion) {
-  exiger_bash();
+  const bool bash = !sans_bash();
   for (const std::string& commande : commandes()) {
     SCOPED_TRACE(commande);
     const Mots attendues = sauf(options_nommees(aide(commande)), kGenerales);
     EXPECT_EQ(sauf(options_nommees(section_de(commande)), kGenerales), attendues);
-    EXPECT_EQ(completer({"arbrix-cli", commande, "--"}), plus(attendues, {"--help"}));
+    if (bash) EXPECT_EQ(completer({"arbrix-cli", commande, "--"}), plus(attendues, {"--help"}));
   }
+  if (!bash) GTEST_SKIP() << "bash est absent : les options de la page seules sont vérifiées";
 }
 
 TEST_F(DocumentationCli, NiLaPageNiLeScriptNeNommentUneOptionQueLesAidesIgnorent) {
@@ -213,28 +208,27 @@ TEST_F(DocumentationCli, NiLaPageNiLeScriptNeNommentUneOptionQueLesAidesIgnorent
 
 // The fixed values of options: those the helps list, in the page and offered by the completion.
 TEST_F(DocumentationCli, LesValeursFixesSontCellesDesAides) {
-  exiger_bash();
   const Mots types = captures(aide("ascendance"), std::regex("--type ([a-z_]+) "));
   EXPECT_EQ(types, (Mots{"agnat", "plus_eloi", "ancetre", "sosa"}));
-  EXPECT_EQ(completer({"arbrix-cli", "ascendance", "12", "--type", ""}), types);
-
   const std::string coherence = aide("coherence");
   const Mots regles = captures(coherence, std::regex("\n  ([A-Z_]+) {2,}"));
   const Mots seuils = captures(coherence, std::regex("\n  ([A-Z_]+) {2,}.*\n {4,}[<>] [^\n]*par défaut"), "=");
   ASSERT_GE(regles.size(), 10u);
   ASSERT_GE(seuils.size(), 5u);
-  EXPECT_EQ(completer({"arbrix-cli", "coherence", "--regle", ""}), regles);
-  EXPECT_EQ(completer({"arbrix-cli", "coherence", "--seuil", ""}), seuils);
-
   const Mots criteres = captures(aide("chercher"), std::regex("([a-z]+):DATE"), ":");
   EXPECT_EQ(criteres, (Mots{"avant:", "apres:", "exact:", "entre:"}));
-  EXPECT_EQ(completer({"arbrix-cli", "chercher", "--naissance", ""}), criteres);
-  EXPECT_EQ(completer({"arbrix-cli", "chercher", "--nom", "x", "--deces", ""}), criteres);
 
   const std::string partie_ascendance = section_de("ascendance");
   for (const std::string& type : types) EXPECT_NE(partie_ascendance.find(type), std::string::npos) << type;
   const std::string partie_coherence = section_de("coherence");
   for (const std::string& regle : regles) EXPECT_NE(partie_coherence.find(regle), std::string::npos) << regle;
+
+  if (sans_bash()) GTEST_SKIP() << "bash est absent";
+  EXPECT_EQ(completer({"arbrix-cli", "ascendance", "12", "--type", ""}), types);
+  EXPECT_EQ(completer({"arbrix-cli", "coherence", "--regle", ""}), regles);
+  EXPECT_EQ(completer({"arbrix-cli", "coherence", "--seuil", ""}), seuils);
+  EXPECT_EQ(completer({"arbrix-cli", "chercher", "--naissance", ""}), criteres);
+  EXPECT_EQ(completer({"arbrix-cli", "chercher", "--nom", "x", "--deces", ""}), criteres);
 }
 
 // A command line being completed, and what the completion should offer.
@@ -244,7 +238,7 @@ struct CasCompletion {
 };
 
 TEST_F(DocumentationCli, LaCompletionSuitLaLigne) {
-  exiger_bash();
+  if (sans_bash()) GTEST_SKIP() << "bash est absent";
   const std::vector<CasCompletion> cas = {
       {{"arbrix-cli", "im"}, {"importer"}},
       {{"arbrix-cli", "--config", "a.ini", "ch"}, {"chercher"}},
@@ -271,7 +265,7 @@ TEST_F(DocumentationCli, LaCompletionSuitLaLigne) {
 }
 
 TEST_F(DocumentationCli, LaCompletionProposeLesFichiersEtDossiersAttendus) {
-  exiger_bash();
+  if (sans_bash()) GTEST_SKIP() << "bash est absent";
   const std::string d = dossier_ / "d";
   std::filesystem::create_directories(d + "/sous");
   for (const char* nom : {"arbre.ged", "ARBRE2.GED", "archive.gdz", "notes.txt"}) ecrire(d + "/" + nom, "");
