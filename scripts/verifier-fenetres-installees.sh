@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# The desktop program of an installed prefix, on the display it is given
-# (scripts/verifier-installation.sh runs it under xvfb-run):
-#   verifier-fenetres-installees.sh PREFIXE FICHIER.ged DOSSIER_DE_TRAVAIL
+# The installed desktop program, on the display it is given (run under
+# xvfb-run by scripts/verifier-prefixe.sh and scripts/verifier-paquet.sh):
+#   verifier-fenetres-installees.sh PROGRAMME FICHIER.ged DOSSIER_DE_TRAVAIL
+# PROGRAMME is a path, or a name looked up on the PATH as a menu entry's
+# Exec is.
 # A first start opens the set-up wizard; with arbrix.ini written (HOME as
 # left by the caller), `arbrix FICHIER.ged` opens the main window. Each
 # window must appear within 30 s, with nothing written on standard error.
 set -euo pipefail
-P=$1
+programme=$1
 fichier=$2
 travail=$3
 
+# The real display, whatever the tests chose (offscreen).
+unset QT_QPA_PLATFORM
 # What a desktop session gives its programs (Qt warns without it).
 export XDG_RUNTIME_DIR="$travail/runtime"
 mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
@@ -21,7 +25,7 @@ echec() { echo "ÉCHEC de l'installation : $*" >&2; exit 1; }
 fenetre() {
   local maison=$1 titre=$2 image=$3
   shift 3
-  HOME="$maison" "$P/bin/arbrix" "$@" > "$travail/arbrix.out" 2> "$travail/arbrix.err" &
+  HOME="$maison" "$programme" "$@" > "$travail/arbrix.out" 2> "$travail/arbrix.err" &
   local pid=$!
   if ! timeout 30 xdotool search --sync --onlyvisible --name "^${titre}\$" > /dev/null; then
     kill "$pid" 2> /dev/null || true

@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
   if (const int fin = repondre_information(argc, argv); fin >= 0) return fin;
   QApplication application(argc, argv);
   QApplication::setApplicationName("Arbrix");
+  // Ties the windows to the menu entry (icon, name) in the desktop.
+  QApplication::setDesktopFileName("org.arbrix.Arbrix");
   QApplication::setApplicationVersion(QString::fromStdString(arbrix::texte_version_arbrix()));
   // Qt has taken its own options (-platform, -style...) off the line.
   const arbrix::LigneCommande ligne = arbrix::lire_ligne_commande(mots(QApplication::arguments()));
