@@ -26,7 +26,7 @@ class APropos : public QDialog {
   static QString texte();
 
   // Opens a new About box, a child window of `parent` (a window of its own
-  // when null), and returns at once. Needs a-ico.png and a-logo.png in the program's folder: when
+  // when null), and returns at once. Needs a-ico.png and a-logo.png among the programs' data: when
   // one of them is missing or unreadable, says so through `desktop` and
   // returns nullptr.
   static APropos* ouvrir(QWidget* parent, Desktop& desktop);
