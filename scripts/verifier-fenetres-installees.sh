@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The installed desktop program, on the display it is given (run under
 # xvfb-run by scripts/verifier-prefixe.sh and scripts/verifier-paquet.sh):
-#   verifier-fenetres-installees.sh PROGRAMME FICHIER.ged DOSSIER_DE_TRAVAIL
+#   verifier-fenetres-installees.sh PROGRAMME FICHIER.ged DOSSIER_DE_TRAVAIL SUPPR
 # PROGRAMME is a path, or a name looked up on the PATH as a menu entry's
-# Exec is.
+# Exec is; SUPPR is the installed arbrix_suppr, which the main window starts.
 # A first start with a file opens the set-up wizard, taken through with its
 # proposed answers (Enter on each screen, then on its closing message), then
 # the main window; with arbrix.ini already written (HOME as left by the
@@ -13,6 +13,7 @@ set -euo pipefail
 programme=$1
 fichier=$2
 travail=$3
+suppr=$4
 
 # The real display, whatever the tests chose (offscreen).
 unset QT_QPA_PLATFORM
@@ -49,14 +50,14 @@ finir() {
 lancer() {
   local maison=$1
   shift
-  HOME="$maison" "$programme" "$@" > "$travail/arbrix.out" 2> "$travail/arbrix.err" &
+  HOME="$maison" "$@" > "$travail/arbrix.out" 2> "$travail/arbrix.err" &
 }
 
 principale="Arbrix - Utilitaires de généalogie"
 
 nouvelle="$travail/nouvelle-maison"
 mkdir -p "$nouvelle"
-lancer "$nouvelle" "$fichier"
+lancer "$nouvelle" "$programme" "$fichier"
 pid=$!
 assistant=$(attendre_fenetre "Arbrix - Configuration initiale" "$pid")
 # Welcome, store kind, SQLite folder, PDF folder (Terminer), closing message.
@@ -68,7 +69,12 @@ attendre_fenetre "$principale" "$pid" > /dev/null
 [ -f "$nouvelle/Arbrix/config/arbrix.ini" ] || echec "l'assistant n'a pas écrit arbrix.ini"
 finir premier-demarrage.png "$pid"
 
-lancer "$HOME" "$fichier"
+lancer "$HOME" "$programme" "$fichier"
 pid=$!
 attendre_fenetre "$principale" "$pid" > /dev/null
 finir fenetre-principale.png "$pid"
+
+lancer "$HOME" "$suppr"
+pid=$!
+attendre_fenetre "Arbrix - suppression d'un jeu de données" "$pid" > /dev/null
+finir suppression.png "$pid"

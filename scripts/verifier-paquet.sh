@@ -60,7 +60,7 @@ for i in "${!mots[@]}"; do
 done
 [ "${mots[0]}" = "arbrix" ] || echec "la commande du menu ne lance pas arbrix : $commande"
 xvfb-run -a -s "-screen 0 1280x900x24" bash "$scripts/verifier-fenetres-installees.sh" \
-  "${mots[0]}" "${mots[1]}" "$travail"
+  "${mots[0]}" "${mots[1]}" "$travail" /usr/lib/arbrix/arbrix_suppr
 etape "désinstallation"
 apt-get remove -y -qq arbrix > /dev/null
 [ ! -e /usr/bin/arbrix ] || echec "arbrix est resté après la désinstallation"

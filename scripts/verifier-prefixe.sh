@@ -54,5 +54,6 @@ completion=$(bash -c 'source "$1"; COMP_WORDS=(arbrix-cli imp); COMP_CWORD=1; _a
 
 etape "arbrix sur un serveur X virtuel"
 xvfb-run -a -s "-screen 0 1280x900x24" \
-  bash "$scripts/verifier-fenetres-installees.sh" "$P/bin/arbrix" "$echantillon" "$travail"
+  bash "$scripts/verifier-fenetres-installees.sh" "$P/bin/arbrix" "$echantillon" "$travail" \
+  "$P/lib/arbrix/arbrix_suppr"
 etape "vérifié : $P"
