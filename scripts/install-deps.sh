@@ -22,6 +22,9 @@ PACKAGES=(
   libpoppler-cpp-dev poppler-utils xvfb xauth x11-utils imagemagick xdotool
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev time
+  # the Debian package (CPack, dpkg-shlibdeps) and the checks of what is installed:
+  # desktop entry, AppStream description, media types, manual page
+  dpkg-dev file desktop-file-utils appstream shared-mime-info man-db
 )
 
 missing=()

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Arbrix in build/ and runs every test,
-# with a throwaway MariaDB server for the MySQL dialect.
+# with a throwaway MariaDB server for the MySQL dialect; then installs the
+# build into a temporary prefix and runs the installed programs from there,
+# and builds the Debian package and runs its programs the same way.
+# Arguments go to ctest; with arguments, only those tests run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,5 +18,9 @@ fi
 
 export QT_QPA_PLATFORM=offscreen
 export ARBRIX_NO_VIEWER=1
-cd build
-ctest --output-on-failure -j"$(nproc)" "$@"
+(cd build && ctest --output-on-failure -j"$(nproc)" "$@")
+[ $# -eq 0 ] || exit 0
+
+bash scripts/verifier-installation.sh
+paquet=$(bash scripts/package.sh | tail -n 1)
+bash scripts/verifier-paquet.sh "$paquet"

@@ -28,6 +28,7 @@ constexpr std::string_view kFin =
     "  --config FICHIER  lit et écrit ce fichier de configuration au lieu de\n"
     "                    ~/Arbrix/config/arbrix.ini\n"
     "  --help            affiche cette aide\n"
+    "  --version         affiche la version\n"
     "\n"
     "« arbrix-cli COMMANDE --help » décrit chaque commande.\n"
     "\n"

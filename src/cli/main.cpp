@@ -7,6 +7,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commandes.h"
+#include "util/version.h"
 
 using namespace arbrix::cli;
 
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
     setenv("ARBRIX_CONFIG", (*config)[0].c_str(), 1);
   }
   std::vector<std::string> reste = args.positionnels();  // options stay for the command
+  if (!reste.empty() && reste[0] == "--version") {
+    std::cout << "arbrix-cli " << arbrix::kVersionProgramme << "\n";
+    return kSucces;
+  }
   if (reste.empty() || reste[0] == "--help") {
     std::cout << aide_generale();
     return reste.empty() ? kSaisieInvalide : kSucces;

@@ -11,7 +11,7 @@ Resultat<DossierPdf> lire_sortie_pdf() {
   if (sortie.dossier.empty()) {
     return Statut::saisie("Aucun répertoire des pdf n'est configuré (section pdf, clé path).");
   }
-  sortie.logo = dossier_du_programme() + "a-logo.png";
+  sortie.logo = dossier_des_donnees() + "a-logo.png";
   return sortie;
 }
 

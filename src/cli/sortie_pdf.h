@@ -9,7 +9,7 @@
 namespace arbrix::cli {
 
 // Where the lists' documents go: the PDF folder of the configuration and the
-// logo that lies beside the program; fails (Saisie) when no PDF folder is
+// logo among the programs' data (dossier_des_donnees); fails (Saisie) when no PDF folder is
 // configured.
 Resultat<DossierPdf> lire_sortie_pdf();
 

@@ -13,6 +13,7 @@
 
 #include "app/desktop.h"
 #include "gui/form_window.h"
+#include "util/version.h"
 
 namespace arbrix {
 
@@ -38,7 +39,7 @@ QFont police_texte() {
 
 QString APropos::texte() {
   return QStringLiteral("** Arbrix **\nVersion %1\n%2\n\nRéalisation\n%3")
-      .arg(kVersion, kDateVersion, QString::fromUtf8(kCredit));
+      .arg(kVersionProgramme, kDateVersionProgramme, QString::fromUtf8(kCredit));
 }
 
 APropos* APropos::ouvrir(QWidget* parent, Desktop& desktop) {

@@ -19,15 +19,14 @@ class APropos : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr const char* kVersion = "0.9.15";
-  static constexpr const char* kDateVersion = "20/04/2024";
   static constexpr const char* kCredit = "L'équipe Arbrix";
 
-  // The text block, line by line.
+  // The text block, line by line; the version and its date are the
+  // project's (kVersionProgramme).
   static QString texte();
 
   // Opens a new About box, a child window of `parent` (a window of its own
-  // when null), and returns at once. Needs a-ico.png and a-logo.png in the program's folder: when
+  // when null), and returns at once. Needs a-ico.png and a-logo.png among the programs' data: when
   // one of them is missing or unreadable, says so through `desktop` and
   // returns nullptr.
   static APropos* ouvrir(QWidget* parent, Desktop& desktop);

@@ -19,6 +19,7 @@
 #include "app/accueil.h"
 #include "app/desktop.h"
 #include "app/preparation_import.h"
+#include "util/programme.h"
 
 namespace arbrix {
 
@@ -316,8 +317,8 @@ void Arbrix::btn_r_abandon() {
 
 // The home screen shows what the store holds once the program has ended.
 void Arbrix::btn_suppr() {
-  const QString programme = Form::chemin_ressource("arbrix_suppr");
-  desktop_.lancer(programme.toStdString(), {}, [fenetre = QPointer<Arbrix>(this)](int) {
+  const std::string programme = chemin_auxiliaire("arbrix_suppr");
+  desktop_.lancer(programme, {}, [fenetre = QPointer<Arbrix>(this)](int) {
     if (!fenetre || fenetre->quitte_) return;  // the window was closed meanwhile
     fenetre->fr_active_ = Ecran::Accueil;
     fenetre->maj_ecr();
@@ -360,10 +361,16 @@ void Arbrix::choix_fichier() {
     w_.btn_import->setEnabled(true);
     return;
   }
-  fichier_gedcom_ = *choisi;
+  const Statut refus =
+      extension_import(*choisi) ? Statut{} : Statut::saisie(std::string(kMsgExtension));
+  prendre_fichier(*choisi, refus);
+}
+
+void Arbrix::prendre_fichier(const std::string& fichier, const Statut& refus) {
+  fichier_gedcom_ = fichier;
   montrer_chemin(w_.nom_fichier, q(fichier_gedcom_));
-  if (!extension_import(fichier_gedcom_)) {
-    w_.message2->setText(q(kMsgExtension));
+  if (!refus.ok()) {
+    w_.message2->setText(q(refus.message()));
     w_.btn_import->setEnabled(false);
     fichier_gedcom_.clear();
     return;
@@ -374,6 +381,23 @@ void Arbrix::choix_fichier() {
   }
   w_.message2->clear();
   w_.btn_import->setEnabled(true);
+}
+
+void Arbrix::proposer_import(const std::string& fichier) {
+  if (import_.en_cours()) {
+    desktop_.message(Desktop::Genre::Avertissement, "Importation en cours",
+                     "Une importation est déjà en cours : le fichier " + fichier +
+                         " pourra être importé quand elle sera finie.");
+    return;
+  }
+  if (connexion() == nullptr) {
+    desktop_.message(Desktop::Genre::Erreur, kTitreProblemeAcces,
+                     "Le fichier " + fichier +
+                         " ne peut pas être importé : la base de données n'est pas accessible.");
+    return;
+  }
+  btn_nouvelle();
+  prendre_fichier(fichier, verifier_fichier_import(fichier));
 }
 
 void Arbrix::importer() {

@@ -86,6 +86,11 @@ class Arbrix : public QObject {
   // Import screen.
   void btn_nouvelle();
   void choix_fichier();
+  // Opens the import screen with `fichier` chosen, as the chooser would, and
+  // checks it at once (verifier_fichier_import): a file the screen refuses
+  // shows the refusal there, and the start stays out of reach. Without a
+  // connection, or while an import runs, says why in a message box and stays.
+  void proposer_import(const std::string& fichier);
   void importer();
   // Asks the running import to stop at its next tick; its end then says
   // what the dataset kept.
@@ -126,6 +131,9 @@ class Arbrix : public QObject {
   void maj_ecr();
   void maj_accueil();
   void reinitialiser_choix_fichier();
+  // Takes a file as the one to import, or shows `refus` when it is not ok
+  // (the file is then dropped and the start out of reach).
+  void prendre_fichier(const std::string& fichier, const Statut& refus);
   void activer_outils(bool actif);
   // The ways to the import screen (home button, menu entry) are in reach
   // when the window's connection is open.

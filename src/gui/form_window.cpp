@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -24,6 +23,8 @@
 #include <QStyle>
 #include <QUiLoader>
 #include <QVBoxLayout>
+
+#include "util/programme.h"
 
 namespace arbrix {
 
@@ -94,7 +95,7 @@ Form::Form(const QString& nom, QWidget* parent, Racine racine) {
     throw std::runtime_error("formulaire introuvable : " + chemin.toStdString());
   }
   QUiLoader chargeur;
-  chargeur.setWorkingDirectory(QDir(dossier_programme()));
+  chargeur.setWorkingDirectory(QDir(dossier_donnees()));
   QWidget* charge = chargeur.load(&fichier, racine == Racine::Dialogue ? nullptr : parent);
   if (charge == nullptr) {
     throw std::runtime_error("formulaire illisible : " + chemin.toStdString() + " : " +
@@ -107,11 +108,9 @@ Form::~Form() {
   if (racine_ && racine_->parent() == nullptr) delete racine_.data();
 }
 
-QString Form::dossier_programme() { return QCoreApplication::applicationDirPath(); }
+QString Form::dossier_donnees() { return QString::fromStdString(dossier_des_donnees()); }
 
-QString Form::chemin_ressource(const QString& fichier) {
-  return QDir(dossier_programme()).filePath(fichier);
-}
+QString Form::chemin_ressource(const QString& fichier) { return dossier_donnees() + fichier; }
 
 QList<QObject*> Form::objets() const {
   QList<QObject*> tous = racine_->findChildren<QObject*>();

@@ -64,9 +64,10 @@ class Form {
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 
-  // The folder of the running program, where the forms and images lie.
-  static QString dossier_programme();
-  // <program folder>/<fichier>.
+  // The folder of the forms and images: beside the running program in the
+  // build tree, share/arbrix of an installed prefix (dossier_des_donnees).
+  static QString dossier_donnees();
+  // <data folder>/<fichier>.
   static QString chemin_ressource(const QString& fichier);
 
   // The form's top-level widget. Without a parent it is deleted with the Form.

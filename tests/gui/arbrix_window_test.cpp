@@ -698,6 +698,62 @@ TEST_F(EcranImport, ChecksBeforeTheImport) {
   EXPECT_NE(f_->connexion(), nullptr);
 }
 
+// `arbrix FICHIER`: the file is chosen as the chooser would choose it, and
+// checked at once, since nobody picked it in a chooser.
+TEST_F(EcranImport, AFileGivenAtStartIsChosenOnTheImportScreen) {
+  {
+    std::ofstream(maison_ + "/notes.txt") << "0 HEAD\n";
+    std::ofstream(maison_ + "/lettre.ged") << "Cher cousin,\n";
+  }
+  const struct {
+    std::string fichier;
+    std::string refus;  // empty: accepted
+  } cas[] = {
+      {maison_ + "/notes.txt", "Ce fichier n'a pas l'extension .ged !!!"},
+      {maison_ + "/absent.ged", "absent.ged"},
+      {maison_ + "/lettre.ged", "n'est pas un fichier GEDCOM"},
+      {std::string(ARBRIX_SAMPLES) + "/Harry_Potter.ged", ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    f_->proposer_import(c.fichier);
+    EXPECT_EQ(f_->ecran(), Arbrix::Ecran::Import);
+    EXPECT_EQ(f_->form().objet<QLabel>("nom_fichier")->toolTip().toStdString(), c.fichier);
+    const std::string message = texte(*f_, "message2").toStdString();
+    if (c.refus.empty()) {
+      EXPECT_EQ(message, "");
+    } else {
+      EXPECT_THAT(message, HasSubstr(c.refus));
+    }
+    EXPECT_EQ(bouton(*f_, "btn_import")->isEnabled(), c.refus.empty());
+    EXPECT_TRUE(bouton(*f_, "btn_fichier")->isEnabled());
+  }
+  EXPECT_TRUE(desktop_.messages.empty());
+  EXPECT_TRUE(desktop_.choix.empty());  // no chooser was opened
+  EXPECT_EQ(*connexion()->trace_d_repertoire(), ARBRIX_SAMPLES);
+
+  // The accepted file imports as one chosen in the chooser.
+  f_->form().objet<QLineEdit>("entry2")->setText("Les Potter");
+  bouton(*f_, "btn_import")->click();
+  ASSERT_TRUE(attendre([this] { return termine(); }));
+  EXPECT_EQ(texte(*f_, "message3"), "Importation terminée.");
+  bouton(*f_, "btn_imp_fermer")->click();
+  EXPECT_EQ(f_->form().objet<QComboBox>("combobox1")->currentText(), "Les Potter");
+}
+
+TEST_F(FenetrePrincipale, AFileGivenAtStartWithoutAStoreSaysWhyItIsNotImported) {
+  ParamsConnexion sans_fichier = prm();
+  sans_fichier.dbfile = "";
+  Arbrix f(sans_fichier, desktop_);
+  f.proposer_import("/tmp/famille.ged");
+  EXPECT_EQ(f.ecran(), Arbrix::Ecran::Accueil);
+  ASSERT_EQ(desktop_.messages.size(), 1u);
+  EXPECT_EQ(desktop_.messages[0].genre, Desktop::Genre::Erreur);
+  EXPECT_EQ(desktop_.messages[0].texte,
+            "Le fichier /tmp/famille.ged ne peut pas être importé : la base de données n'est pas "
+            "accessible.");
+}
+
 TEST_F(EcranImport, TheKeyboardRunsAnImportAndClosesTheScreen) {
   ASSERT_TRUE(montrer_active(f_->fenetre()));
   bouton(*f_, "btn_ask_import")->click();
