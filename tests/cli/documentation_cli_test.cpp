@@ -194,7 +194,9 @@ TEST_F(DocumentationCli, LesOptionsDeChaqueCommandeSontCellesDeSaPartieEtDeLaCom
     SCOPED_TRACE(commande);
     const Mots attendues = sauf(options_nommees(aide(commande)), kGenerales);
     EXPECT_EQ(sauf(options_nommees(section_de(commande)), kGenerales), attendues);
-    if (bash) EXPECT_EQ(completer({"arbrix-cli", commande, "--"}), plus(attendues, {"--help"}));
+    if (bash) {
+      EXPECT_EQ(completer({"arbrix-cli", commande, "--"}), plus(attendues, {"--help"}));
+    }
   }
   if (!bash) GTEST_SKIP() << "bash est absent : les options de la page seules sont vérifiées";
 }
