@@ -52,7 +52,10 @@ travail=$(mktemp -d "${TMPDIR:-/tmp}/arbrix-paquet.XXXXXX")
 trap 'rm -rf "$travail"' EXIT
 export HOME="$travail/maison"
 mkdir -p "$HOME"
-arbrix-cli init --sqlite "$HOME/Arbrix/Sqlite/genealogie.db" --pdf "$HOME/Arbrix/Pdf" > /dev/null
+arbrix-cli init --sqlite "$HOME/Arbrix/Sqlite" --pdf "$HOME/Arbrix/Pdf" > /dev/null
+arbrix-cli importer "$scripts/../tests/fixtures/echantillons/Sopranos.ged" --description "Les Soprano" \
+  --active > /dev/null
+arbrix-cli controle-dates --naissance --deces > /dev/null
 # The menu's command, with its %f given the file a file manager would give.
 read -r -a mots <<< "$commande"
 for i in "${!mots[@]}"; do
@@ -62,8 +65,11 @@ done
 xvfb-run -a -s "-screen 0 1280x900x24" bash "$scripts/verifier-fenetres-installees.sh" \
   "${mots[0]}" "${mots[1]}" "$travail" /usr/lib/arbrix/arbrix_suppr
 etape "désinstallation"
+empreinte() { (cd "$HOME/Arbrix" && find . -type f -exec md5sum {} + | sort); }
+avant=$(empreinte)
+grep -q "config/arbrix.ini" <<< "$avant" && grep -q "Sqlite/genealogie.db" <<< "$avant" &&
+  grep -q "Pdf/Dates_à_vérifier.pdf" <<< "$avant" || echec "~/Arbrix n'a pas été rempli"
 apt-get remove -y -qq arbrix > /dev/null
 [ ! -e /usr/bin/arbrix ] || echec "arbrix est resté après la désinstallation"
-[ -f "$HOME/Arbrix/config/arbrix.ini" ] && [ -f "$HOME/Arbrix/Sqlite/genealogie.db" ] ||
-  echec "la désinstallation a touché ~/Arbrix"
+[ "$(empreinte)" = "$avant" ] || echec "la désinstallation a touché ~/Arbrix"
 etape "paquet vérifié sur le système"

@@ -38,7 +38,7 @@ etape "arbrix-cli : configuration, importation, une liste"
 export HOME="$travail/maison"
 mkdir -p "$HOME"
 cli() { "$P/bin/arbrix-cli" "$@"; }
-cli init --sqlite "$HOME/Arbrix/Sqlite/genealogie.db" --pdf "$HOME/Arbrix/Pdf" > /dev/null
+cli init --sqlite "$HOME/Arbrix/Sqlite" --pdf "$HOME/Arbrix/Pdf" > /dev/null
 cli importer "$echantillon" --description "Les Potter" --active > "$travail/import.log"
 pdf=$(cli controle-dates --naissance --deces --mariage)
 [ -f "$pdf" ] || echec "controle-dates n'a pas écrit de PDF ($pdf)"
