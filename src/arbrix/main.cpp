@@ -8,6 +8,7 @@
 #include "app/ligne_commande.h"
 #include "gui/desktop_window.h"
 #include "gui/lancement_window.h"
+#include "util/version.h"
 
 namespace {
 
@@ -36,6 +37,14 @@ int repondre_information(int argc, char** argv) {
   }
 }
 
+// The file as the import will read it from another folder; as given when
+// the current folder is gone.
+std::string chemin_absolu(const std::string& fichier) {
+  std::error_code ec;
+  const std::filesystem::path absolu = std::filesystem::absolute(fichier, ec);
+  return ec ? fichier : absolu.lexically_normal().string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,7 +53,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Arbrix");
   // Ties the windows to the menu entry (icon, name) in the desktop.
   QApplication::setDesktopFileName("org.arbrix.Arbrix");
-  QApplication::setApplicationVersion(QString::fromStdString(arbrix::texte_version_arbrix()));
+  QApplication::setApplicationVersion(arbrix::kVersionProgramme);
   // Qt has taken its own options (-platform, -style...) off the line.
   const arbrix::LigneCommande ligne = arbrix::lire_ligne_commande(mots(QApplication::arguments()));
   if (ligne.action == arbrix::LigneCommande::Action::Erreur) {
@@ -62,9 +71,7 @@ int main(int argc, char** argv) {
     QObject::connect(fenetre.get(), &arbrix::Arbrix::quitte, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     fenetre->montrer();
-    if (ligne.fichier) {
-      fenetre->proposer_import(std::filesystem::absolute(*ligne.fichier).lexically_normal().string());
-    }
+    if (ligne.fichier) fenetre->proposer_import(chemin_absolu(*ligne.fichier));
     return QApplication::exec();
   } catch (const std::exception& e) {
     // A form file missing or broken among the program's data.
