@@ -8,7 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build-paquet -DCMAKE_BUILD_TYPE=Release -DARBRIX_BUILD_TESTS=OFF > /dev/null
+# -O2, as Debian builds its packages (GCC 12 at -O3 gives false warnings
+# inside the standard library).
+cmake -S . -B build-paquet -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DARBRIX_BUILD_TESTS=OFF > /dev/null
 cmake --build build-paquet -j"$(nproc)"
 rm -f build-paquet/arbrix_*.deb
 (cd build-paquet && cpack -G DEB > cpack.log) || { cat build-paquet/cpack.log >&2; exit 1; }
