@@ -2,7 +2,7 @@
 # freedesktop conventions expect, and the paths the programs derive from it.
 include(GNUInstallDirs)
 
-foreach(dossier BINDIR DATADIR MANDIR)
+foreach(dossier BINDIR DATADIR)
   if(IS_ABSOLUTE "${CMAKE_INSTALL_${dossier}}")
     message(FATAL_ERROR "CMAKE_INSTALL_${dossier} must be relative to the prefix, so that an installed prefix can be moved")
   endif()

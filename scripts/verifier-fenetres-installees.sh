@@ -69,12 +69,16 @@ attendre_fenetre "$principale" "$pid" > /dev/null
 [ -f "$nouvelle/Arbrix/config/arbrix.ini" ] || echec "l'assistant n'a pas écrit arbrix.ini"
 finir premier-demarrage.png "$pid"
 
-lancer "$HOME" "$programme" "$fichier"
-pid=$!
-attendre_fenetre "$principale" "$pid" > /dev/null
-finir fenetre-principale.png "$pid"
+# Runs a program with the caller's HOME, waits for its window `titre`, then
+# ends it as finir does.
+fenetre() {
+  local titre=$1 image=$2
+  shift 2
+  lancer "$HOME" "$@"
+  local pid=$!
+  attendre_fenetre "$titre" "$pid" > /dev/null
+  finir "$image" "$pid"
+}
 
-lancer "$HOME" "$suppr"
-pid=$!
-attendre_fenetre "Arbrix - suppression d'un jeu de données" "$pid" > /dev/null
-finir suppression.png "$pid"
+fenetre "$principale" fenetre-principale.png "$programme" "$fichier"
+fenetre "Arbrix - suppression d'un jeu de données" suppression.png "$suppr"

@@ -8,14 +8,11 @@
 # temporary HOME. Exits non-zero at the first check that fails.
 set -euo pipefail
 P=$(cd "$1" && pwd)
-scripts=$(cd "$(dirname "$0")" && pwd)
-echantillon="$scripts/../tests/fixtures/echantillons/Harry_Potter.ged"
+sujet="préfixe $P"
+source "$(dirname "$0")/verification-commune.sh"
 
 travail=$(mktemp -d "${TMPDIR:-/tmp}/arbrix-prefixe.XXXXXX")
 trap 'rm -rf "$travail"' EXIT
-
-echec() { echo "ÉCHEC dans $P : $*" >&2; exit 1; }
-etape() { echo "-- $*"; }
 
 etape "validateurs"
 desktop-file-validate "$P/share/applications/org.arbrix.Arbrix.desktop" ||
@@ -35,12 +32,8 @@ version_gui=$("$P/bin/arbrix" --version)
 [ "${version_gui#arbrix }" = "${version_cli#arbrix-cli }" ] || echec "arbrix --version : $version_gui"
 
 etape "arbrix-cli : configuration, importation, une liste"
-export HOME="$travail/maison"
-mkdir -p "$HOME"
-cli() { "$P/bin/arbrix-cli" "$@"; }
-cli init --sqlite "$HOME/Arbrix/Sqlite" --pdf "$HOME/Arbrix/Pdf" > /dev/null
-cli importer "$echantillon" --description "Les Potter" --active > "$travail/import.log"
-pdf=$(cli controle-dates --naissance --deces --mariage)
+remplir_maison "$P/bin/arbrix-cli"
+pdf=$liste_pdf
 [ -f "$pdf" ] || echec "controle-dates n'a pas écrit de PDF ($pdf)"
 pdftotext "$pdf" - | grep -q "Liste des dates à contrôler" || echec "le PDF de controle-dates ne se lit pas"
 [ "$(pdfimages -list "$pdf" | tail -n +3 | wc -l)" -ge 1 ] || echec "le logo manque dans $pdf"
@@ -53,7 +46,5 @@ completion=$(bash -c 'source "$1"; COMP_WORDS=(arbrix-cli imp); COMP_CWORD=1; _a
 [ "$completion" = "importer" ] || echec "la complétion de « arbrix-cli imp » donne « $completion »"
 
 etape "arbrix sur un serveur X virtuel"
-xvfb-run -a -s "-screen 0 1280x900x24" \
-  bash "$scripts/verifier-fenetres-installees.sh" "$P/bin/arbrix" "$echantillon" "$travail" \
-  "$P/lib/arbrix/arbrix_suppr"
+fenetres_sur_ecran_virtuel "$P/bin/arbrix" "$echantillons/Harry_Potter.ged" "$P/lib/arbrix/arbrix_suppr"
 etape "vérifié : $P"

@@ -104,7 +104,7 @@ void ArbrixAscendance::creer_lignes() {
     desktop_.message(genre_boite(refus.code()), refus.titre(), refus.message());
     return;
   }
-  const OptionsAffichage options = lire_options_affichage(connexion_->mef_info().valeur());
+  const OptionsAffichage options = options_affichage();
   creation_sosa_ = false;
   lancer<CreationAscendance>(
       QStringLiteral("Recherche des ascendances..."),
@@ -129,7 +129,7 @@ void ArbrixAscendance::creer_sosa() {
   DemandeSosa demande;
   demande.id_pers = *choix_.id_pref;
   demande.generations = limite;
-  const OptionsAffichage options = lire_options_affichage(connexion_->mef_info().valeur());
+  const OptionsAffichage options = options_affichage();
   creation_sosa_ = true;
   lancer<Resultat<SosaCree>>(
       QStringLiteral("Numérotation Sosa de l'ascendance..."),

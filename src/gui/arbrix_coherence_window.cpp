@@ -125,7 +125,7 @@ void ArbrixCoherence::creer() {
     desktop_.message(genre_boite(refus.code()), refus.titre(), refus.message());
     return;
   }
-  const OptionsAffichage options = lire_options_affichage(connexion_->mef_info().valeur());
+  const OptionsAffichage options = options_affichage();
   lancer<Resultat<CoherenceCreee>>(
       QStringLiteral("Vérification de la cohérence de l'arbre..."),
       [options, sortie = sortie_, demande](Sql& connexion, Id id_db, std::stop_token arret,

@@ -34,7 +34,7 @@ CriteresPere ArbrixEnfantNat::criteres_saisis() const {
 }
 
 void ArbrixEnfantNat::creer_liste() {
-  const OptionsAffichage options = lire_options_affichage(connexion_->mef_info().valeur());
+  const OptionsAffichage options = options_affichage();
   lancer<CreationEnfantsNaturels>(
       QStringLiteral("Recherche des éventuels enfants naturels..."),
       [options, sortie = sortie_, criteres = criteres_saisis()](Sql& connexion, Id id_db, std::stop_token arret,

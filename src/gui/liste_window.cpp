@@ -68,6 +68,10 @@ FenetreListe::~FenetreListe() {
 
 QDialog* FenetreListe::fenetre() const { return qobject_cast<QDialog*>(form_.racine()); }
 
+OptionsAffichage FenetreListe::options_affichage() const {
+  return lire_options_affichage(connexion_->mef_info().valeur());
+}
+
 void FenetreListe::abandonner_creation() {
   if (creation_) creation_->abandonner();
   a_conclure_ = false;

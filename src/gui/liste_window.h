@@ -15,6 +15,7 @@
 #include "app/config.h"
 #include "app/desktop.h"
 #include "app/jeu_actif.h"
+#include "display/options_affichage.h"
 #include "gui/annonce_jeu_window.h"
 #include "gui/form_window.h"
 #include "gui/outils_window.h"
@@ -93,6 +94,10 @@ class FenetreListe : public QObject {
   // commands (form_.connecter(this)): its slots exist only once it is built.
   FenetreListe(const QString& nom_form, QWidget* parent, const ParamsConnexion& prm,
                const std::string& dossier_pdf, Desktop& desktop, const SansConnexion& sans_connexion);
+
+  // How the persons' summaries are written, as the store keeps it (the
+  // defaults when it cannot say). Needs the connection.
+  OptionsAffichage options_affichage() const;
 
   // Starts `travail` with `etat` in the status label, the controls locked and
   // the progress bar shown; its result goes to `conclure` on the GUI thread,
